@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+
+// Image files to and from bitmaps. None of this needs a window, and all of it is safe on worker threads.
+
+namespace Kavento {
+
+/// Reads a PNG or a JPEG. Anything else, and a damaged or absurdly large file, gives nothing.
+std::optional<Bitmap> DecodeImage(std::span<const uint8_t> file);
+
+/// Both throw std::runtime_error for an empty bitmap. JPEG drops alpha; its quality runs from 1 to 100.
+std::vector<uint8_t> EncodePng(const Bitmap& bitmap);
+std::vector<uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality);
+
+}  // namespace Kavento

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+
+struct SDL_Window;
+
+namespace Kavento {
+
+class Bitmap;
+
+struct WindowOptions {
+  std::string Title;
+  std::optional<Vec2Int> Size;  ///< In points. Without one: the tallest portrait that fits the display.
+
+  /// Opens nothing and presents no frames; a hidden window is made at the first screenshot or capture.
+  bool Headless = false;
+};
+
+/// The resizable window and its OpenGL ES 3 context. There is one, owned by the renderer; it keeps `Display` true.
+class Window {
+ public:
+  /// Throws std::runtime_error, with one line fit for the user, when there is no display or no OpenGL ES 3.
+  explicit Window(WindowOptions options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  bool IsHeadless() const { return _options.Headless; }
+  void SetIcon(const Bitmap& icon);
+
+  /// Does what dragging the window's corner does.
+  void Resize(Vec2Int size);
+
+  /// Brings `Display` up to date with the window. Returns whether its size changed.
+  bool RefreshMetrics();
+
+  /// Makes sure that there is a context to draw with.
+  void Open();
+  void Present();
+
+ private:
+  [[noreturn]] void Fail(const char* what);
+  void Close();
+
+  WindowOptions _options;
+  SDL_Window* _window = nullptr;
+  void* _context = nullptr;
+  bool _videoStarted = false;
+};
+
+}  // namespace Kavento
