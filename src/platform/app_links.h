@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/event.h"
+
+namespace Kavento {
+
+/// Links into the game and out of it. Bound in the process container.
+class AppLinks {
+ public:
+  virtual ~AppLinks() = default;
+
+  /// The link with which the game was opened, or an empty text. Anyone may have written it.
+  virtual std::string LaunchLink() const = 0;
+
+  /// Hands an address to the system's browser, store or mail client. An address that nothing handles is ignored.
+  virtual void OpenUrl(const std::string& url) = 0;
+
+  /// A link that arrives while the game runs.
+  Event<const std::string&> OnLinkReceived;
+};
+
+}  // namespace Kavento
