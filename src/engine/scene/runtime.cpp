@@ -1,0 +1,110 @@
+#include "engine/scene/runtime.h"
+
+#include <algorithm>
+
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/core/workers.h"
+#include "engine/tween/tween.h"
+
+namespace Kavento {
+namespace {
+
+constexpr int kBackgroundFrameRate = 10;
+
+Runtime* currentRuntime = nullptr;
+
+}  // namespace
+
+Runtime::Runtime(Clock* clock) : _services(std::make_unique<Container>()), _scenes(*_services) {
+  currentRuntime = this;
+  Clock::SetCurrent(clock);
+  Time::Restart();
+  Random::Seed(Clock::Current().RandomSeed());
+
+  _services->BindInstance(_application);
+  _services->BindInstance(_signalBus);
+  _services->BindInstance(_scenes);
+  _application.OnPause.Subscribe(this, [this](bool paused) { _world.SendPause(paused); });
+  _application.OnFocus.Subscribe(this, [this](bool focused) { _world.SendFocus(focused); });
+}
+
+Runtime::~Runtime() {
+  _application.Quit();
+  _world.SendQuit();
+  _application.OnQuit.Raise();
+  _scenes.Unload();
+  _world.DestroyAll();
+
+  // What is still under way may hold on to services, and their end hooks may start more.
+  const auto endPendingWork = [] {
+    Routines::StopAll();
+    Tweens::KillAll();
+    Workers::WaitIdle();
+    MainThread::DropPosted();
+  };
+  endPendingWork();
+  _services.reset();
+  endPendingWork();
+
+  Clock::SetCurrent(nullptr);
+  currentRuntime = nullptr;
+}
+
+Runtime& Runtime::Current() {
+  if (!currentRuntime) ThrowAbsent("Runtime");
+  return *currentRuntime;
+}
+
+void Runtime::RequestRedraw() {
+  if (currentRuntime) currentRuntime->_world.RequestRedraw();
+}
+
+void Runtime::Run() {
+  Clock& clock = Clock::Current();
+  double due = clock.Monotonic();
+  while (!_application.IsQuitRequested()) {
+    RunFrame();
+    const int rate = _application.IsInBackground() ? kBackgroundFrameRate : std::max(_application.TargetFrameRate, 1);
+    const double now = clock.Monotonic();
+    due = std::max(due + 1.0 / rate, now);
+    clock.Sleep(due - now);
+  }
+}
+
+void Runtime::RunFrame() {
+  if (_application.IsInBackground()) {
+    On(FramePhase::Input).Raise();
+    return;
+  }
+  Time::BeginFrame();
+  _services->Start();
+  On(FramePhase::Input).Raise();
+  MainThread::RunPosted();
+  _world.RunStartHooks();
+  RunFixedSteps();
+
+  _services->Tick();
+  _scenes.Tick();
+  _world.Update();
+  Routines::Resume(RoutinePhase::Update);
+  Tweens::Advance();
+  _world.LateUpdate();
+
+  // What was made or switched on during this frame is not drawn before its Start.
+  _world.RunStartHooks();
+  On(FramePhase::Layout).Raise();
+  On(FramePhase::Draw).Raise();
+  Routines::Resume(RoutinePhase::EndOfFrame);
+  _world.DestroyDoomed();
+  _scenes.SwitchIfRequested();
+}
+
+void Runtime::RunFixedSteps() {
+  for (; _fixedTime + Time::kFixedDelta <= Time::Now(); _fixedTime += Time::kFixedDelta) {
+    On(FramePhase::FixedStep).Raise();
+    Routines::Resume(RoutinePhase::FixedStep);
+  }
+}
+
+}  // namespace Kavento

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/rect_transform.h"
+#include "engine/tween/tween.h"
+
+namespace Kavento {
+
+/// Tweens of a transform, which owns them. A callback added to one that captures anything else must be Guarded().
+Tween TweenAnchoredPosition(RectTransform& target, Vec2 end, float duration);
+Tween TweenAnchoredX(RectTransform& target, float end, float duration);
+Tween TweenAnchoredY(RectTransform& target, float end, float duration);
+Tween TweenLocalPosition(RectTransform& target, Vec2 end, float duration);
+Tween TweenPosition(RectTransform& target, Vec2 end, float duration);
+Tween TweenSizeDelta(RectTransform& target, Vec2 end, float duration);
+Tween TweenScale(RectTransform& target, Vec2 end, float duration);
+Tween TweenScale(RectTransform& target, float end, float duration);
+Tween TweenLocalRotation(RectTransform& target, Vec3 endDegrees, float duration);
+
+}  // namespace Kavento
