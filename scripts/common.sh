@@ -8,7 +8,7 @@ GAME_PACKAGES=(
   libfreetype-dev libharfbuzz-dev libfribidi-dev libunibreak-dev fonts-manrope fonts-noto-core bootstrap-icons
   libglm-dev libcurl4-openssl-dev ca-certificates libboost1.81-dev nlohmann-json3-dev libtsl-ordered-map-dev
   liblodepng-dev liblzf-dev libssl-dev libfmt-dev libcli11-dev
-  libgeos-dev libpugixml-dev libvorbis-dev
+  libpugixml-dev libvorbis-dev
 )
 BENCH_PACKAGES=("${GAME_PACKAGES[@]}" libgtest-dev libgmock-dev libcpp-httplib-dev)
 TEST_PACKAGES=(
