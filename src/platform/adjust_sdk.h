@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/event.h"
+#include "engine/core/types.h"
 
 namespace Kavento {
 

@@ -18,7 +18,7 @@ class AppLinks {
   virtual void OpenUrl(const std::string& url) = 0;
 
   /// A link that arrives while the game runs.
-  Event<const std::string&> OnLinkReceived;
+  Event<std::string> OnLinkReceived;
 };
 
 }  // namespace Kavento

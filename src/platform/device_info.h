@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/core/types.h"
 
 namespace Kavento {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/event.h"
+#include "engine/core/types.h"
 
 namespace Kavento {
 

@@ -78,7 +78,7 @@ class FirebaseMessaging {
   /// Answers an empty token on failure.
   virtual void GetToken(Action<const std::string&> callback) = 0;
 
-  Event<const std::string&> OnTokenReceived;
+  Event<std::string> OnTokenReceived;
 };
 
 }  // namespace Kavento

@@ -40,10 +40,10 @@ class GoogleAd {
 
   Event<> OnOpened;
   Event<> OnImpressionRecorded;
-  Event<const GoogleAdValue&> OnPaid;
+  Event<GoogleAdValue> OnPaid;
   Event<> OnClicked;
   Event<> OnClosed;
-  Event<const GoogleAdError&> OnFailed;
+  Event<GoogleAdError> OnFailed;
 };
 
 /// The Google Mobile Ads SDK. Callbacks and events come on the main thread, never within the call that caused them.

@@ -77,7 +77,7 @@ class JavaBridge {
   JavaObject Activity() { return std::get<JavaObject>(GetStatic(JavaClasses::kPlayer, "currentActivity")); }
 
   /// Raised on the main thread. Each receiver picks out the messages that bear its name.
-  Event<const JavaMessage&> OnMessage;
+  Event<JavaMessage> OnMessage;
 };
 
 }  // namespace Kavento

@@ -43,10 +43,10 @@ class MaxBanner {
   /// In density-independent units, as is the width; -1 stands for the screen's.
   virtual float AdaptiveHeight(float width = -1) const = 0;
 
-  Event<const MaxAdInfo&> OnLoaded;
-  Event<const std::string&> OnLoadFailed;
-  Event<const MaxAdInfo&> OnClicked;
-  Event<const MaxAdInfo&> OnRevenuePaid;
+  Event<MaxAdInfo> OnLoaded;
+  Event<std::string> OnLoadFailed;
+  Event<MaxAdInfo> OnClicked;
+  Event<MaxAdInfo> OnRevenuePaid;
 };
 
 /// Interstitials or rewarded videos. A load ends in loaded or load-failed. A show ends in display-failed, or runs
@@ -59,14 +59,14 @@ class MaxFullScreenAds {
   virtual bool IsReady(const std::string& adUnitId) const = 0;
   virtual void Show(const std::string& adUnitId) = 0;
 
-  Event<const MaxAdInfo&> OnLoaded;
-  Event<const std::string&> OnLoadFailed;  ///< Carries the error's text, as does `OnDisplayFailed`.
-  Event<const MaxAdInfo&> OnDisplayed;
-  Event<const std::string&> OnDisplayFailed;
-  Event<const MaxAdInfo&> OnClicked;
-  Event<const MaxAdInfo&> OnRevenuePaid;
-  Event<const MaxAdInfo&> OnReceivedReward;
-  Event<const MaxAdInfo&> OnHidden;
+  Event<MaxAdInfo> OnLoaded;
+  Event<std::string> OnLoadFailed;  ///< Carries the error's text, as does `OnDisplayFailed`.
+  Event<MaxAdInfo> OnDisplayed;
+  Event<std::string> OnDisplayFailed;
+  Event<MaxAdInfo> OnClicked;
+  Event<MaxAdInfo> OnRevenuePaid;
+  Event<MaxAdInfo> OnReceivedReward;
+  Event<MaxAdInfo> OnHidden;
 };
 
 /// The AppLovin MAX mediation SDK. Its events come on the main thread, never within the call that caused them. Bound in

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/event.h"
+#include "engine/core/types.h"
 
 namespace Kavento {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/event.h"
+#include "engine/core/types.h"
 
 namespace Kavento {
 

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/bytes.h"
-#include "engine/core/event.h"
+#include "engine/core/types.h"
 
 namespace Kavento {
 

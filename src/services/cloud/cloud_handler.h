@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/service.h"
+#include "services/cloud/cloud_records.h"
+
+namespace Kavento {
+class SignalBus;
+}
+
+namespace Kavento::Faceton {
+
+class CloudPictureRecords;
+class ISyncWrapper;
+class RuntimeGameConfig;
+
+/// Keeps the player's state in step with the cloud, and offers that to players who have not switched it on. A surviving
+/// service, first bound by the main menu.
+///
+/// The user data lives in two alternating records. A pass lists the records, merges the newest copy that can be read,
+/// and replaces the older one. Nothing is uploaded over a copy that could not be looked at.
+class CloudHandler : public Service, public IInitializable {
+ public:
+  static inline Handle<CloudHandler> Instance;
+
+  void Initialize() override;
+
+  /// One pass, if sync is on; signs in first when need be. Asked for during a pass, it follows that pass.
+  void Sync();
+  /// Whether a pass is running, or the wait that precedes signing in.
+  bool IsSyncing() const { return _initCoroutine || _pass; }
+
+  /// Stores the player's switch in the settings and saves them.
+  void ToggleSyncEnable(bool isEnable);
+  /// The same, for when signing in was refused; an open settings page is told.
+  void SyncDisable();
+
+  /// Uploads the settings.
+  void SaveSettings();
+  /// Brings a change of the user data to the cloud, merging what is there first.
+  void ForceSaveUserData();
+
+  /// Offers cloud saving once enough pictures are half done.
+  void CheckShowSaveMyWorksDialog();
+  /// Offers it again after a sign-in that failed twice.
+  void ShowSaveMyWorksAgainDialog();
+
+  /// For developers. The callback runs when the last record is gone, or when they could not be listed.
+  void DeleteAllRecords(Action<> completeCallback = {});
+
+ private:
+  enum class ReadResult { Success, Unusable, Fail };
+
+  Routine CoStartUp();
+  void GetRecords();
+  Routine CoPasses();
+  Routine CoPass();
+  Routine CoRead(std::string name, std::optional<CloudRecord>& record);
+  Routine CoReadSettings();
+  Routine CoReadUserData(std::string name, ReadResult& result);
+  Routine CoSaveUserData();
+  void SetSyncEnabled(bool isEnable);
+  void OnPause(bool isPaused);
+
+  void ShowOffer(bool again);
+  void OnAcceptDialog();
+  void OnDismissDialog();
+  int GetCurrentImagesCount() const;
+
+  Injected<RuntimeGameConfig> _runtimeGameConfig;
+  Injected<SignalBus> _signalBus;
+  std::shared_ptr<ISyncWrapper> _syncWrapper;
+  std::shared_ptr<CloudPictureRecords> _pictureRecords;
+  CloudListing _lastItems;
+  RoutineHandle _initCoroutine;
+  RoutineHandle _pass;
+  bool _isPassWanted = false;
+  bool _isSyncEnable = false;
+  bool _initialized = false;  ///< The player has signed in.
+  bool _checkInternet = false;
+  bool _switchOffIfFalse = false;
+};
+
+}  // namespace Kavento::Faceton

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/date_time.h"
+#include "engine/core/types.h"
+
+namespace Kavento::Faceton {
+
+/// The names of the records in the cloud, each with the UTC time of its last write.
+using CloudListing = OrderedMap<std::string, DateTime>;
+
+struct CloudRecord {
+  DateTime Timestamp;
+  Bytes Data;
+};
+
+namespace CloudRecords {
+
+inline constexpr char kUserData1[] = "NewUserData_1.save";
+inline constexpr char kUserData2[] = "NewUserData_2.save";
+/// From before there were two copies; only ever read.
+inline constexpr char kOldUserData[] = "UserData.save";
+inline constexpr char kSettings[] = "Settings.save";
+
+inline constexpr char kSaveEnding[] = ".save";
+inline constexpr char kScreenshotEnding[] = ".file";
+
+/// Whether the record holds the progress of one picture.
+bool IsProgress(std::string_view name);
+/// The key of the picture that a record is about: the first run of digits in its name.
+std::string GetImageId(std::string_view name);
+/// The earliest date for a record that is not listed.
+DateTime TimestampOf(const CloudListing& listing, const std::string& name);
+/// Whether `time` leads by more than the one millisecond that storing a time may cost.
+bool IsClearlyLater(DateTime time, DateTime other);
+
+}  // namespace CloudRecords
+}  // namespace Kavento::Faceton
