@@ -69,6 +69,9 @@ struct Rect {
 
 /// A 2D affine map: the images of the two axes and of the origin.
 struct Affine {
+  /// Swaps left and right of the vertical line at `x`.
+  static Affine MirrorAround(float x) { return {{-1, 0}, {0, 1}, {2 * x, 0}}; }
+
   Vec2 ApplyToVector(Vec2 vector) const { return x * vector.x + y * vector.y; }
   Vec2 Apply(Vec2 point) const { return ApplyToVector(point) + origin; }
   /// The bounds of the mapped rectangle.

@@ -45,6 +45,14 @@ void RectTransform::SetLocalEulerAngles(Vec3 degrees) {
   if (std::exchange(_eulerAngles, degrees) != degrees) Moved();
 }
 
+bool RectTransform::IsRightToLeft() const {
+  return _rightToLeft ? *_rightToLeft : Parent() && Parent()->IsRightToLeft();
+}
+
+void RectTransform::SetRightToLeft(bool rightToLeft) {
+  if (std::exchange(_rightToLeft, rightToLeft) != rightToLeft) Moved();
+}
+
 void RectTransform::SetPosition(Vec2 position) {
   SetLocalPosition(Parent() ? Parent()->InverseTransformPoint(position) : position);
 }
@@ -58,6 +66,11 @@ void RectTransform::SetEulerAngles(Vec3 degrees) {
 Vec2 RectTransform::WorldScale() const { return Parent() ? Parent()->WorldScale() * _scale : _scale; }
 
 Affine RectTransform::LocalToParent() const {
+  const bool turnsOver = _rightToLeft && *_rightToLeft != (Parent() && Parent()->IsRightToLeft());
+  return turnsOver ? Placement() * Affine::MirrorAround(LocalRect().Center().x) : Placement();
+}
+
+Affine RectTransform::Placement() const {
   if (_eulerAngles == Vec3(0)) return {{_scale.x, 0}, {0, _scale.y}, LocalPosition()};
   const Vec3 radians = _eulerAngles * kDegreesToRadians;
   const Vec2 foreshortening(std::cos(radians.y), std::cos(radians.x));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
@@ -50,6 +52,11 @@ class RectTransform final : public Component {
   Vec3 LocalEulerAngles() const { return _eulerAngles; }
   void SetLocalEulerAngles(Vec3 degrees);
 
+  /// Right to left, the inside of the rectangle is mirrored on screen. An object that was never told follows its
+  /// parent.
+  bool IsRightToLeft() const;
+  void SetRightToLeft(bool rightToLeft);
+
   Vec2 Position() const { return LocalToWorld().origin; }
   void SetPosition(Vec2 position);
   Vec3 EulerAngles() const;
@@ -67,6 +74,7 @@ class RectTransform final : public Component {
 
   Vec2 AnchorSpan() const;
   Vec2 AnchorPoint() const;
+  Affine Placement() const;
   void Moved();
   void InvalidateWorld();
   void RefreshSize();
@@ -78,6 +86,7 @@ class RectTransform final : public Component {
   Vec2 _sizeDelta{0};
   Vec2 _scale{1};
   Vec3 _eulerAngles{0};
+  std::optional<bool> _rightToLeft;
 
   Vec2 _size{0};
   /// A stale transform has only stale descendants.

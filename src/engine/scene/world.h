@@ -29,9 +29,11 @@ class World {
   }
 
   /// Says that something visible has changed. Changes of the tree and of transforms say so themselves.
-  void RequestRedraw() { _redrawRequested = true; }
+  void RequestRedraw() { ++_revision; }
+  /// Rises with every such change.
+  uint64_t Revision() const { return _revision; }
   /// For the renderer: whether anything changed since it last asked.
-  bool TakeRedrawRequest() { return std::exchange(_redrawRequested, false); }
+  bool TakeRedrawRequest() { return std::exchange(_drawnRevision, _revision) != _revision; }
 
   /// The steps of a frame.
   void WakeSleepers();
@@ -68,7 +70,8 @@ class World {
   std::vector<Handle<Component>> _doomedComponents;
   /// Ended, but not freed before the end of the frame, as their code may be on the stack.
   std::vector<std::unique_ptr<Object>> _graveyard;
-  bool _redrawRequested = true;
+  uint64_t _revision = 1;
+  uint64_t _drawnRevision = 0;
 };
 
 }  // namespace Kavento

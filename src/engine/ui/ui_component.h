@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/game_object.h"
+
+namespace Kavento {
+
+/// The part of the screen that the masks above an object leave to it, in pixels.
+struct ClipArea {
+  Rect Bounds;
+  Rect RoundedBox;
+  float Radius = 0;
+
+  bool operator==(const ClipArea&) const = default;
+};
+
+/// How an object shows, given all that is above it.
+struct Appearance {
+  bool Shown = true;
+  bool TakesHits = true;
+  float Opacity = 1;
+  int Order = 0;
+  ClipArea Clip;
+  /// Applied on screen when drawing. It moves no rectangle and no hit area.
+  Affine Effect;
+};
+
+/// A component with a say in how its object, and all below it, shows.
+class UIComponent : public Component {
+ public:
+  /// Called on disabled components too.
+  virtual void Affect(Appearance& /*appearance*/) const {}
+
+ protected:
+  /// Sets a property that can be seen.
+  template <class T>
+  bool Change(T& property, const std::type_identity_t<T>& value) {
+    if (property == value) return false;
+    property = value;
+    Redraw();
+    return true;
+  }
+
+  void Redraw() const;
+};
+
+}  // namespace Kavento
