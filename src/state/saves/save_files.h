@@ -1,0 +1,114 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/routine.h"
+#include "engine/core/workers.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json_record.h"
+#include "engine/storage/nrbf.h"
+#include "state/game_enums.h"
+#include "state/models/data_model.h"
+#include "state/saves/streaming_config.h"
+
+namespace Kavento::Faceton {
+
+/// Names a save file. The name may come from outside: one that is not a plain file name fails, and is logged.
+struct SaveFile {
+  std::string Name;
+  GameEnums::GameConfigs Folder = GameEnums::GameConfigs::data_path;
+  std::string Subfolder;
+};
+
+enum class SaveSource { None, Saved, Backup, Shipped };
+
+/// A record, null when none was found, and which of its copies it came from.
+template <class Record>
+struct Loaded {
+  std::shared_ptr<Record> Value;
+  SaveSource Source = SaveSource::None;
+};
+
+/// Writes records so that no crash leaves half a file, and reads them back from the best copy there is.
+/// RuntimeGameConfig owns it. Reading is done on workers.
+class SaveFiles : public Object {
+ public:
+  /// The file in the data folder; nothing for a name that is not a plain one.
+  static std::optional<Path> GetLocalPath(const SaveFile& file);
+
+  /// Replaces the file and keeps its previous version as a backup. A failure is logged, and changes nothing.
+  template <class Record>
+  static bool SaveObject(const SaveFile& file, const Record& record) {
+    return WriteFile(file, ToNrbf(record));
+  }
+  /// The same for a text, which must have two bytes at least. With `async`, it does not wait for the write.
+  static void SaveText(const SaveFile& file, std::string text, bool async);
+  /// Deletes the file and its backup.
+  static void Delete(const SaveFile& file);
+
+  /// Tries the player's copies, and then the shipped default.
+  template <class Record>
+  Routine LoadAsync(SaveFile file, Loaded<Record>& loaded) {
+    co_await LoadSaved(file, loaded);
+    if (!loaded.Value) co_await LoadShipped(file, loaded);
+  }
+
+  /// Tries the file and then its backup: in the data folder, and then where that folder was at the last save.
+  template <class Record>
+  Routine LoadSaved(SaveFile file, Loaded<Record>& loaded) {
+    for (const Copy& copy : SavedCopies(file)) {
+      co_await LoadFileAsync(copy.File, &ReadSaved<Record>, loaded.Value);
+      if (!loaded.Value) continue;
+      loaded.Source = copy.Source;
+      if (copy.Source == SaveSource::Backup) ReportLostPrimary(file);
+      co_return;
+    }
+  }
+
+  template <class Record>
+  Routine LoadShipped(SaveFile file, Loaded<Record>& loaded) {
+    if (const auto path = ShippedDefault(file)) co_await LoadFileAsync(*path, &ReadShipped<Record>, loaded.Value);
+    if (loaded.Value) loaded.Source = SaveSource::Shipped;
+  }
+
+ private:
+  struct Copy {
+    Path File;
+    SaveSource Source;
+  };
+
+  template <class Record>
+  static std::shared_ptr<Record> ReadSaved(const Path& path) {
+    auto record = std::make_shared<Record>(FromNrbf<Record>(Files::Read(path)));
+    if constexpr (std::derived_from<Record, DataModel>) {
+      if (!record->CheckValid()) return nullptr;
+    }
+    return record;
+  }
+
+  template <class Record>
+  static std::shared_ptr<Record> ReadShipped(const Path& path) {
+    auto record = ParseJson<Record>(Files::ReadText(path), JsonMode::Lenient);
+    return record ? std::make_shared<Record>(std::move(*record)) : nullptr;
+  }
+
+  template <class Record>
+  static Routine LoadFileAsync(Path path, std::shared_ptr<Record> (*read)(const Path&),
+                               std::shared_ptr<Record>& record) {
+    try {
+      record = co_await RunOnWorker([path, read] { return read(path); });
+    } catch (const std::exception& error) {
+      ReportUnreadable(path, error);
+    }
+  }
+
+  static bool WriteFile(const SaveFile& file, ByteView content);
+  static std::vector<Copy> SavedCopies(const SaveFile& file);
+  std::optional<Path> ShippedDefault(const SaveFile& file);
+  static void ReportLostPrimary(const SaveFile& file);
+  static void ReportUnreadable(const Path& path, const std::exception& error);
+
+  std::optional<StreamingConfig> _streamingConfig;
+};
+
+}  // namespace Kavento::Faceton

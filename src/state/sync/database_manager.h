@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/service.h"
+#include "state/game_enums.h"
+
+namespace Kavento::Faceton {
+
+class GlobalCoroutineManager;
+class RuntimeGameConfig;
+class SyncBudget;
+
+/// Keeps the device's copy of the servers' tables current, and fills the catalogue. Whatever fails, the stored copy
+/// stays in use. A scene's container owns it; a sync outlives the scene.
+class DatabaseManager : public Service {
+ public:
+  /// Connected once a sync has ended, whatever it fetched.
+  static inline GameEnums::DatabaseStatus Status = GameEnums::DatabaseStatus::Connectivity;
+  static inline bool IsHaveInternetWhileUpdated = false;
+
+  /// Runs one sync, in about ten seconds at most, and calls back once. Banners, music and news may arrive later.
+  void ReadConfigs(Action<> callback = {});
+
+ private:
+  template <class Model>
+  struct Table;
+
+  Routine ReadConfigsCoroutine(Action<> callback);
+  Routine CoSync();
+  Routine CoReadServersAndVersions(SyncBudget budget);
+  Routine CoReadImages(SyncBudget budget);
+  Routine CoReadTables(SyncBudget budget);
+  template <class Model>
+  Routine CoReadTable(Table<Model> table, SyncBudget budget);
+  Routine CoReadLocalization(SyncBudget budget);
+  void EndSync();
+
+  Injected<RuntimeGameConfig> _runtimeGameConfig;
+  Injected<GlobalCoroutineManager> _globalCoroutineManager;
+  bool _isFirstTimeImageLoaded = true;
+};
+
+}  // namespace Kavento::Faceton
