@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/event.h"
+#include "engine/storage/files.h"
+
+namespace Kavento {
+
+/// One piece of looping music, and any number of sounds over it. Without an audio device it does all the same in
+/// silence. Bound in the process container; main thread only. Playing a null clip does nothing.
+class AudioOutput : public Object {
+ public:
+  /// Falls silent while the application, if there is one, is in the background.
+  AudioOutput();
+  ~AudioOutput() override;
+
+  /// Reads a WAV or Ogg Vorbis file. Throws FileError, or FormatError when it holds neither.
+  AudioClipRef LoadClip(const Path& file);
+
+  void PlayOneShot(const AudioClipRef& clip);
+  /// From its start, in place of any other music.
+  void PlayMusic(const AudioClipRef& clip);
+  void StopMusic();
+  /// Null when none plays or is paused.
+  const AudioClipRef& Music() const { return _music; }
+
+  /// Holds the music and the sounds under way, until UnPause or the next PlayMusic.
+  void Pause() { SetPaused(true); }
+  void UnPause() { SetPaused(false); }
+  bool IsMusicPlaying() const;
+
+  /// Raised for every sound and piece of music that starts.
+  Event<AudioClip> OnPlayed;
+
+ private:
+  class Mixer;
+
+  void SetPaused(bool isPaused);
+  void SetInBackground(bool isInBackground);
+  Mixer& OpenMixer();
+
+  /// Opened at its first use.
+  std::unique_ptr<Mixer> _mixer;
+  AudioClipRef _music;
+  bool _isPaused = false;
+  bool _isInBackground = false;
+};
+
+}  // namespace Kavento

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "engine/net/http_message.h"
+
+struct curl_slist;
+
+namespace Kavento {
+
+/// libcurl's multi handle: the sockets of all requests. Shared by the client and its connections, which may outlive it.
+class HttpConnectionPool {
+ public:
+  HttpConnectionPool();
+  HttpConnectionPool(const HttpConnectionPool&) = delete;
+  HttpConnectionPool& operator=(const HttpConnectionPool&) = delete;
+  ~HttpConnectionPool();
+
+  /// Moves what can be moved without waiting.
+  void Pump();
+  void WaitForActivity(std::chrono::milliseconds longest);
+
+ private:
+  friend class HttpConnection;
+
+  void* _multi;
+};
+
+/// libcurl's side of one transfer, which owns it.
+class HttpConnection {
+ public:
+  HttpConnection(std::shared_ptr<HttpConnectionPool> pool, HttpRequest request);
+  HttpConnection(const HttpConnection&) = delete;
+  HttpConnection& operator=(const HttpConnection&) = delete;
+  ~HttpConnection();
+
+  void Open();
+  /// Ends it without asking anyone.
+  void Refuse(std::string reason);
+
+  bool HasEnded() const { return _ending.has_value(); }
+  HttpResponse TakeResponse() { return std::move(*_ending); }
+  HttpResponse Failure(HttpResult result, std::string error) const;
+
+ private:
+  friend class HttpConnectionPool;
+
+  static size_t Receive(char* data, size_t size, size_t count, void* connection);
+
+  void SetOptions();
+  void End(int curlCode);
+  int Status() const;
+  HttpFields Headers() const;
+
+  std::shared_ptr<HttpConnectionPool> _pool;
+  HttpRequest _request;
+  void* _easy;
+  curl_slist* _headers = nullptr;
+  Bytes _body;
+  std::optional<HttpResponse> _ending;
+};
+
+}  // namespace Kavento

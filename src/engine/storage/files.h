@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/date_time.h"
+#include "engine/core/types.h"
+
+namespace Kavento {
+
+using Path = std::filesystem::path;
+
+/// A file could not be read or changed. The message names the file and the system's reason.
+class FileError : public std::runtime_error {
+ public:
+  FileError(std::string_view action, const Path& path, int errorNumber);
+};
+
+/// The one way in which a name from outside (a server, a cloud record, a link) becomes a path: `folder / name`, or
+/// nothing unless the name is a single plain path component.
+std::optional<Path> PathInFolder(const Path& folder, std::string_view name);
+
+/// Whole files, from any thread. Whatever fails throws FileError, unless its comment says otherwise.
+namespace Files {
+
+/// Whether there is a plain file. Never throws.
+bool Exists(const Path& path);
+/// 0 for a missing file. Never throws.
+uint64_t Size(const Path& path);
+/// The plain files in a folder whose names end so, in order of name. A missing folder has none. Never throws.
+std::vector<Path> List(const Path& folder, std::string_view ending = {});
+
+Bytes Read(const Path& path);
+std::string ReadText(const Path& path);
+
+/// Replaces a file through `path.new`, creating its folder. Whenever the disk fails or the power goes, the file holds
+/// either its old or its new content, whole. Writes of one path from several threads take turns.
+void Write(const Path& path, ByteView content);
+void Write(const Path& path, std::string_view content);
+/// As Write, and the content that was replaced stays as BackupOf(path).
+void WriteWithBackup(const Path& path, ByteView content);
+void WriteWithBackup(const Path& path, std::string_view content);
+/// `path.old`
+Path BackupOf(const Path& path);
+
+/// Adds to the end of a log, creating it and its folder. It does not wait for the disk.
+void Append(const Path& path, std::string_view content);
+
+void CreateFolder(const Path& folder);
+void Move(const Path& from, const Path& to);
+/// Deletes a file with its backup and whatever an interrupted write left of it. A missing file is no error.
+void Delete(const Path& path);
+
+/// In UTC, exact to the tick where the file system allows.
+DateTime LastWriteTime(const Path& path);
+void SetLastWriteTime(const Path& path, DateTime time);
+
+}  // namespace Files
+}  // namespace Kavento

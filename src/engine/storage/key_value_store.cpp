@@ -1,0 +1,91 @@
+#include "engine/storage/key_value_store.h"
+
+#include "engine/core/log.h"
+#include "engine/storage/json_record.h"
+
+namespace Kavento {
+namespace {
+
+/// The file's form. JSON alone would not tell 1 from 1.0 for long, so each type has a table.
+struct StoredValues {
+  OrderedMap<std::string, int32_t> Integers;
+  OrderedMap<std::string, float> Floats;
+  OrderedMap<std::string, std::string> Texts;
+
+  RECORD(StoredValues, (), Integers, Floats, Texts)
+};
+
+}  // namespace
+
+KeyValueStore::KeyValueStore(const Path& folder) : _file(folder / kFileName) {
+  if (!Load(_file)) _isChanged = Load(Files::BackupOf(_file));
+}
+
+KeyValueStore::~KeyValueStore() { Save(); }
+
+bool KeyValueStore::Load(const Path& file) {
+  if (!Files::Exists(file)) return false;
+  try {
+    const std::optional<StoredValues> stored = ParseJson<StoredValues>(Files::ReadText(file));
+    if (!stored) throw FormatError("it is empty");
+    _values.insert(stored->Integers.begin(), stored->Integers.end());
+    _values.insert(stored->Floats.begin(), stored->Floats.end());
+    _values.insert(stored->Texts.begin(), stored->Texts.end());
+    return true;
+  } catch (const std::runtime_error& error) {
+    Log::Error(fmt::format("The settings in {} are damaged: {}", file.string(), error.what()));
+    return false;
+  }
+}
+
+template <class T>
+const T* KeyValueStore::Find(std::string_view key) const {
+  const auto found = _values.find(key);
+  return found == _values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+int32_t KeyValueStore::GetInt(std::string_view key, int32_t fallback) const {
+  const auto* value = Find<int32_t>(key);
+  return value ? *value : fallback;
+}
+
+float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
+  const auto* value = Find<float>(key);
+  return value ? *value : fallback;
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {
+  const auto* value = Find<std::string>(key);
+  return value ? *value : std::string(fallback);
+}
+
+void KeyValueStore::Set(std::string_view key, Value value) {
+  const auto [entry, isNew] = _values.try_emplace(std::string(key));
+  _isChanged |= isNew || entry->second != value;
+  entry->second = std::move(value);
+}
+
+void KeyValueStore::DeleteKey(std::string_view key) { _isChanged |= _values.erase(std::string(key)) > 0; }
+
+void KeyValueStore::DeleteAll() {
+  _isChanged |= !_values.empty();
+  _values.clear();
+}
+
+void KeyValueStore::Save() {
+  if (!_isChanged) return;
+  StoredValues stored;
+  for (const auto& [key, value] : _values) {
+    if (const auto* integer = std::get_if<int32_t>(&value)) stored.Integers[key] = *integer;
+    if (const auto* number = std::get_if<float>(&value)) stored.Floats[key] = *number;
+    if (const auto* text = std::get_if<std::string>(&value)) stored.Texts[key] = *text;
+  }
+  try {
+    Files::WriteWithBackup(_file, ToJson(stored).IndentedText());
+    _isChanged = false;
+  } catch (const FileError& error) {
+    Log::Error(error.what());
+  }
+}
+
+}  // namespace Kavento

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/storage/files.h"
+
+namespace Kavento {
+
+/// The settings store: integers, floats and texts by key. A key that is missing, or holds another type, reads as the
+/// fallback. Bound in the process container; main thread only.
+class KeyValueStore {
+ public:
+  static constexpr std::string_view kFileName = "preferences.json";
+
+  /// Loads the folder's store; its backup when that is damaged; or starts empty.
+  explicit KeyValueStore(const Path& folder);
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
+  /// Saves, so that an orderly exit loses nothing.
+  ~KeyValueStore();
+
+  int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  bool HasKey(std::string_view key) const { return _values.contains(key); }
+
+  void SetInt(std::string_view key, int32_t value) { Set(key, value); }
+  void SetFloat(std::string_view key, float value) { Set(key, value); }
+  void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  /// Writes the store if it has changed. A failure is logged, and the next call tries again.
+  void Save();
+
+ private:
+  using Value = std::variant<int32_t, float, std::string>;
+
+  template <class T>
+  const T* Find(std::string_view key) const;
+  void Set(std::string_view key, Value value);
+  bool Load(const Path& file);
+
+  Path _file;
+  std::map<std::string, Value, std::less<>> _values;
+  bool _isChanged = false;
+};
+
+}  // namespace Kavento
