@@ -1,29 +1,39 @@
-#include <fmt/format.h>
-
 #include <CLI/CLI.hpp>
+#include <iostream>
 
-#include "content/drawing/svg_reader.h"
-#include "content/faceting/picture_builder.h"
-#include "content/output/files.h"
-#include "content/painting/contact_sheet.h"
-#include "content/painting/image_files.h"
+#include "content/library/content_build.h"
+#include "content/library/dates.h"
+#include "content/library/review_sheets.h"
 
 using namespace Kavento::Faceton;
 
 int main(int argc, char** argv) try {
-  CLI::App app("Builds the game's shipped assets and a content server's tree.");
-  std::vector<std::filesystem::path> drawings;
-  std::filesystem::path sheet;
-  app.add_option("--draft", drawings, "SVG files to show on a contact sheet")->required();
-  app.add_option("--sheet", sheet, "The PNG file of the contact sheet")->required();
+  BuildOptions options{.Source = "content"};
+  std::string today = FormatDay(LocalToday());
+  std::vector<std::string> drafts;
+  std::filesystem::path sheet, sheets;
+
+  CLI::App app("Builds the game's shipped assets and a content server's tree (docs/content.md).");
+  app.add_option("--source", options.Source, "The content folder")->capture_default_str();
+  auto* out = app.add_option("--out", options.Out, "The folder that receives assets/ and server/");
+  app.add_option("--today", today, "The day that dated content is built for, as YYYY-MM-DD");
+  app.add_option("--cache", options.Cache, "A cache folder, which builds may share")->envname("FACETON_CONTENT_CACHE");
+  app.add_option("--server", options.Servers, "An address for the server list; the first is asked first");
+  app.add_flag("--accept", options.AcceptGeometry, "Record the pictures' checksums instead of checking them");
+  app.add_option("--sheets", sheets, "A folder for contact sheets of all the built pictures")->needs(out);
+  auto* sheetFile = app.add_option("--sheet", sheet, "The PNG file for --draft");
+  app.add_option("--draft", drafts, "Only show these drawings: x.svg, fox or mandala@7")->needs(sheetFile)->excludes(out);
   CLI11_PARSE(app, argc, argv);
 
-  std::vector<CaptionedPicture> pictures;
-  for (const auto& file : drawings) {
-    pictures.push_back({file.stem(), Concerning(file, [&] { return BuildPicture(ReadSvgDrawing(ReadText(file))); })});
+  if (!drafts.empty()) {
+    WriteDraftSheet(options.Source, drafts, sheet);
+    return 0;
   }
-  WriteBytes(sheet, EncodePng(PaintContactSheet(pictures)));
+  if (options.Out.empty()) throw std::runtime_error("--out or --draft is required; see --help");
+  options.Today = ParseDay(today);
+  BuildContent(options, std::cout);
+  if (!sheets.empty()) WriteLibrarySheets(options.Out / "assets", sheets);
 } catch (const std::exception& error) {
-  fmt::print(stderr, "error: {}\n", error.what());
+  std::cerr << "error: " << error.what() << '\n';
   return 1;
 }

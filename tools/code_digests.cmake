@@ -1,0 +1,12 @@
+# Run as a script: writes OUTPUT, the definitions for content/library/code_digests.h.
+set(code "#include \"content/library/code_digests.h\"\n")
+foreach(kind Picture Sound)
+  set(digests "")
+  foreach(file ${${kind}})
+    file(SHA256 ${file} digest)
+    string(APPEND digests ${digest})
+  endforeach()
+  string(SHA256 digest "${digests}")
+  string(APPEND code "const std::string_view Kavento::Faceton::k${kind}CodeDigest = \"${digest}\";\n")
+endforeach()
+file(WRITE ${OUTPUT} "${code}")
