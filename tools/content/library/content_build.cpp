@@ -1,6 +1,7 @@
 #include "content/library/content_build.h"
 
 #include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "content/library/documents.h"
@@ -15,9 +16,7 @@ using Use = JobPlanner::Use;
 /// Any other folder of the sources ships as it is, under its name with a capital.
 constexpr std::array kBuiltFolders = {"drawings", "music", "sounds", "texts"};
 
-std::string DefaultPath(const std::string& saveFile) {
-  return "Data/" + saveFile + ".save.json";
-}
+std::string DefaultPath(const std::string& saveFile) { return "Data/" + saveFile + ".save.json"; }
 
 /// One run of the tool: plans the jobs, runs them, and writes the tables around their products.
 class ContentBuild {
@@ -79,7 +78,8 @@ class ContentBuild {
   void MakeFiles(std::ostream& progress) {
     const fs::path cache = _options.Cache.empty() ? _options.Out / "content-cache" : _options.Cache;
     const std::vector<StoredProduct> products = RunJobs(_planner.Jobs(), cache, progress);
-    for (size_t job = 0; job < products.size(); ++job) _tree.Add(products[job], _planner.UseOf(job) == Use::ShippedAndServed);
+    for (size_t job = 0; job < products.size(); ++job)
+      _tree.Add(products[job], _planner.UseOf(job) == Use::ShippedAndServed);
     for (const auto& [key, job] : _pictureJobs) _facts[key] = PictureFacts::From(products[job]);
   }
 
@@ -94,10 +94,12 @@ class ContentBuild {
     for (const PictureEntry& picture : _guarded) {
       const auto recorded = _sources.Checksums.find(picture.Key);
       if (recorded == _sources.Checksums.end() || recorded->second == _facts.at(picture.Key).Checksum) continue;
-      changes += fmt::format("{}: the polygons of picture {} have changed\n", _sources.OriginOf(picture.Drawing), picture.Key);
+      changes +=
+          fmt::format("{}: the polygons of picture {} have changed\n", _sources.OriginOf(picture.Drawing), picture.Key);
     }
     if (changes.empty()) return;
-    throw std::runtime_error(changes + "Saved progress would no longer fit. Use a new key, or --accept if no player has the old picture.");
+    throw std::runtime_error(
+        changes + "Saved progress would no longer fit. Use a new key, or --accept if no player has the old picture.");
   }
 
   void AddPages() {
@@ -117,7 +119,8 @@ class ContentBuild {
     const int64_t version = StampVersion("Localization", _sources.Localization);
     for (const auto& [language, table] : _sources.Localization) {
       const Texts tables = {{language, table}, {kDefaultLanguage, _sources.Localization.at(kDefaultLanguage)}};
-      _tree.Ship(DefaultPath("Localization_" + language), Document{{"Timestamp", version}, {"Localization", tables}}.dump());
+      _tree.Ship(DefaultPath("Localization_" + language),
+                 Document{{"Timestamp", version}, {"Localization", tables}}.dump());
       _tree.Serve("texts/localization/" + language, Document(table).dump());
     }
   }
@@ -148,9 +151,11 @@ class ContentBuild {
   }
 
   void AddPlainFolders() {
-    for (const fs::path file : fs::recursive_directory_iterator(_sources.Folder)) {
+    for (const fs::path& file : fs::recursive_directory_iterator(_sources.Folder)) {
       const fs::path relative = file.lexically_relative(_sources.Folder);
-      if (!relative.has_parent_path() || std::ranges::count(kBuiltFolders, *relative.begin()) > 0 || fs::is_directory(file)) continue;
+      if (!relative.has_parent_path() || std::ranges::count(kBuiltFolders, *relative.begin()) > 0 ||
+          fs::is_directory(file))
+        continue;
       std::string path = relative;
       path.front() = static_cast<char>(std::toupper(path.front()));
       _tree.Ship(path, ReadText(file));
@@ -183,8 +188,6 @@ class ContentBuild {
 
 }  // namespace
 
-void BuildContent(const BuildOptions& options, std::ostream& progress) {
-  ContentBuild(options).Run(progress);
-}
+void BuildContent(const BuildOptions& options, std::ostream& progress) { ContentBuild(options).Run(progress); }
 
 }  // namespace Kavento::Faceton

@@ -1,6 +1,7 @@
 #include "content/library/jobs.h"
 
 #include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "content/faceting/picture_builder.h"
@@ -67,7 +68,8 @@ std::map<std::string, Bytes> PictureFiles(const std::string& key, const PictureF
     return files[fmt::format("Screenshots/Defaults/images.images.{}.{}.file", key, variant)];
   };
   preview("preview") = EncodeTextureFile(PaintUnstarted(picture, kFullSide));
-  if (picture.HasAreas()) preview("outlined") = EncodeTextureFile(PaintUnstarted(picture, kFullSide, Outlines::WithAreas));
+  if (picture.HasAreas())
+    preview("outlined") = EncodeTextureFile(PaintUnstarted(picture, kFullSide, Outlines::WithAreas));
   for (const auto& [size, side] : std::map<std::string, int>{{"mini", kMiniSide}, {"medium", kMediumSide}}) {
     preview(size) = EncodeTextureFile(PaintUnstarted(picture, side));
     preview(size + "completed") = EncodeTextureFile(PaintColored(picture, side));
@@ -82,9 +84,7 @@ std::string Stamped(const std::string& stem, std::string_view content, std::stri
   return fmt::format("{}.{:.8}.{}", stem, DigestOf(content), extension);
 }
 
-std::string NameOf(const fs::path& path) {
-  return path.filename();
-}
+std::string NameOf(const fs::path& path) { return path.filename(); }
 
 Job OneFileJob(std::string subject, const std::string& path, const std::string& inputs, std::function<Bytes()> make) {
   return {std::move(subject), path + inputs, [=] { return Product{.Files = {{path, make()}}}; }};
@@ -99,7 +99,8 @@ std::string_view ViewOf(BannerType type) {
 
 PictureFacts PictureFacts::From(const StoredProduct& product) {
   const auto& facts = product.Facts;
-  return {std::stoi(facts.at("polygons")), std::stoi(facts.at("colors")), facts.at("areas") == "1", facts.at("checksum")};
+  return {std::stoi(facts.at("polygons")), std::stoi(facts.at("colors")), facts.at("areas") == "1",
+          facts.at("checksum")};
 }
 
 size_t JobPlanner::AddPicture(const PictureEntry& entry, Use use) {
@@ -111,7 +112,8 @@ size_t JobPlanner::AddPicture(const PictureEntry& entry, Use use) {
     if (withFiles) product.Files = PictureFiles(key, picture);
     return product;
   };
-  const std::string inputs = fmt::format("{} {} {} {}", entry.Key, withFiles, DigestOfDrawing(drawing), kPictureCodeDigest);
+  const std::string inputs =
+      fmt::format("{} {} {} {}", entry.Key, withFiles, DigestOfDrawing(drawing), kPictureCodeDigest);
   return Add(use, {_sources.OriginOf(entry.Drawing), inputs, make});
 }
 
@@ -121,8 +123,10 @@ std::string JobPlanner::AddBanner(const Banner& banner) {
   const std::string image =
       AddArtwork(stem + ".image", banner.Drawing, fmt::format("{} {}", color, banner.Focus),
                  [=](const PictureFile& picture) { return PaintBanner(picture, banner.Color, banner.Focus); });
-  const std::string view = nlohmann::ordered_json{{"View", ViewOf(banner.Type)}, {"Image", image}, {"Width", kBannerWidth},
-                                                  {"Height", kBannerHeight}, {"BackColor", color}, {"TextColor", "#FFFFFF"}}.dump();
+  const std::string view =
+      nlohmann::ordered_json{{"View", ViewOf(banner.Type)}, {"Image", image},     {"Width", kBannerWidth},
+                             {"Height", kBannerHeight},     {"BackColor", color}, {"TextColor", "#FFFFFF"}}
+          .dump();
   const std::string path = Stamped(stem + ".view", view);
   Add(Use::ShippedAndServed, OneFileJob(NameOf(path), path, view, [=] { return ToBytes(view); }));
   return NameOf(path);
@@ -152,17 +156,19 @@ std::string JobPlanner::AddMusic(const Track& track) {
   const fs::path file = _sources.Folder / "music" / (track.Name + ".score");
   const std::string score = ReadText(file);
   const std::string path = Stamped("Musics/music." + track.Name, score, "ogg");
-  Add(Use::ShippedAndServed, OneFileJob(file, path, score + std::string(kSoundCodeDigest), [=] { return RenderMusic(score); }));
+  Add(Use::ShippedAndServed,
+      OneFileJob(file, path, score + std::string(kSoundCodeDigest), [=] { return RenderMusic(score); }));
   return NameOf(path);
 }
 
 void JobPlanner::AddSounds() {
   const fs::path folder = _sources.Folder / "sounds";
   if (!fs::exists(folder)) return;
-  for (const fs::path file : fs::directory_iterator(folder)) {
+  for (const fs::path& file : fs::directory_iterator(folder)) {
     const std::string score = ReadText(file);
     const std::string path = fmt::format("Sounds/{}.wav", file.stem().string());
-    Add(Use::Shipped, OneFileJob(file, path, score + std::string(kSoundCodeDigest), [=] { return RenderSound(score); }));
+    Add(Use::Shipped,
+        OneFileJob(file, path, score + std::string(kSoundCodeDigest), [=] { return RenderSound(score); }));
   }
 }
 
@@ -185,7 +191,8 @@ size_t JobPlanner::Add(Use use, Job job) {
   return _jobs.size() - 1;
 }
 
-std::string JobPlanner::AddArtwork(const std::string& stem, const std::string& name, const std::string& options, Painter paint) {
+std::string JobPlanner::AddArtwork(const std::string& stem, const std::string& name, const std::string& options,
+                                   Painter paint) {
   const Drawing drawing = _sources.LoadDrawing(name);
   const std::string inputs = DigestOfDrawing(drawing) + options;
   const std::string path = Stamped(stem, inputs);

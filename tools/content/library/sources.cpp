@@ -1,6 +1,7 @@
 #include "content/library/sources.h"
 
 #include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "content/drawing/svg_reader.h"
@@ -40,7 +41,8 @@ auto ReadList(const fs::path& file, const char* identifier, const Read& read) {
   for (const json& entry : ReadJson<std::vector<json>>(file)) {
     entries.push_back(Concerning(fmt::format("{}: entry {}", file.string(), entries.size() + 1), [&] {
       const std::string id = entry.at(identifier);
-      const bool plain = std::ranges::all_of(id, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
+      const bool plain =
+          std::ranges::all_of(id, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
       Require(plain && !id.empty(), "the {} \"{}\" is not a plain word", identifier, id);
       Require(seen.insert(id).second, "the {} \"{}\" is used twice", identifier, id);
       return read(entry);
@@ -51,7 +53,7 @@ auto ReadList(const fs::path& file, const char* identifier, const Read& read) {
 
 Texts ReadLocalization(const fs::path& folder) {
   Texts texts;
-  for (const fs::path file : fs::directory_iterator(folder)) texts[file.stem()] = ReadJson<Texts::mapped_type>(file);
+  for (const fs::path& file : fs::directory_iterator(folder)) texts[file.stem()] = ReadJson<Texts::mapped_type>(file);
   Require(texts.contains(kDefaultLanguage), "{} lacks {}.json", folder.string(), kDefaultLanguage);
   return texts;
 }
@@ -70,7 +72,8 @@ struct EntryReader {
     Require(picture.Key.size() <= kLongestKey && picture.Key.find_first_not_of("0123456789") == std::string::npos,
             "the key \"{}\" is not a time in milliseconds", picture.Key);
     for (const std::string& category : picture.Categories) {
-      Require(Known.Localization.at(kDefaultLanguage).contains("category_" + category), "there is no text category_{}", category);
+      Require(Known.Localization.at(kDefaultLanguage).contains("category_" + category), "there is no text category_{}",
+              category);
     }
     return picture;
   }
@@ -78,7 +81,8 @@ struct EntryReader {
   EventTheme ReadTheme(const json& entry) const {
     AllowOnly(entry, {"name", "title", "families", "color"});
     Require(!entry.at("families").empty(), "it names no family");
-    return {entry.at("name"), Translated(entry.at("title")), entry.at("families"), ParseRgb(entry.at("color").get<std::string>())};
+    return {entry.at("name"), Translated(entry.at("title")), entry.at("families"),
+            ParseRgb(entry.at("color").get<std::string>())};
   }
 
   Track ReadTrack(const json& entry) const {
@@ -107,7 +111,8 @@ struct EntryReader {
                   .Localization = Translated(entry.at("texts"))};
     banner.Focus = std::clamp(entry.value("focus", banner.Focus), 0.0, 1.0);
     if (banner.Type == BannerType::OpenImage || banner.Type == BannerType::UnlockImage) {
-      Require(std::ranges::count(Known.Catalogue, banner.LinkTo, &PictureEntry::Key) > 0, "no picture has the key \"{}\"", banner.LinkTo);
+      Require(std::ranges::count(Known.Catalogue, banner.LinkTo, &PictureEntry::Key) > 0,
+              "no picture has the key \"{}\"", banner.LinkTo);
     }
     return banner;
   }
@@ -139,7 +144,8 @@ Sources Sources::Load(const fs::path& folder) {
   sources.Banners = ReadList(folder / "banners.json", "name", std::bind_front(&EntryReader::ReadBanner, reader));
   sources.DailyFamilies = ReadJson<std::vector<std::string>>(folder / "daily.json");
   sources.Checksums = ReadJson<std::map<std::string, std::string>>(sources.ChecksumsFile());
-  Require(sources.Themes.empty() || sources.Themes.size() == kMonths, "{}: list a theme for each month, or none", (folder / "events.json").string());
+  Require(sources.Themes.empty() || sources.Themes.size() == kMonths, "{}: list a theme for each month, or none",
+          (folder / "events.json").string());
 
   for (auto& [language, table] : sources.Localization) {
     for (const Track& track : sources.Tracks) table[TitleKeyOf(track)] = track.Title.at(language);
@@ -159,8 +165,6 @@ std::string Sources::OriginOf(const std::string& name) const {
   return name.find('@') != name.npos ? name : (Folder / "drawings" / (name + ".svg")).string();
 }
 
-std::string TitleKeyOf(const Track& track) {
-  return "music_" + track.Name;
-}
+std::string TitleKeyOf(const Track& track) { return "music_" + track.Name; }
 
 }  // namespace Kavento::Faceton

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <sys/file.h>
 #include <unistd.h>
+
 #include <atomic>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -37,7 +38,8 @@ std::optional<StoredProduct> Find(const fs::path& folder) {
   const auto manifest = nlohmann::json::parse(ReadText(folder / kManifest), nullptr, false);
   if (!manifest.is_object()) return std::nullopt;
   StoredProduct stored{folder, manifest.at("paths"), manifest.at("facts")};
-  if (!std::ranges::all_of(stored.Paths, [&](const auto& path) { return fs::exists(stored.FileOf(path)); })) return std::nullopt;
+  if (!std::ranges::all_of(stored.Paths, [&](const auto& path) { return fs::exists(stored.FileOf(path)); }))
+    return std::nullopt;
   fs::last_write_time(folder / kManifest, fs::file_time_type::clock::now());
   return stored;
 }
@@ -61,7 +63,7 @@ StoredProduct MakeOnce(const Job& job, const fs::path& folder) {
 
 void DropUnusedProducts(const fs::path& cache) {
   const auto oldest = fs::file_time_type::clock::now() - kUnusedLifetime;
-  for (const fs::path folder : fs::directory_iterator(cache)) {
+  for (const fs::path& folder : fs::directory_iterator(cache)) {
     std::error_code error;
     const auto lastUse = fs::last_write_time(folder / kManifest, error);
     if (!error && lastUse < oldest && folder.filename().string().size() == kKeyLength) fs::remove_all(folder, error);
