@@ -94,8 +94,11 @@ std::span<const Mood> Moods() { return kMoods; }
 
 Rgb Lit(Rgb color, double steps) {
   const Oklab lab = ToOklab(color);
-  const double chroma = 1 - 0.16 * steps;
-  return ToRgb({std::min(lab.x + kLightnessStep * steps, kLightest), lab.y * chroma, lab.z * chroma + 0.01 * steps});
+  // Light makes a dark colour richer; it warms and bleaches only a pale one.
+  const double paleness = std::clamp((lab.x - 0.5) * 5, -1.0, 1.0);
+  const double chroma = 1 - 0.16 * steps * paleness;
+  const double warmth = 0.01 * steps * std::max(paleness, 0.0);
+  return ToRgb({std::min(lab.x + kLightnessStep * steps, kLightest), lab.y * chroma, lab.z * chroma + warmth});
 }
 
 Rgb Shaded(Rgb color, double steps) {

@@ -32,10 +32,10 @@ void PaintMountains(Sketch& sketch) {
   const Mood& mood = sketch.Colors;
   const Point sun = PaintSky(sketch, kFoot);
   for (const double x : {130, 870}) {
-    PaintPeak(sketch, {x + sketch.Between(-70, 70), sketch.Between(330, 420)}, kFoot + 40,
+    PaintPeak(sketch, {x + sketch.Between(-70, 70), sketch.Between(270, 440)}, kFoot + 40,
               Mix(mood.Rock, mood.Sky[1], 0.35), sketch.Toss());
   }
-  const Point summit{kMiddle + (kMiddle - sun.x) * sketch.Between(0, 0.35), sketch.Between(130, 220)};
+  const Point summit{kMiddle + (kMiddle - sun.x) * sketch.Between(0, 0.7), sketch.Between(110, 260)};
   PaintPeak(sketch, summit, kFoot + 40, mood.Rock, true);
   PaintHills(sketch, kFoot - 10, mood.Ground);
   if (sketch.Toss()) {
