@@ -27,7 +27,7 @@ struct Track {
   double Length = 0;
 };
 
-/// A sound or a piece of music as written down; docs/content.md describes the notation.
+/// A sound or a piece of music as written down; docs/art.md describes the notation.
 struct Score {
   std::vector<Track> Tracks;
   /// The level of the loudest sample, in decibels below full scale.
