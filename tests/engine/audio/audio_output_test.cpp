@@ -1,0 +1,57 @@
+#include "engine/storage/format_error.h"
+#include "support/systems_test.h"
+
+namespace Kavento {
+namespace {
+
+using testing::ElementsAre;
+
+class AudioOutputTest : public SystemsTest {
+ protected:
+  AudioClipRef Clip(const std::string& name, double seconds) {
+    Files::Write(home / name, SilentWave(seconds));
+    return audio->LoadClip(home / name);
+  }
+};
+
+TEST_F(AudioOutputTest, SoundsPlayOverTheMusicWhichPausesByRequestAndInTheBackground) {
+  const AudioClipRef music = Clip("dawn.wav", 2), tap = Clip("tap.wav", 0.25);
+  audio->PlayMusic(music);
+  audio->PlayOneShot(tap);
+  audio->PlayOneShot(nullptr);
+  audio->PlayOneShot(tap);
+  EXPECT_THAT(played, ElementsAre("dawn.wav", "tap.wav", "tap.wav"));
+  EXPECT_TRUE(audio->IsMusicPlaying());
+
+  Application& application = Inject<Application>();
+  application.SetInBackground(true);
+  EXPECT_FALSE(audio->IsMusicPlaying());
+  audio->Pause();
+  application.SetInBackground(false);
+  EXPECT_FALSE(audio->IsMusicPlaying());
+  audio->UnPause();
+  EXPECT_TRUE(audio->IsMusicPlaying());
+
+  audio->StopMusic();
+  EXPECT_FALSE(audio->IsMusicPlaying());
+}
+
+TEST_F(AudioOutputTest, WorksWithoutADevice) {
+  setenv("SDL_AUDIODRIVER", "no such driver", true);
+  const AudioClipRef clip = Clip("dawn.wav", 1.5);
+  EXPECT_FLOAT_EQ(clip->Length, 1.5f);
+  audio->PlayMusic(clip);
+  EXPECT_TRUE(audio->IsMusicPlaying());
+  EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre(testing::HasSubstr("without sound")));
+}
+
+TEST_F(AudioOutputTest, RefusesFilesThatHoldNoSound) {
+  for (const std::string_view content : {"", "<html>", "OggS and then nothing", "RIFF....WAVE"}) {
+    Files::Write(home / "track", content);
+    EXPECT_THROW(audio->LoadClip(home / "track"), FormatError) << content;
+  }
+  EXPECT_THROW(audio->LoadClip(home / "missing"), FileError);
+}
+
+}  // namespace
+}  // namespace Kavento

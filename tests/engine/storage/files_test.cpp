@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "engine/storage/folders.h"
+#include "engine/storage/instance_lock.h"
+#include "support/faulty_disk.h"
+#include "support/temporary_folder.h"
+
+namespace Kavento {
+namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
+
+class FilesTest : public testing::Test {
+ protected:
+  bool TrySave(std::string_view content) {
+    try {
+      Files::WriteWithBackup(file, content);
+      return true;
+    } catch (const FileError&) {
+      return false;
+    }
+  }
+
+  TemporaryFolder folder;
+  const Path file = folder / "saves/UserData.save";
+  const Path backup = folder / "saves/UserData.save.old";
+};
+
+TEST(PathInFolder, AcceptsOnlyOnePlainComponent) {
+  using namespace std::string_literals;
+  for (const std::string& name :
+       {"../x"s, "/etc/x"s, "a/b"s, ""s, "a\0b"s, "."s, ".."s, "..\\x"s, "a\nb"s, std::string(255, 'x')}) {
+    EXPECT_EQ(PathInFolder("/data", name), std::nullopt) << name;
+  }
+  for (const std::string name : {"images.images.1.mini.file", "..x", "día 1"}) {
+    EXPECT_EQ(PathInFolder("/data", name), "/data/" + name);
+  }
+}
+
+TEST_F(FilesTest, KeepsThePreviousContentAsTheBackupUntilDeleted) {
+  Files::WriteWithBackup(file, "the first");
+  EXPECT_THAT(Files::List(file.parent_path()), ElementsAre(file));
+  Files::WriteWithBackup(file, "second");
+  EXPECT_THAT(Files::List(file.parent_path()), ElementsAre(file, backup));
+  EXPECT_THAT(Files::List(file.parent_path(), ".save"), ElementsAre(file));
+  EXPECT_EQ(Files::ReadText(file), "second");
+  EXPECT_EQ(Files::ReadText(backup), "the first");
+
+  Files::Delete(file);
+  EXPECT_THAT(Files::List(file.parent_path()), ElementsAre());
+  EXPECT_THROW(Files::Read(file), FileError);
+}
+
+TEST_F(FilesTest, AFailedWriteChangesNothingAndLeavesNothingBehind) {
+  TrySave("first");
+  TrySave("second");
+  FaultyDisk disk;
+  for (const auto fail : {&FaultyDisk::FillUp, &FaultyDisk::FailRenames}) {
+    (disk.*fail)();
+    EXPECT_FALSE(TrySave("third"));
+    EXPECT_THAT(Files::List(file.parent_path()), ElementsAre(file, backup));
+    EXPECT_EQ(Files::ReadText(file), "second");
+    EXPECT_EQ(Files::ReadText(backup), "first");
+  }
+}
+
+TEST_F(FilesTest, AFaultOrAKillAtAnyStepLeavesWholeFiles) {
+  FaultyDisk disk;
+  for (const auto fail : {&FaultyDisk::FailAfter, &FaultyDisk::KillAfter}) {
+    int steps = 0;
+    do {
+      disk.Repair();
+      ASSERT_TRUE(TrySave("first") && TrySave("second"));
+      ASSERT_THAT(Files::List(file.parent_path()), ElementsAre(file, backup));
+      (disk.*fail)(steps++);
+      const bool isSaved = TrySave("third");
+      EXPECT_EQ(Files::ReadText(file), isSaved ? "third" : "second") << steps;
+      EXPECT_THAT(Files::ReadText(backup), AnyOf("first", isSaved ? "second" : "first")) << steps;
+    } while (disk.HasFailed());
+    EXPECT_GT(steps, 4);
+  }
+}
+
+TEST_F(FilesTest, WritersOfOnePathTakeTurns) {
+  const std::string longer(100'000, 'a'), shorter(10, 'b');
+  const auto write = [this](const std::string& content) {
+    for (int i = 0; i < 10; ++i) {
+      EXPECT_TRUE(TrySave(content));
+      EXPECT_THAT(Files::ReadText(file).size(), AnyOf(100'000u, 10u));
+    }
+  };
+  const std::jthread first(write, longer), second(write, shorter);
+}
+
+TEST_F(FilesTest, AFileTimeReadsBackToTheTick) {
+  const DateTime time(638'000'000'001'234'567, DateTimeKind::Utc);
+  TrySave("x");
+  Files::SetLastWriteTime(file, time);
+  EXPECT_EQ(Files::LastWriteTime(file).Ticks(), time.Ticks());
+}
+
+TEST_F(FilesTest, OnlyOneGameHoldsTheDataFolder) {
+  std::optional<InstanceLock> first(std::in_place, folder / "data");
+  EXPECT_TRUE(first->IsHeld());
+  EXPECT_FALSE(InstanceLock(folder / "data").IsHeld());
+  first.reset();
+  EXPECT_TRUE(InstanceLock(folder / "data").IsHeld());
+}
+
+TEST_F(FilesTest, FoldersFollowTheEnvironmentAndNotTheWorkingDirectory) {
+  setenv("HOME", folder.Root().c_str(), true);
+  setenv("XDG_DATA_HOME", "/elsewhere", true);
+  setenv("XDG_STATE_HOME", "relative", true);
+  unsetenv("XDG_CONFIG_HOME");
+  unsetenv("XDG_PICTURES_DIR");
+  Files::Write(folder / ".config/user-dirs.dirs", "# Folders\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+  std::filesystem::current_path("/");
+
+  const Folders folders("game");
+  EXPECT_EQ(folders.Data, "/elsewhere/game");
+  EXPECT_EQ(folders.Cloud, "/elsewhere/game-cloud");
+  EXPECT_EQ(folders.Config, folder / ".config/game");
+  EXPECT_EQ(folders.State, folder / ".local/state/game");
+  EXPECT_EQ(folders.Pictures, folder / "Bilder");
+  EXPECT_EQ(folders.Assets, std::filesystem::canonical(FACETON_BUILD_DIR) / "assets");
+}
+
+}  // namespace
+}  // namespace Kavento

@@ -1,0 +1,54 @@
+#include "support/faulty_disk.h"
+#include "support/systems_test.h"
+
+namespace Kavento {
+namespace {
+
+using KeyValueStoreTest = SystemsTest;
+
+TEST_F(KeyValueStoreTest, KeepsTypedValuesFromOneSaveToTheNextLaunch) {
+  store->SetInt("count", -7);
+  store->SetFloat("sum", 0.1f);
+  store->SetFloat("broken", std::nanf(""));
+  store->SetInt("name", 1);
+  store->SetString("name", "12");
+  store->SetInt("gone", 1);
+  store->DeleteKey("gone");
+  EXPECT_FALSE(KeyValueStore(folders->Config).HasKey("count"));
+  store->Save();
+
+  const KeyValueStore loaded(folders->Config);
+  EXPECT_EQ(loaded.GetInt("count"), -7);
+  EXPECT_EQ(loaded.GetFloat("sum"), 0.1f);
+  EXPECT_TRUE(std::isnan(loaded.GetFloat("broken")));
+  EXPECT_EQ(loaded.GetString("name"), "12");
+  EXPECT_EQ(loaded.GetInt("name", 5), 5);
+  EXPECT_FALSE(loaded.HasKey("gone"));
+}
+
+TEST_F(KeyValueStoreTest, ADamagedFileFallsBackToItsBackupAndIsMended) {
+  const Path file = folders->Config / KeyValueStore::kFileName;
+  for (const std::string_view damage : {"", "{\"Integers\": {\"level\"", "[1]"}) {
+    for (const int level : {1, 2}) KeyValueStore(folders->Config).SetInt("level", level);
+    Files::Write(file, damage);
+    EXPECT_EQ(KeyValueStore(folders->Config).GetInt("level"), 1);
+    EXPECT_EQ(KeyValueStore(folders->Config).GetInt("level"), 1);
+    EXPECT_THAT(TakeLog(Log::Level::Error), testing::ElementsAre(testing::HasSubstr("damaged")));
+    KeyValueStore(folders->Config).DeleteAll();
+  }
+}
+
+TEST_F(KeyValueStoreTest, AFailedSaveIsLoggedAndMadeUpByTheNext) {
+  FaultyDisk disk;
+  disk.FillUp();
+  store->SetInt("level", 3);
+  store->Save();
+  EXPECT_THAT(TakeLog(Log::Level::Error), testing::ElementsAre(testing::HasSubstr("No space")));
+
+  disk.Repair();
+  store->Save();
+  EXPECT_EQ(KeyValueStore(folders->Config).GetInt("level"), 3);
+}
+
+}  // namespace
+}  // namespace Kavento

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include "engine/storage/disk.h"
+
+namespace Kavento {
+
+/// Stands under Files for as long as it lives, and works like the real disk until it is told to fail.
+/// A step is one write, flush, rename, link or removal.
+class FaultyDisk : public Disk {
+ public:
+  /// Only files with this text in their path are counted and made to fail.
+  explicit FaultyDisk(std::string pathPart = {});
+  ~FaultyDisk() override;
+
+  /// Every write stores half of its content and fails.
+  void FillUp();
+  void FailRenames();
+  /// Lets that many steps through, and fails only the next.
+  void FailAfter(int steps);
+  /// Lets that many steps through and then none, tidying up included, which leaves the files as a kill would.
+  /// A write that is hit stores half of its content.
+  void KillAfter(int steps);
+  void Repair();
+
+  /// Whether any step has been made to fail since the last repair: a loop over `steps` ends when none was.
+  bool HasFailed() const;
+
+  int Write(const Path& path, int descriptor, ByteView content) override;
+  int Flush(const Path& path, int descriptor) override;
+  int Rename(const Path& from, const Path& to) override;
+  int Link(const Path& from, const Path& to) override;
+  int Remove(const Path& path) override;
+
+ private:
+  enum class Step { Write, Rename, Other };
+  enum class Fault { None, Full, Renames, OneStep, Killed };
+
+  void Arm(Fault fault, int stepsLeft = 0);
+  bool Fails(Step step, const Path& path);
+
+  const std::string _pathPart;
+  mutable std::mutex _mutex;
+  Fault _fault = Fault::None;
+  int _stepsLeft = 0;
+  bool _hasFailed = false;
+};
+
+}  // namespace Kavento

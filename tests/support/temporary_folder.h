@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/storage/files.h"
+
+namespace Kavento {
+
+/// A new, empty folder that is deleted with its owner.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  const Path& Root() const { return _root; }
+  Path operator/(const Path& relative) const { return _root / relative; }
+
+ private:
+  Path _root;
+};
+
+}  // namespace Kavento
