@@ -29,22 +29,27 @@ void PaintRosette(Sketch& sketch, Point centre, double radius, Rgb first, Rgb se
 }  // namespace
 
 void PaintQuilt(Sketch& sketch) {
-  constexpr int kBlocks = 3;
-  constexpr double kSide = kDrawingSide / kBlocks;
   constexpr std::array kMotifs = {PaintEightPointedStar, PaintPinwheel, PaintRosette};
+  const int blocks = 3 + sketch.Below(2);
+  const double side = kDrawingSide / blocks;
   const int firstMotif = sketch.Below(kMotifs.size());
   const int darkBlocks = sketch.Below(2);
-  for (int row = 0; row < kBlocks; ++row) {
-    for (int column = 0; column < kBlocks; ++column) {
-      // The middle, the edges and the corners are three kinds of block, so the quilt is symmetric.
-      const int kind = (row != 1) + (column != 1);
-      const Point centre = kSide * Point(column + 0.5, row + 0.5);
-      const Rgb cloth = kind % 2 == darkBlocks ? Lit(sketch.Colors.Deep, 0.5) : kCream;
-      sketch.Backdrop(Rectangle(centre - kSide / 2, centre + kSide / 2), {cloth, Shaded(cloth, 0.4)});
-      kMotifs[(firstMotif + kind) % kMotifs.size()](sketch, centre, kSide / 2, sketch.Accent(kind),
-                                                    sketch.Accent(kind + 2));
+  const double fullness = sketch.Between(0.9, 1);
+  const auto paintBlock = [&](Point centre, double radius, int kind) {
+    const Rgb cloth = kind % 2 == darkBlocks ? Lit(sketch.Colors.Deep, 0.5) : kCream;
+    sketch.Backdrop(Rectangle(centre - radius, centre + radius), {cloth, Shaded(cloth, 0.4)});
+    const auto paintMotif = kMotifs[(firstMotif + kind) % kMotifs.size()];
+    paintMotif(sketch, centre, radius * fullness, sketch.Accent(kind), sketch.Accent(kind + 2));
+  };
+  // The middle, the edges and the corners are three kinds of block, so the quilt is symmetric.
+  const auto isOuter = [&](int index) { return index == 0 || index == blocks - 1; };
+  for (int row = 0; row < blocks; ++row) {
+    for (int column = 0; column < blocks; ++column) {
+      const int kind = isOuter(row) + isOuter(column);
+      if (kind > 0) paintBlock(side * Point(column + 0.5, row + 0.5), side / 2, kind);
     }
   }
+  paintBlock(kCentre, kMiddle - side, 0);
 }
 
 }  // namespace Kavento::Faceton
