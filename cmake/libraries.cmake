@@ -12,3 +12,9 @@ pkg_check_modules(Lzf REQUIRED IMPORTED_TARGET liblzf)
 pkg_check_modules(Authoring REQUIRED IMPORTED_TARGET freetype2 pugixml vorbisenc vorbis ogg)
 find_library(LODEPNG_LIBRARY lodepng REQUIRED)
 find_library(UNIBREAK_LIBRARY unibreak REQUIRED)
+
+# The game reads its fonts and icons where their packages put them.
+list(TRANSFORM CMAKE_SYSTEM_PREFIX_PATH APPEND /share OUTPUT_VARIABLE share_dirs)
+find_path(MANROPE_DIR Manrope-SemiBold.ttf PATHS ${share_dirs} PATH_SUFFIXES fonts/truetype/manrope fonts/TTF REQUIRED)
+find_path(NOTO_DIR NotoSansArabic-Regular.ttf PATHS ${share_dirs} PATH_SUFFIXES fonts/truetype/noto fonts/noto REQUIRED)
+find_path(ICON_DIR paint-bucket.svg PATHS ${share_dirs} PATH_SUFFIXES bootstrap-icons/svg REQUIRED)

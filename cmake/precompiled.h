@@ -1,9 +1,14 @@
 #pragma once
 
+// libstdc++ 12 builds std::stable_sort on a function that it has itself deprecated.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <algorithm>
+#pragma GCC diagnostic pop
+
 #include <fmt/format.h>
 #include <tsl/ordered_map.h>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <coroutine>

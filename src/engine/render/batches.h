@@ -11,7 +11,7 @@
 namespace Kavento {
 
 /// Thousands of like things in one draw call. Each is an entry, numbered from 0 and drawn in the order of adding. It
-/// starts visible; recolouring or hiding it takes constant time and rebuilds no geometry.
+/// starts visible; recolouring or hiding it touches no other entry and rebuilds no geometry.
 class Batch : public Drawable {
  public:
   int Count() const;
@@ -45,7 +45,7 @@ class PolygonBatch : public Batch {
   PolygonBatch() : Batch(Shader::Polygon) {}
 
   /// Adds a triangle mesh as one entry. Throws std::out_of_range for an index that names no vertex.
-  int Add(std::span<const Vec2> vertices, std::span<const uint32_t> triangles, Color color);
+  int Add(std::span<const Vec2> vertices, std::span<const uint16_t> triangles, Color color);
 
   /// Shows only what lies within `radius` of `center`, in the batch's own units, until the reveal is ended. Any
   /// number of entries can be revealing; together they take one more draw call, in front of the others.
@@ -58,11 +58,12 @@ class LineBatch : public Batch {
  public:
   LineBatch() : Batch(Shader::Line) {}
 
-  /// Adds a path as one entry. The width is in the batch's own units, within the material's limits on screen.
-  int Add(std::span<const Vec2> points, bool closed, float width, Color color);
+  /// Adds a line for each pair of indices, all as one entry. The width is in the batch's own units, within the
+  /// material's limits on screen. Throws std::out_of_range for an index that names no vertex.
+  int Add(std::span<const Vec2> vertices, std::span<const uint16_t> pairs, float width, Color color);
 
   /// Adds the outline of a triangle mesh, holes included, as one entry.
-  int AddOutline(std::span<const Vec2> vertices, std::span<const uint32_t> triangles, float width, Color color);
+  int AddOutline(std::span<const Vec2> vertices, std::span<const uint16_t> triangles, float width, Color color);
 };
 
 /// Whole numbers that stay sharp at every zoom.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace Kavento {
@@ -39,15 +40,15 @@ class Camera : public Component {
   Vec2 ScreenToWorldPoint(Vec2 pixel) const;
   Vec2 WorldToScreenPoint(Vec2 point) const;
 
-  /// Adds the drawables that it sees to a list.
-  void Paint(DrawList& list) const;
+  /// Paints a view of `size` pixels, with its pixel `origin` at the bottom left of the list's target.
+  void Paint(DrawList& list, IVec2 size, IVec2 origin = {0, 0}) const;
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  Affine WorldToPixels(Vec2Int targetSize) const;
+  Affine WorldToPixels(IVec2 targetSize) const;
 
   float _orthographicSize = 5;
   uint32_t _cullingMask = kAllLayers;

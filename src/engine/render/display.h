@@ -6,7 +6,7 @@ namespace Kavento {
 
 /// What the game can know of the surface that it is shown on.
 struct DisplayMetrics {
-  Vec2Int Size{540, 960};    ///< In pixels.
+  IVec2 Size{540, 960};      ///< In pixels.
   float PixelsPerPoint = 1;  ///< The window system reports the pointer in points; above 1 on dense displays.
   int RefreshRate = 60;
 };
@@ -14,7 +14,7 @@ struct DisplayMetrics {
 /// The screen as the game sees it: the inside of the window, in pixels from its bottom-left corner.
 class Display {
  public:
-  static Vec2Int Size() { return _metrics.Size; }
+  static IVec2 Size() { return _metrics.Size; }
   static int Width() { return _metrics.Size.x; }
   static int Height() { return _metrics.Size.y; }
   static float PixelsPerPoint() { return _metrics.PixelsPerPoint; }

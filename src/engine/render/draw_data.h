@@ -6,7 +6,6 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
-#include "engine/render/bitmap.h"
 
 // What a draw list hands to the graphics device.
 
@@ -20,8 +19,8 @@ enum class Shader { Flat, Shape, Picture, Polygon, Reveal, Line, Number };
 
 /// How a whole batch is drawn. Changing it costs nothing, however many entries there are.
 struct Material {
-  Color Tint{1, 1, 1, 1};  ///< Multiplies the colour of every entry.
-  bool Gray = false;       ///< Entries show the brightness of their colour alone.
+  Color Tint = Color::White();  ///< Multiplies the colour of every entry.
+  bool Gray = false;            ///< Entries show the brightness of their colour alone.
 
   /// Polygons only: the pixels that each grows by. Half a pixel closes the seams between neighbours.
   float Bleed = 0.5f;
@@ -43,7 +42,7 @@ struct ShapeVertex {
   Vec2 StraightHalfSize{kFar, kFar};  ///< Of the rounded box, without its corners.
   Vec3 Profile{0, kFar, 1};           ///< The corner radius, the stroke, and the coverage gained per pixel inwards.
   Vec3 Cuts{1, 1, 1};                 ///< The coverage that each of three straight edges leaves.
-  Pixel Tint;
+  Color32 Tint;
 };
 
 /// The part of the target that may be drawn on, in pixels.

@@ -16,10 +16,12 @@ namespace Kavento {
 
 class MaskAtlas;
 class TextLayout;
+struct AtlasSlot;
+struct PlacedGlyph;
 
 /// One colour, or a linear gradient across a rectangle.
 struct Brush {
-  Brush(Color color = Color{1, 1, 1, 1}) : From(color), To(color) {}  // NOLINT(google-explicit-constructor)
+  Brush(Color color = Color::White()) : From(color), To(color) {}  // NOLINT(google-explicit-constructor)
   Brush(Color from, Color to, Vec2 direction = {0, -1}) : From(from), To(to), Direction(direction) {}
 
   Color From;
@@ -46,7 +48,7 @@ struct BoxShape {
 struct Shadow {
   Vec2 Offset{0, 0};
   float Blur = 0;
-  Color Tint{0, 0, 0, 0};
+  Color Tint = Color::Clear();
 };
 
 struct ColoredPoint {
@@ -59,9 +61,9 @@ struct ColoredPoint {
 /// The renderer makes a list for each frame and lends it to whoever paints.
 class DrawList {
  public:
-  DrawList(Vec2Int targetSize, MaskAtlas& atlas);
+  DrawList(IVec2 targetSize, MaskAtlas& atlas);
 
-  Vec2Int TargetSize() const { return _targetSize; }
+  IVec2 TargetSize() const { return _targetSize; }
 
   /// From the units of what is added next to pixels, counted from the bottom left. May rotate and mirror.
   void SetTransform(const Affine& toPixels);
@@ -84,8 +86,8 @@ class DrawList {
   void AddRing(const Rect& rect, float thickness, float amount, const Brush& brush);
 
   /// Stretches the part `uv` of a texture, counted from its bottom left, over a box.
-  void AddTexture(const Rect& rect, const std::shared_ptr<const Texture>& texture, Color tint = Color{1, 1, 1, 1},
-                  const BoxShape& shape = {}, const Rect& uv = Rect{0, 0, 1, 1});
+  void AddTexture(const Rect& rect, const std::shared_ptr<const Texture>& texture, Color tint = Color::White(),
+                  const BoxShape& shape = {}, const Rect& uv = Rect{{0, 0}, {1, 1}});
 
   /// Every three points are a triangle. Triangles that share an edge show no seam.
   void AddTriangles(std::span<const ColoredPoint> points);
@@ -103,23 +105,26 @@ class DrawList {
 
  private:
   struct Box;
-  struct Cut;
 
-  Rect PixelBounds(const Rect& rect) const;
   bool IsUpright() const;
+  Vec2 SnapToPixel(Vec2 point) const;
   Rect SnapToPixels(const Rect& rect) const;
+  Rect Reach(const Box& box) const;
+  Color32 TintOf(Color color) const;
   void AddShape(Box box, const BoxShape& shape);
-  void AddSector(const Box& box, float startTurns, float turns);
-  void AddAroundFlatCore(const Box& box, const Rect& region, std::span<const Cut> cuts);
-  void AddPatch(const Box& box, const Rect& region, std::span<const Cut> cuts, Shader shader);
+  void AddWhole(const Box& box);
+  void AddSector(const Box& box, float turns, bool clockwise);
+  void AddPatch(const Box& box, const Rect& region, Shader shader);
   void AddTriangle(std::span<const ColoredPoint, 3> corners);
-  void AddMask(const Rect& texels, const Rect& rect, Color tint);
+  void AddGlyph(const PlacedGlyph& glyph, Vec2 origin, Color color);
+  void AddMask(const AtlasSlot& slot, Vec2 origin, float texelSize, Color tint);
   void AddFan(std::span<const ShapeVertex> vertices, Shader shader, const std::shared_ptr<const Texture>& texture = {});
 
-  Vec2Int _targetSize;
+  IVec2 _targetSize;
   MaskAtlas& _atlas;
   Affine _toPixels;
-  float _scale = 1;
+  float _scale = 1;       ///< Pixels to a unit, on average.
+  Vec2 _pixelSize{1, 1};  ///< In units, along each axis.
   float _opacity = 1;
   std::vector<Clip> _clips;
   DrawData _data;

@@ -14,7 +14,7 @@ namespace Kavento {
 class HitIndex {
  public:
   /// Throws std::out_of_range for an index that names no vertex.
-  int Add(std::span<const Vec2> vertices, std::span<const uint32_t> triangles);
+  int Add(std::span<const Vec2> vertices, std::span<const uint16_t> triangles);
   int Count() const { return static_cast<int>(_shapes.size()); }
 
   /// Only enabled shapes are found by the queries.
@@ -44,7 +44,7 @@ class HitIndex {
     int Side = 0;
     std::vector<std::vector<int>> Cells;
 
-    Vec2Int CellOf(Vec2 point) const;
+    IVec2 CellOf(Vec2 point) const;
   };
 
   void BuildGrid() const;

@@ -14,6 +14,9 @@ namespace Kavento {
 /// Reads a PNG or a JPEG. Anything else, and a damaged or absurdly large file, gives nothing.
 std::optional<Bitmap> DecodeImage(std::span<const uint8_t> file);
 
+/// Draws an SVG file of ours as large as fits in `size`.
+std::optional<Bitmap> RasterizeSvg(std::span<const uint8_t> file, IVec2 size);
+
 /// Both throw std::runtime_error for an empty bitmap. JPEG drops alpha; its quality runs from 1 to 100.
 std::vector<uint8_t> EncodePng(const Bitmap& bitmap);
 std::vector<uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality);

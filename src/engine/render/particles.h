@@ -37,7 +37,7 @@ class Particles {
 
   /// Throws no more; those in the air live on.
   void Stop() { _emitting = false; }
-  void Clear() { _particles.clear(); }
+  void Clear();
 
   /// Whether any is in the air or still to be thrown.
   bool IsPlaying() const { return _emitting || !_particles.empty(); }

@@ -28,6 +28,8 @@ struct RenderStats {
 /// window it draws for screenshots and captures alone. There is one, bound in the process container.
 class Renderer : public Object {
  public:
+  using Painter = std::function<void(DrawList&)>;
+
   /// Opens the window, and throws what that throws.
   explicit Renderer(WindowOptions options);
   ~Renderer() override;
@@ -48,28 +50,29 @@ class Renderer : public Object {
   Bitmap Screenshot();
 
   /// What a camera, enabled or not, sees on a target of `size`, without the interface.
-  Bitmap Capture(const Camera& camera, Vec2Int size);
+  Bitmap Capture(const Camera& camera, IVec2 size);
 
   /// Only the pixels of that target from `origin` (its bottom left) on, `window` in size; the rest is never drawn.
-  Bitmap Capture(const Camera& camera, Vec2Int size, Vec2Int origin, Vec2Int window);
+  Bitmap Capture(const Camera& camera, IVec2 size, IVec2 origin, IVec2 window);
 
   /// What `paint` adds to a list of `size`, over `background`.
-  Bitmap Capture(Vec2Int size, Color background, const std::function<void(DrawList&)>& paint);
+  Bitmap Capture(IVec2 size, Color background, const Painter& paint);
 
   /// Raised after the cameras have painted, for the interface to paint in screen pixels.
   Event<DrawList&> OnPaintOverlay;
 
  private:
-  void OnDrawPhase();
-  Color ScreenBackground() const;
+  void DrawFrameIfChanged();
   void PaintScreen(DrawList& list);
-  void Draw(Vec2Int size, Color background, const std::function<void(DrawList&)>& paint);
+  Color ScreenBackground() const;
+  DrawList Record(IVec2 size, const Painter& paint);
   Device& OpenDevice();
 
   Window _window;
   std::unique_ptr<MaskAtlas> _atlas;
   std::unique_ptr<Device> _device;
-  Color _background{1, 1, 1, 1};
+  Color _background = Color::White();
+  IVec2 _drawnSize{0, 0};
   RenderStats _stats;
 };
 

@@ -17,7 +17,7 @@ enum class TextureFormat { RGB24 = 3, RGBA32 = 4, ETC2_RGBA8 = 47 };
 class Texture {
  public:
   /// A blank texture. Throws std::invalid_argument for a side outside 1..Bitmap::kMaxSide.
-  Texture(Vec2Int size, TextureFormat format);
+  Texture(IVec2 size, TextureFormat format);
   explicit Texture(const Bitmap& bitmap, TextureFormat format = TextureFormat::RGBA32);
   ~Texture();
   Texture(const Texture&) = delete;
@@ -29,7 +29,7 @@ class Texture {
   /// How many textures exist, for finding leaks.
   static int LiveCount();
 
-  Vec2Int Size() const { return _size; }
+  IVec2 Size() const { return _size; }
   int Width() const { return _size.x; }
   int Height() const { return _size.y; }
   TextureFormat Format() const { return _format; }
@@ -48,7 +48,7 @@ class Texture {
   std::string Name;
 
  private:
-  Vec2Int _size;
+  IVec2 _size;
   TextureFormat _format;
   std::vector<uint8_t> _data;
   uint64_t _revision = 0;

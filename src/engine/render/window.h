@@ -13,7 +13,7 @@ class Bitmap;
 
 struct WindowOptions {
   std::string Title;
-  std::optional<Vec2Int> Size;  ///< In points. Without one: the tallest portrait that fits the display.
+  std::optional<IVec2> Size;  ///< In points. Without one: the tallest portrait that fits the display.
 
   /// Opens nothing and presents no frames; a hidden window is made at the first screenshot or capture.
   bool Headless = false;
@@ -32,10 +32,10 @@ class Window {
   void SetIcon(const Bitmap& icon);
 
   /// Does what dragging the window's corner does.
-  void Resize(Vec2Int size);
+  void Resize(IVec2 size);
 
-  /// Brings `Display` up to date with the window. Returns whether its size changed.
-  bool RefreshMetrics();
+  /// Brings `Display` up to date with the window.
+  void RefreshMetrics();
 
   /// Makes sure that there is a context to draw with.
   void Open();

@@ -1,0 +1,341 @@
+#include "engine/render/device.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <map>
+#include <stdexcept>
+
+#include "engine/render/batch_mesh.h"
+#include "engine/render/digit_atlas.h"
+#include "engine/render/mask_atlas.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shaders.h"
+#include "engine/render/texture.h"
+#include "engine/render/triangle_mesh.h"
+
+namespace Kavento {
+namespace {
+
+/// Owns one OpenGL object of a kind that is made and deleted by the array.
+template <auto Generate, auto Delete>
+class GlObject {
+ public:
+  GlObject() { Generate(1, &_name); }
+  ~GlObject() { Delete(1, &_name); }
+  GlObject(const GlObject&) = delete;
+  GlObject& operator=(const GlObject&) = delete;
+
+  operator GLuint() const { return _name; }
+
+ private:
+  GLuint _name = 0;
+};
+
+using GlBuffer = GlObject<glGenBuffers, glDeleteBuffers>;
+using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
+using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
+using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
+using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
+
+const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+template <class Items>
+void Upload(GLenum target, GLuint buffer, const Items& items, GLenum usage) {
+  glBindBuffer(target, buffer);
+  glBufferData(target, static_cast<GLsizeiptr>(std::span(items).size_bytes()), items.data(), usage);
+}
+
+/// Describes the next attribute of the bound vertex array, in the bound buffer of `Vertex`.
+template <class Vertex>
+void SetAttribute(GLuint location, GLint components, size_t offset, GLenum type = GL_FLOAT) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
+}
+
+void SetSampling(GLint minification) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minification);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void UploadMasks(GLuint texture, IVec2 size, const uint8_t* texels) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, texels);
+  SetSampling(GL_LINEAR);
+}
+
+void Unpremultiply(Bitmap& bitmap) {
+  for (Color32& pixel : bitmap.Pixels()) {
+    if (pixel.a == 0 || pixel.a == 255) continue;
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(255, *channel * 255 / pixel.a);
+  }
+}
+
+class Program {
+ public:
+  Program(Shader shader, bool roundedClip) : _name(glCreateProgram()) {
+    const ShaderSource source = SourceOf(shader, roundedClip);
+    Attach(GL_VERTEX_SHADER, source.Vertex);
+    Attach(GL_FRAGMENT_SHADER, source.Fragment);
+    glLinkProgram(_name);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(_name, GL_LINK_STATUS, &linked);
+    if (linked) return;
+    std::array<char, 1024> log{};
+    glGetProgramInfoLog(_name, log.size(), nullptr, log.data());
+    throw std::runtime_error(fmt::format("A shader does not build: {}", log.data()));
+  }
+  ~Program() { glDeleteProgram(_name); }
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  void Use(const Affine& toClip, const Clip& clip) const {
+    const std::array matrix{Vec3(toClip.x, 0), Vec3(toClip.y, 0), Vec3(toClip.origin, 1)};
+    glUseProgram(_name);
+    glUniformMatrix3fv(Uniform("uToClip"), 1, GL_FALSE, &matrix[0].x);
+    if (clip.Radius <= 0) return;
+    const Vec4 box(clip.RoundedBox.Center(), clip.RoundedBox.Size() / 2.f - clip.Radius);
+    glUniform4fv(Uniform("uClipBox"), 1, &box.x);
+    glUniform1f(Uniform("uClipRadius"), clip.Radius);
+  }
+
+  void SetMaterial(const Material& material, const Affine& toPixels) const {
+    glUniform1f(Uniform("uPixelsPerUnit"), std::sqrt(std::abs(TwiceSignedArea({0, 0}, toPixels.x, toPixels.y))));
+    glUniform4f(Uniform("uTint"), material.Tint.r, material.Tint.g, material.Tint.b, material.Tint.a);
+    glUniform1f(Uniform("uGray"), material.Gray ? 1 : 0);
+    glUniform1f(Uniform("uBleed"), material.Bleed);
+    glUniform2f(Uniform("uWidthLimits"), material.MinWidth, material.MaxWidth);
+  }
+
+ private:
+  GLint Uniform(const char* name) const { return glGetUniformLocation(_name, name); }
+
+  void Attach(GLenum stage, const std::string& source) const {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(_name, shader);
+    glDeleteShader(shader);
+  }
+
+  GLuint _name;
+};
+
+class TextureCopy {
+ public:
+  void Bind(const Texture& texture) {
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    if (std::exchange(_revision, texture.Revision()) == texture.Revision()) return;
+    const std::span<const uint8_t> data = texture.RawData();
+    if (texture.Format() == TextureFormat::ETC2_RGBA8) {
+      glCompressedTexImage2D(GL_TEXTURE_2D, 0, GL_COMPRESSED_RGBA8_ETC2_EAC, texture.Width(), texture.Height(), 0,
+                             static_cast<GLsizei>(data.size()), data.data());
+      SetSampling(GL_LINEAR);
+      return;
+    }
+    const GLint format = texture.Format() == TextureFormat::RGB24 ? GL_RGB : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, format, texture.Width(), texture.Height(), 0, format, GL_UNSIGNED_BYTE, data.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    SetSampling(GL_LINEAR_MIPMAP_NEAREST);
+  }
+
+ private:
+  GlTexture _texture;
+  std::optional<uint64_t> _revision;
+};
+
+class MeshCopy {
+ public:
+  MeshCopy() {
+    glBindVertexArray(_array);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    SetAttribute<MeshVertex>(0, 2, offsetof(MeshVertex, Position));
+    SetAttribute<MeshVertex>(1, 2, offsetof(MeshVertex, Push));
+    SetAttribute<MeshVertex>(2, 3, offsetof(MeshVertex, A));
+    SetAttribute<MeshVertex>(3, 3, offsetof(MeshVertex, B));
+    glBindBuffer(GL_ARRAY_BUFFER, _states);
+    SetAttribute<MeshVertexState>(4, 4, offsetof(MeshVertexState, Tint), GL_UNSIGNED_BYTE);
+    SetAttribute<MeshVertexState>(5, 3, offsetof(MeshVertexState, Reveal));
+  }
+
+  void Bind(BatchMesh& mesh) {
+    glBindVertexArray(_array);
+    const BatchMesh::Changes changes = mesh.TakeChanges();
+    if (changes.Geometry) {
+      Upload(GL_ARRAY_BUFFER, _vertices, mesh.Vertices(), GL_STATIC_DRAW);
+      Upload(GL_ARRAY_BUFFER, _states, mesh.States(), GL_DYNAMIC_DRAW);
+    } else if (changes.FirstState < changes.EndState) {
+      const auto states = mesh.States().subspan(changes.FirstState, changes.EndState - changes.FirstState);
+      glBindBuffer(GL_ARRAY_BUFFER, _states);
+      glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(changes.FirstState * sizeof(MeshVertexState)),
+                      static_cast<GLsizeiptr>(states.size_bytes()), states.data());
+    }
+    if (changes.Geometry || changes.Order) {
+      const BatchMesh::Order order = mesh.DrawingOrder();
+      Upload(GL_ELEMENT_ARRAY_BUFFER, _indices, order.Indices, GL_DYNAMIC_DRAW);
+      RestingCount = order.RestingCount;
+      RevealingCount = order.Indices.size() - order.RestingCount;
+    }
+  }
+
+  size_t RestingCount = 0;
+  size_t RevealingCount = 0;
+
+ private:
+  GlVertexArray _array;
+  GlBuffer _vertices;
+  GlBuffer _states;
+  GlBuffer _indices;
+};
+
+template <class Original, class Copy>
+using CopiesOf = std::map<std::weak_ptr<Original>, Copy, std::owner_less<>>;
+
+}  // namespace
+
+class Device::Backend {
+ public:
+  Backend() {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    UploadMasks(_masks, IVec2(MaskAtlas::kSide), nullptr);
+    glBindVertexArray(_shapes);
+    glBindBuffer(GL_ARRAY_BUFFER, _shapeVertices);
+    SetAttribute<ShapeVertex>(0, 2, offsetof(ShapeVertex, Position));
+    SetAttribute<ShapeVertex>(1, 4, offsetof(ShapeVertex, Uv));
+    SetAttribute<ShapeVertex>(2, 2, offsetof(ShapeVertex, StraightHalfSize));
+    SetAttribute<ShapeVertex>(3, 3, offsetof(ShapeVertex, Profile));
+    SetAttribute<ShapeVertex>(4, 3, offsetof(ShapeVertex, Cuts));
+    SetAttribute<ShapeVertex>(5, 4, offsetof(ShapeVertex, Tint), GL_UNSIGNED_BYTE);
+  }
+
+  void Draw(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats) {
+    const auto isOrphan = [](const auto& copy) { return copy.first.expired(); };
+    std::erase_if(_textures, isOrphan);
+    std::erase_if(_meshes, isOrphan);
+    RefreshAtlases(atlas);
+    glBindVertexArray(_shapes);
+    Upload(GL_ARRAY_BUFFER, _shapeVertices, data.Vertices, GL_STREAM_DRAW);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, _shapeIndices, data.Indices, GL_STREAM_DRAW);
+
+    Begin(size, background);
+    stats.DrawCalls = 0;
+    stats.Triangles = 0;
+    for (const DrawCommand& command : data.Commands) {
+      const IVec2 corner = command.Area.Bounds.min;
+      const IVec2 extent = command.Area.Bounds.Size();
+      glScissor(corner.x, corner.y, extent.x, extent.y);
+      command.Mesh ? DrawMesh(command, stats) : DrawShapes(command, stats);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    stats.UploadedTextures = static_cast<int>(_textures.size());
+  }
+
+ private:
+  void RefreshAtlases(MaskAtlas& atlas) {
+    if (const auto [first, end] = atlas.TakeChangedRows(); first < end) {
+      glBindTexture(GL_TEXTURE_2D, _masks);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, MaskAtlas::kSide, end - first, GL_RED, GL_UNSIGNED_BYTE,
+                      &atlas.Texels()[static_cast<size_t>(first) * MaskAtlas::kSide]);
+    }
+    const DigitAtlas& digits = DigitAtlas::Shared();
+    if (std::exchange(_digitsRevision, digits.Revision()) != digits.Revision()) {
+      UploadMasks(_digits, DigitAtlas::kSize, digits.Texels().data());
+    }
+  }
+
+  void Begin(IVec2 size, Color background) {
+    _pixelsToClip = {{2.f / size.x, 0}, {0, 2.f / size.y}, {-1, -1}};
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+
+  const Program& Use(Shader shader, const Clip& clip, const Affine& toPixels) {
+    const bool rounded = clip.Radius > 0;
+    const Program& program = _programs.try_emplace({shader, rounded}, shader, rounded).first->second;
+    program.Use(_pixelsToClip * toPixels, clip);
+    return program;
+  }
+
+  void DrawShapes(const DrawCommand& command, RenderStats& stats) {
+    glBindVertexArray(_shapes);
+    if (command.Picture) {
+      _textures[command.Picture].Bind(*command.Picture);
+    } else {
+      glBindTexture(GL_TEXTURE_2D, _masks);
+    }
+    Use(command.Program, command.Area, {});
+    DrawIndices(command.FirstIndex, command.IndexCount, stats);
+  }
+
+  void DrawMesh(const DrawCommand& command, RenderStats& stats) {
+    MeshCopy& mesh = _meshes[command.Mesh];
+    mesh.Bind(*command.Mesh);
+    glBindTexture(GL_TEXTURE_2D, _digits);
+    const auto draw = [&](Shader shader, size_t first, size_t count) {
+      if (count == 0) return;
+      Use(shader, command.Area, command.MeshToPixels).SetMaterial(command.MeshMaterial, command.MeshToPixels);
+      DrawIndices(first, count, stats);
+    };
+    draw(command.Program, 0, mesh.RestingCount);
+    draw(Shader::Reveal, mesh.RestingCount, mesh.RevealingCount);
+  }
+
+  static void DrawIndices(size_t first, size_t count, RenderStats& stats) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, BufferOffset(first * sizeof(uint32_t)));
+    ++stats.DrawCalls;
+    stats.Triangles += static_cast<int>(count / 3);
+  }
+
+  GlVertexArray _shapes;
+  GlBuffer _shapeVertices;
+  GlBuffer _shapeIndices;
+  GlTexture _masks;
+  GlTexture _digits;
+  int _digitsRevision = 0;
+  Affine _pixelsToClip;
+  std::map<std::pair<Shader, bool>, Program> _programs;
+  CopiesOf<const Texture, TextureCopy> _textures;
+  CopiesOf<BatchMesh, MeshCopy> _meshes;
+};
+
+Device::Device() : _backend(std::make_unique<Backend>()) {}
+
+Device::~Device() = default;
+
+void Device::Draw(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  _backend->Draw(data, atlas, size, background, stats);
+}
+
+Bitmap Device::DrawToBitmap(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats) {
+  Bitmap bitmap(size);
+  const GlRenderbuffer pixels;
+  const GlFramebuffer target;
+  glBindRenderbuffer(GL_RENDERBUFFER, pixels);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixels);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    throw std::runtime_error(fmt::format("The graphics device cannot draw {} x {} pixels", size.x, size.y));
+  }
+
+  _backend->Draw(data, atlas, size, background, stats);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+  bitmap.FlipRows();
+  if (background.a < 1) Unpremultiply(bitmap);
+  return bitmap;
+}
+
+void Device::WaitUntilDrawn() { glFinish(); }
+
+}  // namespace Kavento

@@ -1,0 +1,99 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/device.h"
+#include "engine/render/display.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/mask_atlas.h"
+#include "engine/scene/runtime.h"
+
+namespace Kavento {
+namespace {
+
+/// The cameras that show: a camera with a background hides all before it.
+std::vector<Camera*> VisibleCameras() {
+  std::vector<Camera*> cameras;
+  for (Camera* camera : Camera::InDrawingOrder()) {
+    if (camera->Background()) cameras.clear();
+    cameras.push_back(camera);
+  }
+  return cameras;
+}
+
+}  // namespace
+
+Renderer::Renderer(WindowOptions options) : _window(std::move(options)) {
+  Runtime::Current().On(FramePhase::Input).Subscribe(this, [this] { _window.RefreshMetrics(); });
+  Runtime::Current().On(FramePhase::Draw).Subscribe(this, &Renderer::DrawFrameIfChanged);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::SetBackground(Color color) {
+  _background = color;
+  Runtime::RequestRedraw();
+}
+
+void Renderer::DrawFrameIfChanged() {
+  if (_window.IsHeadless()) return;
+  if (World::Current().TakeRedrawRequest() || _drawnSize != Display::Size()) DrawFrame();
+}
+
+void Renderer::DrawFrame() {
+  Device& device = OpenDevice();
+  _drawnSize = Display::Size();
+  const DrawList list = Record(_drawnSize, std::bind_front(&Renderer::PaintScreen, this));
+  device.Draw(list.Data(), *_atlas, _drawnSize, ScreenBackground(), _stats);
+  _window.Present();
+  ++_stats.FramesDrawn;
+}
+
+void Renderer::WaitUntilDrawn() { OpenDevice().WaitUntilDrawn(); }
+
+Bitmap Renderer::Screenshot() {
+  return Capture(Display::Size(), ScreenBackground(), std::bind_front(&Renderer::PaintScreen, this));
+}
+
+Bitmap Renderer::Capture(const Camera& camera, IVec2 size) { return Capture(camera, size, {0, 0}, size); }
+
+Bitmap Renderer::Capture(const Camera& camera, IVec2 size, IVec2 origin, IVec2 window) {
+  const Color background = camera.Background().value_or(Color::Clear());
+  return Capture(window, background, [&](DrawList& list) { camera.Paint(list, size, origin); });
+}
+
+Bitmap Renderer::Capture(IVec2 size, Color background, const Painter& paint) {
+  Device& device = OpenDevice();
+  return device.DrawToBitmap(Record(size, paint).Data(), *_atlas, size, background, _stats);
+}
+
+void Renderer::PaintScreen(DrawList& list) {
+  for (const Camera* camera : VisibleCameras()) camera->Paint(list, list.TargetSize());
+  OnPaintOverlay.Raise(list);
+}
+
+Color Renderer::ScreenBackground() const {
+  const std::vector<Camera*> cameras = VisibleCameras();
+  return cameras.empty() ? _background : cameras.front()->Background().value_or(_background);
+}
+
+/// An atlas that fills up is mostly what earlier frames left in it, so the frame is painted again into an empty one.
+DrawList Renderer::Record(IVec2 size, const Painter& paint) {
+  DrawList list(size, *_atlas);
+  paint(list);
+  if (!_atlas->IsFull()) return list;
+  _atlas->Clear();
+  DrawList again(size, *_atlas);
+  paint(again);
+  return again;
+}
+
+Device& Renderer::OpenDevice() {
+  if (!_device) {
+    _window.Open();
+    _atlas = std::make_unique<MaskAtlas>();
+    _device = std::make_unique<Device>();
+  }
+  return *_device;
+}
+
+}  // namespace Kavento

@@ -1,0 +1,125 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/display.h"
+
+namespace Kavento {
+namespace {
+
+constexpr IVec2 kPortrait{9, 16};
+constexpr IVec2 kSmallest{180, 320};
+constexpr float kShareOfDisplayHeight = 0.92f;
+
+IVec2 SizeFittingDisplay() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return DisplayMetrics().Size;
+  const int steps = static_cast<int>(static_cast<float>(usable.h) * kShareOfDisplayHeight) / kPortrait.y;
+  return glm::max(kSmallest, kPortrait * std::min(steps, usable.w / kPortrait.x));
+}
+
+/// With no display SDL quietly falls back to a driver that shows nothing.
+bool FellBackToNoDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+Window::Window(WindowOptions options) : _options(std::move(options)) {
+  if (_options.Headless) {
+    Display::SetMetrics({.Size = _options.Size.value_or(DisplayMetrics().Size)});
+  } else {
+    Open();
+    RefreshMetrics();
+  }
+}
+
+Window::~Window() { Close(); }
+
+void Window::Open() {
+  if (_context) return;
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  _videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (!_videoStarted) Fail("There is no display to open a window on");
+  if (!_options.Headless && FellBackToNoDisplay()) {
+    SDL_SetError("neither X11 nor Wayland answers");
+    Fail("There is no display to open a window on");
+  }
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+  const IVec2 size = _options.Headless ? Display::Size() : _options.Size.value_or(SizeFittingDisplay());
+  const Uint32 flags = _options.Headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  _window = SDL_CreateWindow(_options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                             SDL_WINDOW_OPENGL | flags);
+  if (!_window) Fail("Cannot open a window");
+  _context = SDL_GL_CreateContext(_window);
+  if (!_context) Fail("OpenGL ES 3 is not available");
+  SDL_SetWindowMinimumSize(_window, std::min(size.x, kSmallest.x), std::min(size.y, kSmallest.y));
+  SDL_GL_SetSwapInterval(_options.Headless ? 0 : 1);
+}
+
+void Window::Fail(const char* what) {
+  const std::runtime_error error(fmt::format("{} ({}).", what, SDL_GetError()));
+  Close();
+  throw error;
+}
+
+void Window::Close() {
+  if (_context) SDL_GL_DeleteContext(std::exchange(_context, nullptr));
+  if (_window) SDL_DestroyWindow(std::exchange(_window, nullptr));
+  if (std::exchange(_videoStarted, false)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::SetIcon(const Bitmap& icon) {
+  if (_options.Headless) return;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.Bytes().data()), icon.Width(), icon.Height(), 32,
+                                         icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(_window, surface);
+  SDL_FreeSurface(surface);
+}
+
+void Window::Resize(IVec2 size) {
+  if (_options.Headless) {
+    Display::SetMetrics({.Size = size});
+  } else {
+    SDL_SetWindowSize(_window, size.x, size.y);
+    RefreshMetrics();
+  }
+}
+
+void Window::RefreshMetrics() {
+  if (_options.Headless) return;
+  DisplayMetrics metrics;
+  int widthInPoints = 0;
+  SDL_GL_GetDrawableSize(_window, &metrics.Size.x, &metrics.Size.y);
+  SDL_GetWindowSize(_window, &widthInPoints, nullptr);
+  if (metrics.Size.x <= 0 || metrics.Size.y <= 0 || widthInPoints <= 0) return;
+  metrics.PixelsPerPoint = static_cast<float>(metrics.Size.x) / static_cast<float>(widthInPoints);
+
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(_window), &mode) == 0 && mode.refresh_rate > 0) {
+    metrics.RefreshRate = mode.refresh_rate;
+  }
+  Display::SetMetrics(metrics);
+}
+
+void Window::Present() {
+  if (!_options.Headless) SDL_GL_SwapWindow(_window);
+}
+
+}  // namespace Kavento
