@@ -9,7 +9,7 @@ namespace Kavento {
 
 struct AlertButton {
   std::string Label;
-  Action<> OnPress;
+  Action<> OnPress = {};
 };
 
 struct Alert {

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 
 namespace Kavento {
 namespace {
@@ -11,6 +13,16 @@ std::atomic<bool> signalled = false;
 }  // namespace
 
 std::string_view Application::Version() { return FACETON_VERSION; }
+
+std::string Application::SystemLanguage() {
+  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* const value = std::getenv(variable);
+    if (!value || !*value) continue;
+    const std::string language(value, std::strcspn(value, "_.@:"));
+    return language == "C" || language == "POSIX" ? "en" : language;
+  }
+  return "en";
+}
 
 void Application::QuitOnSignals() {
   for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { signalled = true; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/event.h"
@@ -11,6 +12,8 @@ class Application {
  public:
   static constexpr std::string_view kProductName = "Faceton";
   static std::string_view Version();
+  /// The code of the user's language, such as "es"; "en" when the environment names none.
+  static std::string SystemLanguage();
 
   /// Makes SIGINT and SIGTERM ask for an orderly quit.
   static void QuitOnSignals();

@@ -1,0 +1,125 @@
+#include "platform/desktop/local_settings.h"
+
+#include "engine/core/log.h"
+#include "engine/storage/json.h"
+
+namespace Kavento {
+namespace {
+
+/// One object of the file. Reading leaves a value alone when the setting is absent, and throws when it has another
+/// type.
+class Section {
+ public:
+  Section(const Json& json, std::string path) : _json(json), _path(std::move(path)) {}
+
+  Section Child(std::string_view name) const {
+    Has(name, &Json::IsObject, "an object");
+    return {_json[name], fmt::format("{}{}.", _path, name)};
+  }
+
+  void Read(std::string_view name, bool& value) const {
+    if (Has(name, &Json::IsBool, "true or false")) value = _json[name].AsBool();
+  }
+
+  template <std::constructible_from<std::string> Text>
+  void Read(std::string_view name, Text& value) const {
+    if (Has(name, &Json::IsString, "a text")) value = _json[name].AsString();
+  }
+
+  void Read(std::string_view name, std::vector<std::string>& values) const {
+    Has(name, &Json::IsArray, "a list of texts");
+    for (const Json& item : _json[name].Items()) {
+      if (!item.IsString()) Refuse(name, "a list of texts");
+      values.push_back(item.AsString());
+    }
+  }
+
+  const Json::Object& Members() const { return _json.Members(); }
+
+  [[noreturn]] void Refuse(std::string_view name, std::string_view expected) const {
+    throw FormatError(fmt::format("\"{}{}\" must be {}", _path, name, expected));
+  }
+
+ private:
+  bool Has(std::string_view name, bool (Json::*hasType)() const, std::string_view expected) const {
+    if (_json[name].IsNull()) return false;
+    if (!(_json[name].*hasType)()) Refuse(name, expected);
+    return true;
+  }
+
+  const Json& _json;
+  std::string _path;
+};
+
+/// The service knows only texts, in which "1" is true.
+std::string RemoteText(const Json& value) {
+  if (value.IsBool()) return value.AsBool() ? "1" : "0";
+  return value.IsString() || value.IsNull() ? value.AsString() : value.Text();
+}
+
+ConsentDialogState ReadConsent(const Section& ads) {
+  std::string consent = "does_not_apply";
+  ads.Read("consent", consent);
+  if (consent == "does_not_apply") return ConsentDialogState::DoesNotApply;
+  if (consent == "applies") return ConsentDialogState::Applies;
+  if (consent == "unknown") return ConsentDialogState::Unknown;
+  ads.Refuse("consent", R"("applies", "does_not_apply" or "unknown")");
+}
+
+void ReadAds(const Section& ads, ServicesFile& file) {
+  ads.Read("fill", file.Local.AdFill);
+  ads.Read("bidding_url", file.Services.BiddingUrl);
+  file.Local.Consent = ReadConsent(ads);
+
+  const Section max = ads.Child("max");
+  max.Read("sdk_key", file.Services.Max.SdkKey);
+  max.Read("banner", file.Services.Max.Banner);
+  max.Read("interstitial", file.Services.Max.Interstitial);
+  max.Read("rewarded", file.Services.Max.Rewarded);
+  max.Read("test_devices", file.Services.Max.TestDevices);
+  max.Read("verbose_logging", file.Services.Max.VerboseLogging);
+  max.Read("muted", file.Services.Max.Muted);
+
+  const Section waterfall = ads.Child("waterfall");
+  waterfall.Read("high", file.Services.Waterfall.High);
+  waterfall.Read("mid", file.Services.Waterfall.Mid);
+  waterfall.Read("low", file.Services.Waterfall.Low);
+}
+
+void ReadAttribution(const Section& attribution, ServicesFile& file) {
+  attribution.Read("app_token", file.Services.Attribution.AppToken);
+  attribution.Read("url_domains", file.Services.Attribution.UrlDomains);
+  attribution.Read("facebook_app_id", file.Services.Attribution.FacebookAppId);
+  attribution.Read("network", file.Local.Attribution.Network);
+  attribution.Read("campaign", file.Local.Attribution.Campaign);
+  attribution.Read("creative", file.Local.Attribution.Creative);
+}
+
+}  // namespace
+
+ServicesFile ServicesFile::Parse(std::string_view text) {
+  const Json json = Json::Parse(text);
+  if (!json.IsObject()) throw FormatError("it must hold one JSON object");
+
+  const Section root(json, "");
+  ServicesFile file;
+  root.Read("content_servers", file.Services.ContentServers);
+  root.Read("notifications", file.Local.Notifications);
+  for (const auto& [key, value] : root.Child("remote").Members()) file.Local.Remote[key] = RemoteText(value);
+  ReadAds(root.Child("ads"), file);
+  ReadAttribution(root.Child("attribution"), file);
+  return file;
+}
+
+ServicesFile ServicesFile::Load(const Path& folder) {
+  const Path path = folder / kFileName;
+  if (!Files::Exists(path)) return {};
+  try {
+    return Parse(Files::ReadText(path));
+  } catch (const std::runtime_error& error) {
+    Log::Error(fmt::format("{}: {}. Using the default settings.", path.string(), error.what()));
+    return {};
+  }
+}
+
+}  // namespace Kavento

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace Kavento {
+
+enum class OverlayText {
+  Done,
+  CopyText,
+  PictureSaved,
+  PictureNotSaved,
+  ConsentTitle,
+  ConsentMessage,
+  Tip,
+  RewardComing,
+  RewardEarned,
+  Collect,
+  Continue,
+  HintTitle,
+  HintTip,
+  WandTitle,
+  WandTip,
+  ZoomTitle,
+  ZoomTip,
+  DailyTitle,
+  DailyTip,
+  CloudTitle,
+  CloudTip,
+};
+
+/// The overlays are the phone's and not the game's, so they bring their own words: in the system's language where
+/// that is Spanish or Arabic, else in English.
+std::string TextOf(OverlayText text);
+
+}  // namespace Kavento

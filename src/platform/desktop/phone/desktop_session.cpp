@@ -1,0 +1,75 @@
+#include "platform/desktop/phone/desktop_session.h"
+
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/string_utils.h"
+#include "engine/core/workers.h"
+
+namespace Kavento {
+namespace {
+
+constexpr std::string_view kOwnScheme = "facetonart";
+constexpr std::array<std::string_view, 4> kOutsideSchemes = {"http", "https", "mailto", "market"};
+
+/// Empty for a text that is no address.
+std::string SchemeOf(std::string_view url) {
+  const size_t colon = url.find(':');
+  const bool hasControls = std::ranges::any_of(url, [](unsigned char letter) { return letter < ' '; });
+  return colon == url.npos || hasControls ? "" : ToLowerAscii(url.substr(0, colon));
+}
+
+}  // namespace
+
+void DesktopSession::Launch(const Command& command) {
+  OnLaunch.Raise(command);
+  if (!_isInteractive) return;
+
+  std::erase_if(_children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+  std::vector<char*> arguments;
+  for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
+  arguments.push_back(nullptr);
+
+  pid_t child = 0;
+  if (const int error = posix_spawnp(&child, arguments.front(), nullptr, nullptr, arguments.data(), environ)) {
+    Log::Error(fmt::format("Cannot start {}: {}", command.front(), std::generic_category().message(error)));
+    return;
+  }
+  _children.push_back(child);
+}
+
+void DesktopSession::MoveToBackground() {
+  if (_isInteractive) {
+    SDL_MinimizeWindow(SDL_GL_GetCurrentWindow());
+  } else {
+    Inject<Application>().SetInBackground(true);
+  }
+}
+
+std::string DesktopSession::Text() {
+  if (!_isInteractive) return _copiedText;
+  const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+  return text ? text.get() : "";
+}
+
+void DesktopSession::SetText(const std::string& text) {
+  _copiedText = text;
+  if (_isInteractive) SDL_SetClipboardText(text.c_str());
+}
+
+void DesktopSession::OpenUrl(const std::string& url) {
+  const std::string scheme = SchemeOf(url);
+  if (scheme == kOwnScheme) {
+    MainThread::Post(Guarded(this, [this, url] { OnLinkReceived.Raise(url); }));
+  } else if (std::ranges::count(kOutsideSchemes, scheme) > 0) {
+    Launch({"xdg-open", url});
+  } else {
+    Log::Warning(fmt::format("Nothing opens addresses of the scheme \"{}\".", scheme));
+  }
+}
+
+}  // namespace Kavento

@@ -1,0 +1,75 @@
+#include "platform/desktop/phone/notification_center.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/runtime.h"
+#include "engine/storage/json_record.h"
+#include "platform/desktop/local_settings.h"
+#include "platform/desktop/phone/desktop_session.h"
+
+namespace Kavento {
+namespace {
+
+std::optional<DateTime> NextTurnAfter(const PlannedNotification& notification, DateTime now) {
+  if (notification.RepeatSeconds <= 0) return std::nullopt;
+  const auto interval = static_cast<double>(notification.RepeatSeconds);
+  const double turns = std::floor((now - notification.Due).TotalSeconds() / interval) + 1;
+  const DateTime next = notification.Due.AddSeconds(turns * interval);
+  return next <= notification.RepeatUntil.value_or(next) ? std::optional(next) : std::nullopt;
+}
+
+}  // namespace
+
+NotificationCenter::NotificationCenter(Path file) : _file(std::move(file)) {
+  Log::Catching([this] {
+    if (!Files::Exists(_file)) return;
+    _planned = ParseJson<decltype(_planned)>(Files::ReadText(_file), JsonMode::Lenient).value_or(_planned);
+  });
+  TakeDue();
+  Runtime::Current().On(FramePhase::Input).Subscribe(this, &NotificationCenter::Poll);
+}
+
+void NotificationCenter::Plan(PlannedNotification notification) {
+  Cancel(notification.Id);
+  if (_planned.size() >= kMostPlanned) return;
+  _planned.push_back(std::move(notification));
+  _isChanged = true;
+}
+
+void NotificationCenter::Cancel(int id) {
+  _isChanged |= std::erase_if(_planned, [id](const auto& notification) { return notification.Id == id; }) > 0;
+}
+
+void NotificationCenter::CancelAll() {
+  _isChanged |= !_planned.empty();
+  _planned.clear();
+}
+
+void NotificationCenter::Poll() {
+  for (const PlannedNotification& notification : TakeDue()) {
+    if (!Inject<LocalSettings>().Notifications) break;
+    Inject<DesktopSession>().Launch({"notify-send", "--app-name", std::string(Application::kProductName), "--",
+                                     notification.Title, notification.Message});
+  }
+  SaveChanges();
+}
+
+std::vector<PlannedNotification> NotificationCenter::TakeDue() {
+  const DateTime now = DateTime::UtcNow();
+  std::vector<PlannedNotification> due;
+  std::ranges::copy_if(_planned, std::back_inserter(due), [now](const auto& planned) { return planned.Due <= now; });
+  for (PlannedNotification notification : due) {
+    Cancel(notification.Id);
+    if (const std::optional<DateTime> next = NextTurnAfter(notification, now)) {
+      notification.Due = *next;
+      Plan(std::move(notification));
+    }
+  }
+  return due;
+}
+
+void NotificationCenter::SaveChanges() {
+  if (!std::exchange(_isChanged, false)) return;
+  Log::Catching([this] { Files::Write(_file, ToJson(_planned).IndentedText()); });
+}
+
+}  // namespace Kavento

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/core/service.h"
+#include "platform/desktop/sdk/record_folder.h"
+#include "platform/desktop/sdk_script.h"
+
+namespace Kavento {
+
+/// Saved games in the cloud folder, for a player who is always welcome. One request at a time runs on a worker.
+class LocalSavedGames : public Service, public SavedGames {
+ public:
+  explicit LocalSavedGames(Path folder) : _records(std::move(folder)) {}
+
+  void Activate() override { _isActive = true; }
+  void EnableDebugLog() override {}
+  bool IsAuthenticated() const override { return _isActive && _isSignedIn; }
+  void SignInSilently(Action<bool> callback) override { SignIn(SdkCall::SilentSignIn, std::move(callback)); }
+  void SignInManually(Action<bool> callback) override { SignIn(SdkCall::ManualSignIn, std::move(callback)); }
+  void SignOut() { _isSignedIn = false; }
+
+  void FetchAll(Action<std::optional<std::vector<SavedGameMetadata>>> callback) override;
+  void Open(const std::string& fileName, Action<std::optional<SavedGameMetadata>> callback) override;
+  void Commit(const SavedGameMetadata& record, Bytes content, Action<bool> callback) override;
+  void Read(const SavedGameMetadata& record, Action<std::optional<Bytes>> callback) override;
+  void Delete(const SavedGameMetadata& record) override;
+
+  bool IsBusy() const { return _serving.IsRunning(); }
+
+ private:
+  struct Request {
+    SdkCall Call;
+    Action<> Work;  ///< Runs on a worker, and throws when it fails.
+    Action<bool> Reply;
+  };
+
+  void SignIn(SdkCall call, Action<bool> callback);
+  template <class Result, class Work>
+  void Ask(SdkCall call, Work work, Action<std::optional<Result>> callback);
+  void Enqueue(Request request);
+  Routine CoServe();
+
+  Injected<SdkScript> _script;
+  RecordFolder _records;
+  std::deque<Request> _requests;
+  RoutineHandle _serving;
+  bool _isActive = false;
+  bool _isSignedIn = false;
+};
+
+}  // namespace Kavento
