@@ -35,12 +35,13 @@ struct Material {
 /// A corner of a shape, glyph or picture. Lengths are in pixels.
 struct ShapeVertex {
   static constexpr float kFar = 4096;
+  static constexpr float kFilled = 1e6f;  ///< A stroke thicker than any box.
 
   Vec2 Position{0, 0};
   Vec2 Uv{0, 0};
   Vec2 FromCenter{0, 0};
   Vec2 StraightHalfSize{kFar, kFar};  ///< Of the rounded box, without its corners.
-  Vec3 Profile{0, kFar, 1};           ///< The corner radius, the stroke, and the coverage gained per pixel inwards.
+  Vec3 Profile{0, kFilled, 1};        ///< The corner radius, the stroke, and the coverage gained per pixel inwards.
   Vec3 Cuts{1, 1, 1};                 ///< The coverage that each of three straight edges leaves.
   Color32 Tint;
 };

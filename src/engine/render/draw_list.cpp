@@ -198,7 +198,7 @@ void DrawList::AddSector(const Box& box, float turns, bool clockwise) {
 
 void DrawList::AddPatch(const Box& box, const Rect& region, Shader shader) {
   if (!IsVisible(region)) return;
-  const float stroke = box.Stroke > 0 ? box.Stroke * _scale : ShapeVertex::kFar;
+  const float stroke = box.Stroke > 0 ? box.Stroke * _scale : ShapeVertex::kFilled;
   const float sharpness = std::min(1.f, 0.5f / (box.Blur * _scale));
   const auto coverageAfter = [&](const std::optional<Cut>& cut, Vec2 point) {
     return cut ? 0.5f + glm::dot(point - cut->Point, cut->Inward) * _scale : 1;

@@ -24,6 +24,23 @@ IVec2 SizeFittingDisplay() {
   return glm::max(kSmallest, kPortrait * std::min(steps, usable.w / kPortrait.x));
 }
 
+bool StartVideo() {
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+/// The driver, and the video system under it, stay until the process ends: Mesa leaks when it is unloaded.
+bool LoadDriver() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  return SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
 /// With no display SDL quietly falls back to a driver that shows nothing.
 bool FellBackToNoDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -45,21 +62,12 @@ Window::~Window() { Close(); }
 
 void Window::Open() {
   if (_context) return;
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-  _videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  if (!_videoStarted) Fail("There is no display to open a window on");
+  if (!StartVideo()) Fail("There is no display to open a window on");
   if (!_options.Headless && FellBackToNoDisplay()) {
     SDL_SetError("neither X11 nor Wayland answers");
     Fail("There is no display to open a window on");
   }
-
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  if (!LoadDriver()) Fail("OpenGL ES 3 is not available");
 
   const IVec2 size = _options.Headless ? Display::Size() : _options.Size.value_or(SizeFittingDisplay());
   const Uint32 flags = _options.Headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -81,7 +89,6 @@ void Window::Fail(const char* what) {
 void Window::Close() {
   if (_context) SDL_GL_DeleteContext(std::exchange(_context, nullptr));
   if (_window) SDL_DestroyWindow(std::exchange(_window, nullptr));
-  if (std::exchange(_videoStarted, false)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::SetIcon(const Bitmap& icon) {

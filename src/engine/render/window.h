@@ -48,7 +48,6 @@ class Window {
   WindowOptions _options;
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
-  bool _videoStarted = false;
 };
 
 }  // namespace Kavento

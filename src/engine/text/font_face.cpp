@@ -46,7 +46,7 @@ FontFace& Typeface(FontWeight weight) {
 }
 
 FontFace& FallbackFace(const Fallback& fallback, FontWeight weight) {
-  const bool bold = fallback.HasBold && weight >= FontWeight::Bold;
+  const bool bold = fallback.HasBold && weight >= FontWeight::SemiBold;
   return OpenOnce(fmt::format("{}/{}-{}.ttf", FACETON_NOTO_DIR, fallback.Family, bold ? "Bold" : "Regular"));
 }
 
