@@ -5,17 +5,17 @@
 // A music track started or stopped.
 
 namespace Kavento {
-class AudioClip;
+struct AudioClip;
 }
 
 namespace Kavento::Faceton {
 
 struct OnPlayAudioClipSignal {
-  std::shared_ptr<AudioClip> Clip;
+  std::shared_ptr<const AudioClip> Clip;
 };
 
 struct OnStopAudioClipSignal {
-  std::shared_ptr<AudioClip> Clip;
+  std::shared_ptr<const AudioClip> Clip;
 };
 
 }  // namespace Kavento::Faceton
