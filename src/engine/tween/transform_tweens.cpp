@@ -3,12 +3,6 @@
 namespace Kavento {
 namespace {
 
-template <class T>
-Tween TweenProperty(RectTransform& target, T (RectTransform::*get)() const, void (RectTransform::*set)(T), T end,
-                    float duration) {
-  return Tween::To(&target, std::bind_front(get, &target), std::bind_front(set, &target), end, duration);
-}
-
 Tween TweenAnchoredAxis(RectTransform& target, int axis, float end, float duration) {
   const auto get = [&target, axis] { return target.AnchoredPosition()[axis]; };
   const auto set = [&target, axis](float value) {
@@ -46,7 +40,7 @@ Tween TweenSizeDelta(RectTransform& target, Vec2 end, float duration) {
 }
 
 Tween TweenScale(RectTransform& target, Vec2 end, float duration) {
-  return TweenProperty<Vec2>(target, &RectTransform::LocalScale, &RectTransform::SetLocalScale, end, duration);
+  return TweenProperty<RectTransform, Vec2>(target, &RectTransform::LocalScale, &RectTransform::SetLocalScale, end, duration);
 }
 
 Tween TweenScale(RectTransform& target, float end, float duration) { return TweenScale(target, Vec2(end), duration); }

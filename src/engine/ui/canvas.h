@@ -57,12 +57,12 @@ class CanvasGroup : public UIComponent {
   float _alpha = 1;
 };
 
-/// Confines its object and all below it to its rectangle, for the eye and for the pointer.
+/// Confines all below its object to its rectangle, for the eye and for the pointer.
 class Mask : public UIComponent {
  public:
   explicit Mask(float radius = 0) : _radius(radius) {}
 
-  void Affect(Appearance& appearance) const override;
+  void AffectChildren(Appearance& appearance) const override;
 
  private:
   float _radius;

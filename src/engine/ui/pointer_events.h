@@ -15,7 +15,7 @@ struct PointerEventData {
 
   int64_t PointerId = kMouse;
   Vec2 Position{0};
-  Vec2 Delta{0};  ///< Since the last frame.
+  Vec2 Delta{0};  ///< Of its last move.
   Vec2 PressPosition{0};
   float Wheel = 0;  ///< In notches.
   bool Dragging = false;

@@ -41,7 +41,7 @@ class ScrollSnap : public ScrollRect, public ILayoutController {
   bool OnWheel(const PointerEventData& /*event*/) override { return false; }
 
  protected:
-  void OnEnable() override;
+  void Awake() override;
   void OnDisable() override;
   void Coast(float seconds) override;
 

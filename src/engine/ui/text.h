@@ -17,6 +17,7 @@ class Text : public Graphic, public ILayoutContent {
   const std::string& GetText() const { return _text; }
   void SetText(std::string_view text);
 
+  /// Best fit starts from the font size, whatever largest size the style names.
   const TextStyle& Style() const { return _style; }
   void SetStyle(const TextStyle& style) { Restyle(_style, style); }
 

@@ -27,17 +27,15 @@ struct Appearance {
 /// A component with a say in how its object, and all below it, shows.
 class UIComponent : public Component {
  public:
-  /// Called on disabled components too.
+  /// Both are called on disabled components too; the second after the object's own graphics have been drawn.
   virtual void Affect(Appearance& /*appearance*/) const {}
+  virtual void AffectChildren(Appearance& /*appearance*/) const {}
 
  protected:
   /// Sets a property that can be seen.
   template <class T>
-  bool Change(T& property, const std::type_identity_t<T>& value) {
-    if (property == value) return false;
-    property = value;
-    Redraw();
-    return true;
+  void Change(T& property, const std::type_identity_t<T>& value) {
+    if (std::exchange(property, value) != value) Redraw();
   }
 
   void Redraw() const;
