@@ -4,10 +4,10 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/render/image_codec.h"
 #include "engine/render/renderer.h"
+#include "engine/storage/files.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/scroll_rect.h"
@@ -241,10 +241,7 @@ Bitmap Player::Screenshot(std::string_view name) {
   Bitmap screen = Inject<Renderer>().Screenshot();
   const std::filesystem::path folder = std::filesystem::path(FACETON_SOURCE_DIR) / "build" / "screens";
   std::filesystem::create_directories(folder);
-  const Bytes png = EncodePng(screen);
-  std::ofstream file(folder / fmt::format("{}.png", name), std::ios::binary);
-  file.write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
-  EXPECT_TRUE(file.flush()) << "Cannot write the screenshot " << name;
+  Files::Write(folder / fmt::format("{}.png", name), EncodePng(screen));
   return screen;
 }
 
