@@ -3,16 +3,14 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <filesystem>
 
-#include "engine/render/image_codec.h"
 #include "engine/render/renderer.h"
-#include "engine/storage/files.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "support/screens.h"
 
 namespace Kavento {
 namespace {
@@ -138,7 +136,8 @@ void Player::Settle(double seconds) {
   int quietFrames = 0;
   uint64_t revision = 0;
   const auto isQuiet = [&] {
-    quietFrames = std::exchange(revision, World::Current().Revision()) == World::Current().Revision() ? quietFrames + 1 : 0;
+    quietFrames =
+        std::exchange(revision, World::Current().Revision()) == World::Current().Revision() ? quietFrames + 1 : 0;
     return quietFrames > FramesIn(kRestTime);
   };
   std::ignore = _test.RunUntil(isQuiet, seconds);
@@ -239,9 +238,7 @@ void Player::Send(InputEvent event) {
 
 Bitmap Player::Screenshot(std::string_view name) {
   Bitmap screen = Inject<Renderer>().Screenshot();
-  const std::filesystem::path folder = std::filesystem::path(FACETON_SOURCE_DIR) / "build" / "screens";
-  std::filesystem::create_directories(folder);
-  Files::Write(folder / fmt::format("{}.png", name), EncodePng(screen));
+  SaveScreen(name, screen);
   return screen;
 }
 
@@ -269,11 +266,11 @@ std::string Player::WhyUnseen(const Target& target) const {
 
   const GameObject& object = *matches.front();
   const Appearance look = UISystem::AppearanceOf(object);
-  const char* const reason = VisiblePart(object)            ? "is one of too few"
-                             : !object.ActiveInHierarchy()  ? "is inactive"
-                             : !look.Shown                  ? "is on a disabled canvas"
-                             : look.Opacity < kFaintest     ? "is faded out"
-                                                            : "is out of view, transparent or without a size";
+  const char* const reason = VisiblePart(object)           ? "is one of too few"
+                             : !object.ActiveInHierarchy() ? "is inactive"
+                             : !look.Shown                 ? "is on a disabled canvas"
+                             : look.Opacity < kFaintest    ? "is faded out"
+                                                           : "is out of view, transparent or without a size";
   return fmt::format("Cannot see {}: {} {}", target.Description(), object.Path(), reason);
 }
 

@@ -48,7 +48,8 @@ void BuildSamplePage(Node screen) {
   const Node list = ScrollList(page, "List", {.Spacing = 20, .Padding = {kMargin, 12}})->Content;
   Label(list, "Section", kSection, "Beginner");
   RewardButton(AddGoal(list, kGemGold, "image-fill", "Colour 5 pictures"), "Claim", "Claim").Height(100);
-  Label(AddGoal(list, kGemGreen, "calendar-check-fill", "Play 3 days in a row").Part<LayoutGroup>("Texts"), "Date", kCaption, "12 June 2026");
+  Label(AddGoal(list, kGemGreen, "calendar-check-fill", "Play 3 days in a row").Part<LayoutGroup>("Texts"), "Date",
+        kCaption, "12 June 2026");
   AddGoal(list, kGemRose, "lightbulb-fill", "لوّن 20 صورة في Faceton");
   const Node sharing = AddGoal(list, kGemGrey, "share-fill", "Share 3 pictures");
   ProgressBar(sharing.Part<LayoutGroup>("Texts"), "Progress")->SetValue(1.0f / 3);
@@ -116,7 +117,7 @@ TEST_F(ThemeTest, APressedButtonIsDrawnSmallerUntilItIsLetGo) {
   TintButton(screen, "Button").Width(1000);
   const auto edge = [] { return Inject<Renderer>().Screenshot().At(25, 480); };
   const Vec2 middle = player.CenterOf("Button");
-  const Pixel atRest = edge();
+  const Color32 atRest = edge();
   player.Press(middle);
   player.Settle();
   EXPECT_NE(edge(), atRest);

@@ -24,9 +24,13 @@ Translation FromButton(InputEvent::Kind kind, const SDL_MouseButtonEvent& event)
   return InputEvent{kind, FromWindowPoint(event.x, event.y)};
 }
 
+/// A touchpad reports its fingers too, but it moves the mouse and has no place on the screen.
+bool IsTouchpad(SDL_TouchID device) {
+  return SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetTouchDeviceType(device) > SDL_TOUCH_DEVICE_DIRECT;
+}
+
 Translation FromFinger(InputEvent::Kind kind, const SDL_TouchFingerEvent& event) {
-  // A touchpad reports its fingers too, but it moves the mouse and has no place on the screen.
-  if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return {};
+  if (IsTouchpad(event.touchId)) return {};
   return InputEvent{kind, Vec2(event.x, 1 - event.y) * Vec2(Display::Size()), event.fingerId};
 }
 

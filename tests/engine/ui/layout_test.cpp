@@ -73,7 +73,8 @@ TEST_F(LayoutTest, AFittedColumnGrowsWithItsWrappedText) {
 }
 
 TEST_F(LayoutTest, AGridFillsRowsAndLeavesItsCellsAloneOnceDisabled) {
-  const Node grid = AddNode(screen, "Grid").Grid({.CellSize = {484, 300}, .Spacing = {32, 20}, .Padding = 40}).FitHeight().Top();
+  const Node grid =
+      AddNode(screen, "Grid").Grid({.CellSize = {484, 300}, .Spacing = {32, 20}, .Padding = 40}).FitHeight().Top();
   std::vector<Node> cells;
   for (int cell = 0; cell < 5; ++cell) cells.push_back(AddNode(grid, "Cell"));
   RebuildLayout(grid.Owner());
@@ -112,10 +113,10 @@ TEST_F(LayoutTest, DrawsBackToFrontThroughMasksAndGroups) {
   AddBox(AddNode(screen, "Window").Size(400).Clipped(100).Faded(0.5f), "Wide", Color::Hex(0xFF0000)).Size(800);
   Step();
   const Bitmap picture = Inject<Renderer>().Screenshot();
-  EXPECT_EQ(picture.At(270, 480).G, 255);
-  EXPECT_NEAR(picture.At(360, 480).R, 128, 2);
-  EXPECT_EQ(picture.At(380, 480).R, 0);
-  EXPECT_EQ(picture.At(366, 576).R, 0);
+  EXPECT_EQ(picture.At(270, 480).g, 255);
+  EXPECT_NEAR(picture.At(360, 480).r, 128, 2);
+  EXPECT_EQ(picture.At(380, 480).r, 0);
+  EXPECT_EQ(picture.At(366, 576).r, 0);
 }
 
 TEST_F(LayoutTest, AnAnimatorPlaysOneStateAtATimeAndOnlyWhileItRuns) {
