@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/render/display.h"
+#include "engine/ui/layout.h"
 
 namespace Kavento {
 namespace {
@@ -45,7 +46,11 @@ void Canvas::Affect(Appearance& appearance) const {
   appearance.Clip = {.Bounds = CanvasArea()};
 }
 
-void Canvas::Awake() { awakeCanvases.emplace_back(this); }
+void Canvas::Awake() {
+  awakeCanvases.emplace_back(this);
+  // Parents wake first, so everything below finds its real size and place when it wakes.
+  if (IsRoot()) RebuildLayout(Owner());
+}
 
 void CanvasGroup::Affect(Appearance& appearance) const {
   if (!IsEnabled()) return;

@@ -1,6 +1,5 @@
 #include "engine/ui/layout_group.h"
 
-
 namespace Kavento {
 namespace {
 
@@ -15,7 +14,7 @@ Wish WishOf(const RectTransform& child, Axis axis) {
   const GameObject& object = child.Owner();
   const bool stretched = child.AnchorMin()[axis] != child.AnchorMax()[axis];
   const auto* const element = object.GetComponent<LayoutElement>();
-  const float flex = element ? element->Flex() : 0;
+  const float flex = stretched && element ? element->Flex() : 0;
 
   if (stretched || IsFitted(object, axis)) {
     if (const std::optional<float> content = ContentLengthOf(object, axis)) return {*content, flex, stretched};

@@ -177,7 +177,7 @@ class Widget : public WidgetBase {
     return *this;
   }
 
-  /// In a row or column: takes a share of the room that is left.
+  /// In a row or column, without a length of its own along it: takes a share of the room that is left.
   Widget Flex(float share = 1) {
     Ensure<LayoutElement>().SetFlex(share);
     return *this;

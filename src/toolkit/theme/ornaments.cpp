@@ -29,10 +29,11 @@ Vec2 Corner(const Rect& rect, int index, float share = 1) {
   return Around(rect.Center(), radius * share, static_cast<float>(index % kSides) / kSides);
 }
 
-/// Shadows lose green first, which keeps warm colours from turning muddy.
+/// Weak channels darken most, so that shadows grow richer rather than muddy.
 Color Shade(Color color, float amount) {
   if (amount >= 0) return Lerp(color, Color::White().WithAlpha(color.a), amount);
-  return color * Color{1 + amount * 0.7f, 1 + amount * 1.3f, 1 + amount, 1};
+  const auto darken = [amount](float channel) { return channel * (1 + amount * (2 - 1.4f * channel)); };
+  return {darken(color.r), darken(color.g), darken(color.b), color.a};
 }
 
 void AppendTriangle(std::vector<ColoredPoint>& points, Vec2 a, Vec2 b, Vec2 c, Color color) {
@@ -44,12 +45,9 @@ void AppendTriangle(std::vector<ColoredPoint>& points, Vec2 a, Vec2 b, Vec2 c, C
 void GemGraphic::Draw(DrawList& list, const Rect& rect, Color color) const {
   std::vector<ColoredPoint> points;
   for (int side = 0; side < kSides; ++side) {
-    const Vec2 innerStart = Corner(rect, side, kTableShare);
-    const Vec2 innerEnd = Corner(rect, side + 1, kTableShare);
-    const Color rim = Shade(color, kRimShades[side]);
-    AppendTriangle(points, Corner(rect, side), Corner(rect, side + 1), innerEnd, rim);
-    AppendTriangle(points, Corner(rect, side), innerEnd, innerStart, rim);
-    AppendTriangle(points, rect.Center(), innerStart, innerEnd, Shade(color, kTableShades[side]));
+    AppendTriangle(points, rect.Center(), Corner(rect, side), Corner(rect, side + 1), Shade(color, kRimShades[side]));
+    AppendTriangle(points, rect.Center(), Corner(rect, side, kTableShare), Corner(rect, side + 1, kTableShare),
+                   Shade(color, kTableShades[side]));
   }
   list.AddTriangles(points);
 }
@@ -68,7 +66,8 @@ void RaysGraphic::Draw(DrawList& list, const Rect& rect, Color color) const {
   std::vector<ColoredPoint> points;
   for (int ray = 0; ray < kRayCount; ++ray) {
     const float turns = static_cast<float>(ray) / kRayCount;
-    AppendTriangle(points, center, Around(center, reach, turns), Around(center, reach, turns + 0.5f / kRayCount), color);
+    AppendTriangle(points, center, Around(center, reach, turns), Around(center, reach, turns + 0.5f / kRayCount),
+                   color);
   }
   list.AddTriangles(points);
 }

@@ -133,6 +133,8 @@ TEST_F(PointerTest, ThePlayerSaysWhyItCannotTap) {
   for (const auto& [target, reason] : cases) {
     EXPECT_THAT([&] { player.Tap(target); }, ThrowsMessage<PlayerError>(HasSubstr(reason)));
   }
+  EXPECT_TRUE(
+      std::filesystem::remove(FACETON_SOURCE_DIR "/build/screens/failed-PointerTest.ThePlayerSaysWhyItCannotTap.png"));
 }
 
 }  // namespace
