@@ -58,6 +58,18 @@ TEST_F(InputTest, TakesAFingerThroughItsPhasesWithoutTheMouse) {
   EXPECT_FALSE(input.TouchSupported());
 }
 
+TEST_F(InputTest, APinchKeepsItsMiddleAndLiftsBothFingersTogether) {
+  std::vector<float> gaps;
+  runtime->On(FramePhase::Layout).Subscribe(&listener, [&] {
+    if (input.Touches().empty()) return;
+    ASSERT_EQ(input.Touches().size(), 2);
+    EXPECT_EQ(input.PointerPosition(), Vec2(200, 300));
+    gaps.push_back(input.Touches()[1].Position.x - input.Touches()[0].Position.x);
+  });
+  player.Pinch({200, 300}, 100, 200, 2 * kFrameTime);
+  EXPECT_THAT(gaps, ElementsAre(100, 150, 200, 200));
+}
+
 TEST_F(InputTest, IgnoresASecondFingerWithoutMultiTouch) {
   input.MultiTouchEnabled = false;
   input.Post({InputEvent::FingerDown, {10, 10}, 1});

@@ -134,7 +134,7 @@ TEST_F(PointerTest, ThePlayerSaysWhyItCannotTap) {
     EXPECT_THAT([&] { player.Tap(target); }, ThrowsMessage<PlayerError>(HasSubstr(reason)));
   }
   EXPECT_TRUE(
-      std::filesystem::remove(FACETON_SOURCE_DIR "/build/screens/failed-PointerTest.ThePlayerSaysWhyItCannotTap.png"));
+      std::filesystem::remove(FACETON_BUILD_DIR "/../screens/failed-PointerTest.ThePlayerSaysWhyItCannotTap.png"));
 }
 
 }  // namespace

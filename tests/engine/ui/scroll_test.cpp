@@ -116,7 +116,7 @@ TEST_F(ScrollTest, TheWheelAndCodeMoveTheListAndReportIt) {
   EXPECT_FLOAT_EQ(reported, 0.5f);
 
   player.Tap(player.ScrollTo("Row 19"));
-  player.Tap(player.ScrollTo("Row 0"));
+  player.LongTap(player.ScrollUntil("List", "Row 0", {0, -600}));
   EXPECT_THAT(clicks, ElementsAre(19, 0));
 }
 
