@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,6 @@ class RuntimeGameConfig;
 /// pictures from the start of the event. Without an event every count is 0.
 class GameEventsManager : public Service, public IInitializable {
  public:
-  using Images = decltype(GameEventModel::Images);
   using IconCallback = Action<std::shared_ptr<Texture>>;
 
   static inline Handle<GameEventsManager> Instance;
@@ -56,7 +56,7 @@ class GameEventsManager : public Service, public IInitializable {
   void GetStartIcon(IconCallback callback);
   void GetSmallIcon(IconCallback callback);
 
-  const Images& EventDict() const { return _event->Images; }
+  const ImageMap& EventDict() const { return _event->Images; }
   /// Of any event, current or not.
   bool IsGameEventPicture(const std::string& id) const;
   /// Null unless it is a picture of the current event.
@@ -118,8 +118,11 @@ class GameEventsManager : public Service, public IInitializable {
   Event<> OnFinishEventSignal;
 
  private:
-  void WatchTimes();
-  Routine CoWatch(DateTime time, Action<> onPassed);
+  using EventTime = DateTime GameEventModel::*;
+
+  void ForgetEvent();
+  void Watch(RoutineHandle& watcher, EventTime time, Action<> onPassed);
+  Routine CoWatch(EventTime time, Action<> onPassed);
   void OnEventStarted();
   IconCallback CachingIn(std::shared_ptr<Texture>& cache, IconCallback callback);
   void AddRewards();
@@ -137,10 +140,13 @@ class GameEventsManager : public Service, public IInitializable {
   std::shared_ptr<GameEventModel> _event = std::make_shared<GameEventModel>();
   std::vector<std::string> _completedImages;
   std::vector<std::string> _restartedImages;
-  std::vector<std::string> _rewardPictures;
+  std::set<std::string, std::less<>> _rewardPictures;
   std::string _lastFinishedImageId;
   std::shared_ptr<Texture> _startIcon;
   std::shared_ptr<Texture> _smallIcon;
+  RoutineHandle _bannerWatcher;
+  RoutineHandle _startWatcher;
+  RoutineHandle _finishWatcher;
 };
 
 }  // namespace Kavento::Faceton

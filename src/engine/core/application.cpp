@@ -1,5 +1,7 @@
 #include "engine/core/application.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -22,6 +24,10 @@ std::string Application::SystemLanguage() {
     return language == "C" || language == "POSIX" ? "en" : language;
   }
   return "en";
+}
+
+int Application::SystemMemoryMegabytes() {
+  return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
 }
 
 void Application::QuitOnSignals() {

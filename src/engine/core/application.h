@@ -14,6 +14,7 @@ class Application {
   static std::string_view Version();
   /// The code of the user's language, such as "es"; "en" when the environment names none.
   static std::string SystemLanguage();
+  static int SystemMemoryMegabytes();
 
   /// Makes SIGINT and SIGTERM ask for an orderly quit.
   static void QuitOnSignals();

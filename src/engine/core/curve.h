@@ -47,6 +47,7 @@ class Curve {
   static Curve Linear(float startTime, float startValue, float endTime, float endValue);
 
   float Evaluate(float time) const;
+  const std::vector<Key>& Keys() const { return _keys; }
 
  private:
   std::vector<Key> _keys;

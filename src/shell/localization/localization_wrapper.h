@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/injected.h"
+#include "engine/core/service.h"
 
 namespace Kavento::Faceton {
 
@@ -41,8 +41,12 @@ class ILocalizationWrapper {
   static const ILocalizationWrapper& Installed();
 };
 
-/// Answers from the configuration and the game's state.
-class LocalizationWrapper : public ILocalizationWrapper {
+/// Answers from the configuration and the game's state. Bound in the process container, it also sets the direction
+/// that layouts are built in.
+class LocalizationWrapper : public ILocalizationWrapper, public IInitializable {
+ public:
+  void Initialize() override;
+
  protected:
   std::string getLocalizationKey() const override;
   std::string getDefaultLocalizationKey() const override;
