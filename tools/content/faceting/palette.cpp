@@ -11,10 +11,12 @@ constexpr double kGradientJitter = 0.07;
 constexpr double kLightnessShift = 0.048;
 constexpr int kShiftTries = 3;
 /// A lighter fill would look unfilled.
-constexpr double kLightest = 0.972;
+constexpr double kLightest = 0.982;
+/// A pale colour gains chroma as it darkens; cream would turn grey otherwise.
+constexpr double kPaleLightness = 0.9, kPaleChromaGain = 7;
 constexpr int kClusteringRounds = 24;
 constexpr int kAssignmentRounds = 3;
-constexpr double kSameAsNeighbourCost = 0.027;
+constexpr double kSameAsNeighbourCost = 0.022;
 constexpr double kSameAcrossContourCost = 0.04;
 constexpr double kFreeChromaError = 0.018;
 constexpr double kChromaErrorCost = 2.5;
@@ -32,19 +34,23 @@ int Nearest(const std::vector<Oklab>& colors, Oklab shade) {
   return Cheapest(colors.size(), [&](int index) { return ColorDifference(colors[index], shade); });
 }
 
+Oklab WithLightness(Oklab color, double lightness) {
+  const double gain = color.x > kPaleLightness ? 1 + kPaleChromaGain * (color.x - lightness) : 1;
+  return {lightness, color.y * gain, color.z * gain};
+}
+
 std::vector<Oklab> ShadeFacets(const FacetMesh& mesh, const Layers& layers, SeededRandom& random) {
   std::vector<Oklab> shades;
   for (const Facet& facet : mesh.Facets) {
     const double sparkle = layers.Shapes()[facet.Shape].Sparkle;
-    Oklab paint =
+    const Oklab paint =
         layers.PaintAt(facet.Shape, facet.Inscribed.Center, random.Between(-kGradientJitter, kGradientJitter));
-    paint.x = std::min(paint.x, kLightest);
+    const double reach = kLightnessShift * sparkle;
+    const double lightest = std::min(paint.x + reach, kLightest);
+    const double darkest = std::min(paint.x - reach, lightest - 1.5 * reach);
 
     std::array<Oklab, kShiftTries> tries;
-    for (Oklab& shade : tries) {
-      shade = paint + Oklab(random.Between(-kLightnessShift, kLightnessShift) * sparkle, 0, 0);
-      shade.x = std::min(shade.x, kLightest);
-    }
+    for (Oklab& shade : tries) shade = WithLightness(paint, random.Between(darkest, lightest));
     const std::vector<int> neighbours = mesh.NeighboursOf(facet);
     const auto likeness = [&](int index) {
       double nearest = 1;
@@ -110,7 +116,7 @@ std::vector<int> AssignColors(const FacetMesh& mesh, const Layers& layers, const
       std::vector<double> crowding(colors.size());
       for (const int other : mesh.NeighboursOf(facet)) {
         const double cost = mesh.Facets[other].Shape == facet.Shape ? kSameAsNeighbourCost : kSameAcrossContourCost;
-        crowding[assigned[other]] = std::max(crowding[assigned[other]], cost * sparkle);
+        crowding[assigned[other]] += cost * sparkle;
       }
       assigned[index] = Cheapest(colors.size(), [&](int color) {
         const Oklab error = colors[color] - shades[index];
