@@ -85,7 +85,7 @@ Document PageDocument(std::span<const PictureEntry> page, const FactsByKey& fact
 
 Document MusicsDocument(const Sources& sources, JobPlanner& planner) {
   Document items = Document::object();
-  for (const Track& track : sources.Tracks) {
+  for (const MusicEntry& track : sources.Tracks) {
     items[track.Name] = {{"Image", planner.AddCover(track)}, {"Sound", planner.AddMusic(track)}, {"Localization", TitleKeyOf(track)}};
   }
   return {{"Items", items}};

@@ -146,13 +146,13 @@ std::string JobPlanner::AddNewsImage(const NewsItem& item) {
                     [](const PictureFile& picture) { return PaintColored(picture, kNewsSide); });
 }
 
-std::string JobPlanner::AddCover(const Track& track) {
+std::string JobPlanner::AddCover(const MusicEntry& track) {
   // The game keeps textures with "music.music" in their names from scene to scene.
   return AddArtwork("Bundles/Musics/music.music." + track.Name, track.CoverDrawing, "",
                     [](const PictureFile& picture) { return PaintColored(picture, kCoverSide); });
 }
 
-std::string JobPlanner::AddMusic(const Track& track) {
+std::string JobPlanner::AddMusic(const MusicEntry& track) {
   const fs::path file = _sources.Folder / "music" / (track.Name + ".score");
   const std::string score = ReadText(file);
   const std::string path = Stamped("Musics/music." + track.Name, score, "ogg");

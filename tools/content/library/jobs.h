@@ -34,8 +34,8 @@ class JobPlanner {
   std::string AddStartIcon(const std::string& event, const std::string& drawing);
   std::string AddSmallIcon(const std::string& event, const std::string& drawing);
   std::string AddNewsImage(const NewsItem& item);
-  std::string AddCover(const Track& track);
-  std::string AddMusic(const Track& track);
+  std::string AddCover(const MusicEntry& track);
+  std::string AddMusic(const MusicEntry& track);
   void AddSounds();
   void AddSprites();
 

@@ -85,7 +85,7 @@ struct EntryReader {
             ParseRgb(entry.at("color").get<std::string>())};
   }
 
-  Track ReadTrack(const json& entry) const {
+  MusicEntry ReadTrack(const json& entry) const {
     AllowOnly(entry, {"name", "cover", "title"});
     return {entry.at("name"), DrawingName(entry.at("cover")), Translated(entry.at("title"))};
   }
@@ -148,7 +148,7 @@ Sources Sources::Load(const fs::path& folder) {
           (folder / "events.json").string());
 
   for (auto& [language, table] : sources.Localization) {
-    for (const Track& track : sources.Tracks) table[TitleKeyOf(track)] = track.Title.at(language);
+    for (const MusicEntry& track : sources.Tracks) table[TitleKeyOf(track)] = track.Title.at(language);
   }
   return sources;
 }
@@ -165,6 +165,6 @@ std::string Sources::OriginOf(const std::string& name) const {
   return name.find('@') != name.npos ? name : (Folder / "drawings" / (name + ".svg")).string();
 }
 
-std::string TitleKeyOf(const Track& track) { return "music_" + track.Name; }
+std::string TitleKeyOf(const MusicEntry& track) { return "music_" + track.Name; }
 
 }  // namespace Kavento::Faceton

@@ -34,7 +34,7 @@ struct EventTheme {
   Rgb Color = 0;
 };
 
-struct Track {
+struct MusicEntry {
   std::string Name;
   std::string CoverDrawing;
   std::map<std::string, std::string> Title;
@@ -75,7 +75,7 @@ struct Sources {
   std::vector<PictureEntry> Catalogue;
   std::vector<std::string> DailyFamilies;
   std::vector<EventTheme> Themes;
-  std::vector<Track> Tracks;
+  std::vector<MusicEntry> Tracks;
   std::vector<NewsItem> News;
   std::vector<Banner> Banners;
   /// With the titles of the tracks.
@@ -85,6 +85,6 @@ struct Sources {
 
 inline constexpr char kDefaultLanguage[] = "en";
 
-std::string TitleKeyOf(const Track& track);
+std::string TitleKeyOf(const MusicEntry& track);
 
 }  // namespace Kavento::Faceton
