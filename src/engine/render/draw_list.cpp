@@ -12,7 +12,11 @@ namespace Kavento {
 namespace {
 
 /// The share of the target from which the inside of a box is worth a draw call with the flat shader.
-constexpr float kFlatCoreShare = 0.1f;
+constexpr float kFlatCoreShare = 0.12f;
+
+/// The first few such calls of a frame are cheap enough to spend on smaller boxes.
+constexpr int kEagerFlatCores = 3;
+constexpr float kEagerFlatCoreShare = 0.05f;
 
 /// Glyphs are rasterised at sizes and horizontal positions this fine, in steps to a pixel.
 constexpr float kGlyphSteps = 4;
@@ -110,7 +114,9 @@ bool DrawList::IsVisible(const Rect& rect) const {
   return _scale > 0 && _toPixels.Apply(rect).Expanded(Vec2(1)).Overlaps(_clips.back().Bounds);
 }
 
-void DrawList::AddBox(const Rect& rect, const Brush& brush, const BoxShape& shape) {
+void DrawList::AddBox(const Rect& rect, const Brush& brush, const BoxShape& shape, const Shadow& shadow) {
+  const bool solid = std::min(brush.From.a, brush.To.a) * _opacity >= 1 && shape.Stroke <= 0 && shape.FillAmount >= 1;
+  AddShadow(Normalized(rect), shape.Radius, shadow, solid);
   AddShape({.Bounds = Normalized(rect), .Paint = brush}, shape);
 }
 
@@ -119,11 +125,12 @@ void DrawList::AddTexture(const Rect& rect, const std::shared_ptr<const Texture>
   if (texture) AddShape({.Bounds = Normalized(rect), .Paint = tint, .Picture = texture, .Uv = uv}, shape);
 }
 
-void DrawList::AddShadow(const Rect& rect, float radius, const Shadow& shadow) {
-  Box box{.Bounds = Rect::Between(rect.min + shadow.Offset, rect.max + shadow.Offset), .Paint = shadow.Tint};
-  box.Blur = shadow.Blur;
-  box.Radius = std::min(std::hypot(radius, shadow.Blur), ShorterSide(box.Bounds) / 2);
-  if (!box.Bounds.IsEmpty() && shadow.Tint.a * _opacity > 0) AddWhole(box);
+void DrawList::AddShadow(const Rect& rect, float radius, const Shadow& shadow, bool behindSolidBox) {
+  if (rect.IsEmpty() || shadow.Tint.a * _opacity <= 0) return;
+  Box box{.Bounds = {rect.min + shadow.Offset, rect.max + shadow.Offset}, .Paint = shadow.Tint, .Blur = shadow.Blur};
+  box.Radius = std::min(std::hypot(radius, shadow.Blur), ShorterSide(rect) / 2);
+  const Rect hidden = CoreOf(rect, std::min(radius, ShorterSide(rect) / 2)).Intersection(Reach(box));
+  behindSolidBox && !hidden.IsEmpty() ? AddFrame(box, hidden) : AddWhole(box);
 }
 
 void DrawList::AddRing(const Rect& rect, float thickness, float amount, const Brush& brush) {
@@ -166,19 +173,27 @@ void DrawList::AddShape(Box box, const BoxShape& shape) {
 
 /// A large box is a frame around a core that needs no shaping: flat when the box is filled, absent when it is stroked.
 void DrawList::AddWhole(const Box& box) {
-  const Rect outer = Reach(box);
-  const float cornerDepth = box.Radius * (1 - std::sqrt(0.5f));
-  const Rect core = box.Bounds.Expanded(-(_pixelSize + cornerDepth + box.Stroke + box.Blur));
-  const Rect shown = _toPixels.Apply(core).Intersection(_clips.back().Bounds);
-  const bool isLarge =
-      !shown.IsEmpty() && shown.Width() * shown.Height() >= kFlatCoreShare * _targetSize.x * _targetSize.y;
-  if (box.Picture || core.IsEmpty() || !(isLarge || box.Stroke > 0)) return AddPatch(box, outer, box.Program());
+  const Rect core = CoreOf(box.Bounds, box.Radius).Expanded(Vec2(-box.Stroke - box.Blur));
+  if (box.Picture || core.IsEmpty()) return AddPatch(box, Reach(box), box.Program());
+  if (box.Stroke > 0) return AddFrame(box, core);
+  if (!IsWorthFlatDrawCall(core)) return AddPatch(box, Reach(box), Shader::Shape);
+  AddFrame(box, core);
+  AddPatch(box, core, Shader::Flat);
+  ++_flatCores;
+}
 
-  AddPatch(box, {outer.min, {outer.max.x, core.min.y}}, Shader::Shape);
-  AddPatch(box, {{outer.min.x, core.max.y}, outer.max}, Shader::Shape);
-  AddPatch(box, {{outer.min.x, core.min.y}, {core.min.x, core.max.y}}, Shader::Shape);
-  AddPatch(box, {{core.max.x, core.min.y}, {outer.max.x, core.max.y}}, Shader::Shape);
-  if (box.Stroke <= 0) AddPatch(box, core, Shader::Flat);
+void DrawList::AddFrame(const Box& box, const Rect& hole) {
+  const Rect outer = Reach(box);
+  AddPatch(box, {outer.min, {outer.max.x, hole.min.y}}, Shader::Shape);
+  AddPatch(box, {{outer.min.x, hole.max.y}, outer.max}, Shader::Shape);
+  AddPatch(box, {{outer.min.x, hole.min.y}, {hole.min.x, hole.max.y}}, Shader::Shape);
+  AddPatch(box, {{hole.max.x, hole.min.y}, {outer.max.x, hole.max.y}}, Shader::Shape);
+}
+
+bool DrawList::IsWorthFlatDrawCall(const Rect& core) const {
+  const Rect shown = _toPixels.Apply(core).Intersection(_clips.back().Bounds);
+  const Vec2 share = glm::max(shown.Size(), 0.f) / Vec2(_targetSize);
+  return share.x * share.y >= (_flatCores < kEagerFlatCores ? kEagerFlatCoreShare : kFlatCoreShare);
 }
 
 /// One straight cut can only end a sector within a half of the box, so the halves are drawn apart.
@@ -341,6 +356,11 @@ Rect DrawList::SnapToPixels(const Rect& rect) const {
 }
 
 Rect DrawList::Reach(const Box& box) const { return box.Bounds.Expanded(_pixelSize + box.Blur); }
+
+/// The largest rectangle that a rounded box covers wholly.
+Rect DrawList::CoreOf(const Rect& rect, float radius) const {
+  return rect.Expanded(-(_pixelSize + radius * (1 - std::sqrt(0.5f))));
+}
 
 Color32 DrawList::TintOf(Color color) const { return Color32::From(color.WithAlpha(color.a * _opacity)); }
 

@@ -79,8 +79,7 @@ class DrawList {
   /// Whether any of `rect` could show under the current transform and clip.
   bool IsVisible(const Rect& rect) const;
 
-  void AddBox(const Rect& rect, const Brush& brush, const BoxShape& shape = {});
-  void AddShadow(const Rect& rect, float radius, const Shadow& shadow);
+  void AddBox(const Rect& rect, const Brush& brush, const BoxShape& shape = {}, const Shadow& shadow = {});
 
   /// A ring inside the largest circle of `rect`, drawn clockwise from the top for `amount` of a turn, with round ends.
   void AddRing(const Rect& rect, float thickness, float amount, const Brush& brush);
@@ -110,9 +109,13 @@ class DrawList {
   Vec2 SnapToPixel(Vec2 point) const;
   Rect SnapToPixels(const Rect& rect) const;
   Rect Reach(const Box& box) const;
+  Rect CoreOf(const Rect& rect, float radius) const;
+  bool IsWorthFlatDrawCall(const Rect& core) const;
   Color32 TintOf(Color color) const;
   void AddShape(Box box, const BoxShape& shape);
+  void AddShadow(const Rect& rect, float radius, const Shadow& shadow, bool behindSolidBox);
   void AddWhole(const Box& box);
+  void AddFrame(const Box& box, const Rect& hole);
   void AddSector(const Box& box, float turns, bool clockwise);
   void AddPatch(const Box& box, const Rect& region, Shader shader);
   void AddTriangle(std::span<const ColoredPoint, 3> corners);
@@ -126,6 +129,7 @@ class DrawList {
   float _scale = 1;       ///< Pixels to a unit, on average.
   Vec2 _pixelSize{1, 1};  ///< In units, along each axis.
   float _opacity = 1;
+  int _flatCores = 0;
   std::vector<Clip> _clips;
   DrawData _data;
 };

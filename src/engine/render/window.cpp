@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
-#include <string_view>
+#include <utility>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/display.h"
@@ -24,7 +24,10 @@ IVec2 SizeFittingDisplay() {
   return glm::max(kSmallest, kPortrait * std::min(steps, usable.w / kPortrait.x));
 }
 
-bool StartVideo() {
+/// Left to choose, SDL falls back to a driver that shows nothing, so it is told which ones to try.
+bool StartVideo(bool needsDisplay) {
+  const char* drivers = std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, needsDisplay ? drivers : "offscreen", SDL_HINT_DEFAULT);
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
@@ -39,12 +42,6 @@ bool LoadDriver() {
   for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   return SDL_GL_LoadLibrary(nullptr) == 0;
-}
-
-/// With no display SDL quietly falls back to a driver that shows nothing.
-bool FellBackToNoDisplay() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
 }  // namespace
@@ -62,11 +59,7 @@ Window::~Window() { Close(); }
 
 void Window::Open() {
   if (_context) return;
-  if (!StartVideo()) Fail("There is no display to open a window on");
-  if (!_options.Headless && FellBackToNoDisplay()) {
-    SDL_SetError("neither X11 nor Wayland answers");
-    Fail("There is no display to open a window on");
-  }
+  if (!StartVideo(!_options.Headless)) Fail("There is no display to open a window on");
   if (!LoadDriver()) Fail("OpenGL ES 3 is not available");
 
   const IVec2 size = _options.Headless ? Display::Size() : _options.Size.value_or(SizeFittingDisplay());

@@ -36,14 +36,12 @@ void Image::Draw(DrawList& list, const Rect& rect, Color color) const {
 
   const Brush brush(_gradient.From * color, _gradient.To * color, _gradient.Direction);
   if (_ringThickness > 0) return list.AddRing(rect, _ringThickness, _shape.FillAmount, brush);
-  if (_shadow.Tint.a > 0) {
-    list.AddShadow(rect, _shape.Radius, {_shadow.Offset, _shadow.Blur, _shadow.Tint.WithAlpha(_shadow.Tint.a * color.a)});
-  }
-  list.AddBox(rect, brush, _shape);
+  list.AddBox(rect, brush, _shape, {_shadow.Offset, _shadow.Blur, _shadow.Tint.WithAlpha(_shadow.Tint.a * color.a)});
 }
 
 bool Image::TurnsWithLayout() const {
-  if (_sprite) return _sprite.Icon.find("-left") != std::string::npos || _sprite.Icon.find("-right") != std::string::npos;
+  if (_sprite)
+    return _sprite.Icon.find("-left") != std::string::npos || _sprite.Icon.find("-right") != std::string::npos;
   return _ringThickness <= 0;
 }
 
