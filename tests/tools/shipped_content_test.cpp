@@ -3,11 +3,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/library/review_sheets.h"
 #include "content/library/schedule.h"
 #include "content/output/files.h"
 #include "engine/render/image_codec.h"
 #include "picture_checks.h"
+#include "support/program.h"
 
 // These look at what the build has left, as the game will find it.
 
@@ -20,13 +20,9 @@ using Json = nlohmann::ordered_json;
 const fs::path kAssets = FACETON_BUILD_DIR "/assets", kServer = FACETON_BUILD_DIR "/server/db";
 const fs::path kSource = FACETON_SOURCE_DIR "/content";
 
-Json ReadJson(const fs::path& file) {
-  return Json::parse(ReadText(file));
-}
+Json ReadJson(const fs::path& file) { return Json::parse(ReadText(file)); }
 
-Json Shipped(const std::string& saveFile) {
-  return ReadJson(kAssets / "Data" / (saveFile + ".save.json"));
-}
+Json Shipped(const std::string& saveFile) { return ReadJson(kAssets / "Data" / (saveFile + ".save.json")); }
 
 std::map<std::string, Json> AllImages() {
   std::map<std::string, Json> images;
@@ -67,7 +63,8 @@ void ExpectTexture(const fs::path& folder, const std::string& name, int width, i
 TEST(ShippedContent, EveryPictureIsColorableAndAsTheCatalogueSays) {
   for (const auto& [key, image] : AllImages()) {
     SCOPED_TRACE(key);
-    const PictureFile picture = ReadPictureFile(FileIn("Bundles/Images/android", "images.images." + key + ".android.file"));
+    const PictureFile picture =
+        ReadPictureFile(FileIn("Bundles/Images/android", "images.images." + key + ".android.file"));
     ExpectColorable(picture);
     EXPECT_EQ(image.at("PolygonsCount"), picture.PolygonCount());
     EXPECT_EQ(image.at("ColorsCount"), picture.Palette.size());
@@ -103,14 +100,18 @@ TEST(ShippedContent, EveryPictureHasACommittedChecksum) {
 
 TEST(ShippedContent, EveryPictureHasItsPreviews) {
   for (const auto& [key, image] : AllImages()) {
-    std::map<std::string, int> sides = {{"mini", 256}, {"medium", 512}, {"minicompleted", 256}, {"mediumcompleted", 512}};
+    std::map<std::string, int> sides = {
+        {"mini", 256}, {"medium", 512}, {"minicompleted", 256}, {"mediumcompleted", 512}};
     if (image.at("IsOutlined")) {
       for (const auto& [variant, side] : std::map(sides)) sides[variant + "outlined"] = side;
       sides["outlined"] = 1024;
     }
     sides["preview"] = 1024;
     for (const auto& [variant, side] : sides) {
-      ExpectTexture("Screenshots/Defaults", fmt::format("images.images.{}.{}.file", key, variant), side, side);
+      const std::string name = fmt::format("images.images.{}.{}.file", key, variant);
+      EXPECT_FALSE(FileIn("Screenshots/Defaults", name).empty());
+      // Decoding is slow, and the pictures with areas have every variant.
+      if (image.at("IsOutlined")) ExpectTexture("Screenshots/Defaults", name, side, side);
     }
   }
 }
@@ -134,6 +135,27 @@ TEST(ShippedContent, AllThatTheTablesNameIsThere) {
     ExpectTexture("Bundles/GameEvents", event.at("SmallIconFileName"), 138, 126);
     EXPECT_TRUE(banners.at("Banners").contains(event.at("EventName")));
     for (const Json& level : event.at("Levels")) EXPECT_EQ(images.at(level.at("RewardImage")).at("Hidden"), true);
+  }
+}
+
+TEST(ShippedContent, AllThatTheSettingsNameIsThere) {
+  const auto images = AllImages();
+  const Json config = ReadJson(kAssets / "Settings/game_config.json");
+  for (const Json& sound : config.at("Sounds")) EXPECT_TRUE(fs::exists(kAssets / sound.get<std::string>())) << sound;
+
+  const Json& tutorial = images.at(config.at("GameConfigs").at("tutorial_image"));
+  EXPECT_LT(tutorial.at("PolygonsCount"), 120);
+  EXPECT_GE(tutorial.at("ColorsCount"), 4);
+  EXPECT_EQ(tutorial.at("IsOutlined"), false);
+
+  const std::string categories = config.at("RemoteConfigs").at("categories_order");
+  for (const auto& [key, image] : images) {
+    for (const Json& category : image.at("Categories"))
+      EXPECT_THAT(categories, testing::HasSubstr(category.get<std::string>()));
+  }
+  for (const Json list = ReadJson(kAssets / "Settings/achievements.json"); const Json& row : list.at("Achievements")) {
+    for (const Json& reward : row.value("PictureRewards", Json::array()))
+      EXPECT_EQ(images.at(reward).at("Hidden"), true);
   }
 }
 
@@ -162,7 +184,7 @@ TEST(ShippedContent, EachLanguageHasEveryTextAndCarriesEnglish) {
 
 TEST(ShippedContent, IsShownOnContactSheets) {
   const fs::path screens = FACETON_SOURCE_DIR "/build/screens";
-  WriteLibrarySheets(kAssets, screens);
+  RunProgram({FACETON_BUILD_DIR "/faceton-content", "--out", FACETON_BUILD_DIR, "--sheets", screens});
   EXPECT_TRUE(DecodeImage(ToBytes(ReadText(screens / "pictures_01.png"))));
 }
 

@@ -20,9 +20,12 @@ int main(int argc, char** argv) try {
   app.add_option("--cache", options.Cache, "A cache folder, which builds may share")->envname("FACETON_CONTENT_CACHE");
   app.add_option("--server", options.Servers, "An address for the server list; the first is asked first");
   app.add_flag("--accept", options.AcceptGeometry, "Record the pictures' checksums instead of checking them");
-  app.add_option("--sheets", sheets, "A folder for contact sheets of all the built pictures")->needs(out);
+  app.add_option("--sheets", sheets, "Only show the pictures built in --out, on contact sheets in this folder")
+      ->needs(out);
   auto* sheetFile = app.add_option("--sheet", sheet, "The PNG file for --draft");
-  app.add_option("--draft", drafts, "Only show these drawings: x.svg, fox or mandala@7")->needs(sheetFile)->excludes(out);
+  app.add_option("--draft", drafts, "Only show these drawings: x.svg, fox or mandala@7")
+      ->needs(sheetFile)
+      ->excludes(out);
   CLI11_PARSE(app, argc, argv);
 
   if (!drafts.empty()) {
@@ -31,8 +34,7 @@ int main(int argc, char** argv) try {
   }
   if (options.Out.empty()) throw std::runtime_error("--out or --draft is required; see --help");
   options.Today = ParseDay(today);
-  BuildContent(options, std::cout);
-  if (!sheets.empty()) WriteLibrarySheets(options.Out / "assets", sheets);
+  sheets.empty() ? BuildContent(options, std::cout) : WriteLibrarySheets(options.Out / "assets", sheets);
 } catch (const std::exception& error) {
   std::cerr << "error: " << error.what() << '\n';
   return 1;

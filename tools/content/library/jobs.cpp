@@ -19,16 +19,6 @@ namespace fs = std::filesystem;
 constexpr int kFullSide = 1024, kMediumSide = 512, kMiniSide = 256;
 constexpr int kStartIconSide = 474, kNewsSide = 512, kCoverSide = 256, kLogoSide = 512;
 
-struct Gem {
-  std::string_view Name;
-  Rgb Light;
-  Rgb Dark;
-};
-
-constexpr Gem kGems[] = {{"gold", 0xFFD96A, 0xE88A14},   {"green", 0x62E0BC, 0x0E8F73}, {"rose", 0xFF94A2, 0xD02A52},
-                         {"violet", 0x9F98FF, 0x4034C6}, {"blue", 0x84CCFA, 0x1F6FD0},  {"orange", 0xFFB072, 0xDD5420},
-                         {"grey", 0xE4E3EE, 0xA6A8BA}};
-
 /// Gathers plain values for a digest.
 struct Fingerprint {
   void Add(const auto&... values) { (Text.append(reinterpret_cast<const char*>(&values), sizeof values), ...); }
@@ -177,9 +167,6 @@ void JobPlanner::AddSprites() {
     Product product;
     product.Files["Sprites/logo.png"] = EncodePng(PaintLogo(kLogoSide));
     product.Files["Sprites/watermark.png"] = EncodePng(PaintWatermark());
-    for (const auto& [name, light, dark] : kGems) {
-      product.Files[fmt::format("Sprites/gem_{}.png", name)] = EncodePng(PaintGem(light, dark));
-    }
     return product;
   };
   Add(Use::Shipped, {"sprites", fmt::format("sprites {}", kPictureCodeDigest), make});

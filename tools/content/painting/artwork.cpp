@@ -47,22 +47,6 @@ Canvas PaintEventIcon(const PictureFile& picture) {
   return icon;
 }
 
-Canvas PaintGem(Rgb light, Rgb dark) {
-  constexpr int kSide = 320;
-  constexpr double kTableShare = 0.72;
-  constexpr std::array kBevelShades = {0.25, 0.7, 1.0, 0.8, 0.3, 0.0};
-  const Point center(kSide / 2.0);
-  const std::vector<Point> rim = Ellipse(center, center, 6), table = Ellipse(center, center * kTableShare, 6);
-
-  Canvas gem(kSide, kSide);
-  for (size_t i = 0; i < rim.size(); ++i) {
-    const size_t next = (i + 1) % rim.size();
-    gem.Inlay(std::array{rim[i], rim[next], table[next], table[i]}, Canvas::Ink(Mix(light, dark, kBevelShades[i])));
-    gem.Inlay(std::array{center, table[i], table[next]}, Canvas::Ink(Mix(light, dark, 0.42 + 0.2 * kBevelShades[i])));
-  }
-  return gem;
-}
-
 Canvas PaintLogo(int side) {
   constexpr std::array<Rgb, 6> kColors = {0xFFC93C, 0xF58A28, 0xE8435C, 0x5B52E5, 0x3F9BE0, 0x2CC5A0};
   const Point center(side / 2.0);

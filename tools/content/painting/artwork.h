@@ -12,8 +12,6 @@ inline constexpr int kBannerWidth = 1000, kBannerHeight = 420;
 Canvas PaintBanner(const PictureFile& picture, Rgb color, double focus);
 /// The picture in a white-rimmed hexagon.
 Canvas PaintEventIcon(const PictureFile& picture);
-/// A faceted hexagon lit from the top left, on which the game draws an icon.
-Canvas PaintGem(Rgb light, Rgb dark);
 Canvas PaintLogo(int side);
 Canvas PaintWatermark();
 
