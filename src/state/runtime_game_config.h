@@ -176,11 +176,6 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
   void ApplyFrameMode();
   void MarkCompleted(const std::string& key, DateTime time);
 
-  template <class Record>
-  void Store(HeldRecord<Record>& held, std::shared_ptr<Record> record, std::string_view fileName = Record::kFileName);
-  template <class Record>
-  RoutineHandle StartLoad(HeldRecord<Record>& held);
-
   Routine LoadGameConfigCoroutine();
   Routine CoLoadUserData();
   Routine CoLoadLocalization();

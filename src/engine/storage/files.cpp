@@ -75,6 +75,14 @@ void WriteAndFlush(const Path& path, ByteView content) {
   Check(Disk::Current().Flush(path, file.Get()), "flush", path);
 }
 
+DateTime TimeOf(const Path& path, timespec stat::* which) {
+  struct stat status;
+  if (stat(path.c_str(), &status) != 0) throw FileError("read the time of", path, errno);
+  const timespec time = status.*which;
+  const Ticks fraction = duration_cast<Ticks>(std::chrono::nanoseconds(time.tv_nsec));
+  return DateTime((kUnixEpoch + std::chrono::seconds(time.tv_sec) + fraction).count(), DateTimeKind::Utc);
+}
+
 Path FolderOf(const Path& path) { return path.has_parent_path() ? path.parent_path() : "."; }
 
 /// The old content takes a second name before the new one takes its first, so `path` is never missing; and the backup
@@ -170,12 +178,8 @@ void Delete(const Path& path) {
   }
 }
 
-DateTime LastWriteTime(const Path& path) {
-  struct stat status;
-  if (stat(path.c_str(), &status) != 0) throw FileError("read the time of", path, errno);
-  const Ticks fraction = duration_cast<Ticks>(std::chrono::nanoseconds(status.st_mtim.tv_nsec));
-  return DateTime((kUnixEpoch + std::chrono::seconds(status.st_mtim.tv_sec) + fraction).count(), DateTimeKind::Utc);
-}
+DateTime LastWriteTime(const Path& path) { return TimeOf(path, &stat::st_mtim); }
+DateTime LastAccessTime(const Path& path) { return TimeOf(path, &stat::st_atim); }
 
 void SetLastWriteTime(const Path& path, DateTime time) {
   const DateTime utc = time.Kind() == DateTimeKind::Local ? time.ToUniversalTime() : time;

@@ -57,6 +57,7 @@ void Delete(const Path& path);
 
 /// In UTC, exact to the tick where the file system allows.
 DateTime LastWriteTime(const Path& path);
+DateTime LastAccessTime(const Path& path);
 void SetLastWriteTime(const Path& path, DateTime time);
 
 }  // namespace Files

@@ -189,6 +189,8 @@ class GameConfig {
   /// Empty when the game has no content server. Load() takes it from the service settings.
   std::string DefaultServer;
   std::string ServerDefaultApi = "/db/";
+  /// A server whose address holds this text is passed over. Empty for none.
+  std::string CdnMarker;
   int DownloadQueueCount = 5;
   /// The names, without folders, of the shipped pictures, previews and tracks.
   std::set<std::string, std::less<>> StreamingFiles;

@@ -196,6 +196,7 @@ void GameConfig::Read(const Json& document) {
   TAKE(Languages);
   TAKE(LocalizationLocales);
   TAKE(PlatformLinks);
+  TAKE(CdnMarker);
   TAKE(DownloadQueueCount);
   TAKE(DirectoriesToCreate);
   TAKE(ImagesBundlePath);

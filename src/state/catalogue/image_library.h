@@ -61,11 +61,13 @@ class ImageLibrary {
   void SetPreloadedImages();
   void SetBonusAwards(ImagesModel& images);
   void ProcessNewPremiumImages(ImagesModel& images);
+  /// Whether the easy pictures are shown.
   bool ApplyEasyPictureVariant();
   void FixConflictBonusImages(ImagesModel& images);
   void ProcessImages();
   void Place(ListPair& lists, const std::shared_ptr<ImageModel>& image);
   void SortDailyImages();
+  void LockIfTomorrows(const std::shared_ptr<ImageModel>& image);
   void CalcNewImagesCount();
   void FindAndSetHotImages();
   void AddRewardImage(const std::string& key, bool sort);
@@ -82,10 +84,13 @@ class ImageLibrary {
   std::unordered_map<std::string, ListPair> _categories;
   ImageMap _dailyImages;
   std::optional<DateTime> _dailyImagesListDate;
+  /// Locked for being tomorrow's, and so only until midnight.
+  std::shared_ptr<ImageModel> _lockedDailyImage;
 
   bool _needUpdateHotImages = false;
   bool _needSendSupereasyUserProperty = false;
   bool _firebaseInitialized = false;
+  bool _imagesFromServerLoaded = false;
   bool _isUserPropertySended = false;
 };
 

@@ -57,12 +57,10 @@ class StorageManager : public Service, public IInitializable {
   int TimeoutOf(Priority priority, int fallback) const;
 
   Routine CoGetFile(Priority priority, DownloadFileInfo request);
-  Routine CoGetAudioFile(Priority priority, ContentFile file, Action<AudioClipRef> callback);
-  Routine CoReadFromDevice(ContentFile file, Bytes& bytes);
   void LoadFileFromStorage(Priority priority, DownloadFileInfo download);
   void LoadNextFile();
   Routine LoadFileFromStorageCoroutine(DownloadFileInfo download);
-  Routine CoDownload(std::string server, DownloadFileInfo download, Bytes& bytes);
+  Routine CoDownload(std::string url, ContentFile file, int timeout, Bytes& bytes);
   void DropDownloads();
 
   Injected<GameConfig> _gameConfig;

@@ -15,8 +15,12 @@ namespace Kavento::Faceton {
 
 /// Names a save file. The name may come from outside: one that is not a plain file name fails, and is logged.
 struct SaveFile {
+  SaveFile(std::string_view name, GameEnums::GameConfigs folder = GameEnums::GameConfigs::data_path,
+           std::string subfolder = {})
+      : Name(name), Folder(folder), Subfolder(std::move(subfolder)) {}
+
   std::string Name;
-  GameEnums::GameConfigs Folder = GameEnums::GameConfigs::data_path;
+  GameEnums::GameConfigs Folder;
   std::string Subfolder;
 };
 

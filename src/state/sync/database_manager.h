@@ -7,7 +7,7 @@ namespace Kavento::Faceton {
 
 class GlobalCoroutineManager;
 class RuntimeGameConfig;
-class SyncBudget;
+struct SyncBudget;
 
 /// Keeps the device's copy of the servers' tables current, and fills the catalogue. Whatever fails, the stored copy
 /// stays in use. A scene's container owns it; a sync outlives the scene.
@@ -21,16 +21,11 @@ class DatabaseManager : public Service {
   void ReadConfigs(Action<> callback = {});
 
  private:
-  template <class Model>
-  struct Table;
-
   Routine ReadConfigsCoroutine(Action<> callback);
   Routine CoSync();
   Routine CoReadServersAndVersions(SyncBudget budget);
   Routine CoReadImages(SyncBudget budget);
   Routine CoReadTables(SyncBudget budget);
-  template <class Model>
-  Routine CoReadTable(Table<Model> table, SyncBudget budget);
   Routine CoReadLocalization(SyncBudget budget);
   void EndSync();
 

@@ -1,0 +1,92 @@
+#include "shell/config/game_config.h"
+#include "shell/lifecycle/coroutine_manager.h"
+#include "state/catalogue/work_history_images.h"
+#include "state/routine_group.h"
+#include "state/runtime_game_config.h"
+#include "state/saves/save_files.h"
+#include "toolkit/helpers/advanced_methods.h"
+
+namespace Kavento::Faceton {
+namespace {
+
+constexpr std::string_view kEnding = ".save";
+
+std::string KeyOf(const std::string& name) {
+  return name.ends_with(kEnding) ? name.substr(0, name.size() - kEnding.size()) : name;
+}
+
+SaveFile ProgressFile(const std::string& name) {
+  return {KeyOf(name).append(kEnding), GameEnums::GameConfigs::saves_path};
+}
+
+Routine CoLoadProgress(SaveFiles& saves, std::string name, Action<std::shared_ptr<ProgressRecord>> callback) {
+  Loaded<ProgressRecord> loaded;
+  co_await saves.LoadAsync(ProgressFile(name), loaded);
+  AdvancedMethods::SafeInvoke(callback, loaded.Value);
+}
+
+/// The real times are lost, so they are spread over the last hours to keep an order.
+void RestoreCompletions(const ProgressImagesGlobalModel& index, DateMap& completed) {
+  DateTime time = DateTime::Now();
+  for (const auto& [key, entry] : index.Images) {
+    if (!entry->Completed || completed.contains(key)) continue;
+    time = time.AddHours(-1);
+    completed[key] = time;
+  }
+}
+
+}  // namespace
+
+void RuntimeGameConfig::LoadProgressImage(const std::string& name, Action<std::shared_ptr<ProgressRecord>> callback) {
+  _globalCoroutineManager->StartRoutine(CoLoadProgress(*_saves, name, std::move(callback)));
+}
+
+void RuntimeGameConfig::SaveProgressImage(const std::string& name, const ProgressRecord& record) {
+  if (!SaveFiles::SaveObject(ProgressFile(name), record)) return;
+  ProgressImagesGlobal().Images[KeyOf(name)] = std::make_shared<ProgressEntry>(record);
+  SaveProgressImages();
+}
+
+void RuntimeGameConfig::DeleteProgressImage(const std::string& imageId) { SaveFiles::Delete(ProgressFile(imageId)); }
+
+RoutineHandle RuntimeGameConfig::CheckProgressImagesSaves() {
+  return _globalCoroutineManager->StartRoutine(CoCheckProgressImagesSaves());
+}
+
+Routine RuntimeGameConfig::CoCheckProgressImagesSaves() {
+  const std::vector<Path> files = Files::List(_gameConfig->GetSavesPath(), kEnding);
+  if (files.empty()) co_return;
+  if (ProgressImagesGlobal().Images.size() >= files.size()) {
+    RestoreCompletions(ProgressImagesGlobal(), CompletedImages());
+    co_return;
+  }
+
+  // Entries stay until their files are read, so that no started picture looks untouched meanwhile.
+  const RecordMap<ProgressEntry> previous = std::exchange(ProgressImagesGlobal().Images, {});
+  RoutineGroup loads;
+  for (const Path& file : files) {
+    const std::string key = KeyOf(file.filename());
+    if (auto entry = FindRecord(previous, key)) ProgressImagesGlobal().Images[key] = std::move(entry);
+    loads.Start(CoRestoreProgressEntry(key));
+  }
+  co_await loads.AllEnded();
+  _workHistoryImages->UpdateKeys();
+}
+
+Routine RuntimeGameConfig::CoRestoreProgressEntry(std::string key) {
+  const auto entryBefore = FindRecord(ProgressImagesGlobal().Images, key);
+  Loaded<ProgressRecord> loaded;
+  co_await _saves->LoadAsync(ProgressFile(key), loaded);
+
+  auto& index = ProgressImagesGlobal().Images;
+  const bool changedMeanwhile = FindRecord(index, key) != entryBefore;
+  if (changedMeanwhile) co_return;
+  if (!loaded.Value) {
+    index.erase(key);
+    co_return;
+  }
+  index[key] = std::make_shared<ProgressEntry>(*loaded.Value);
+  if (loaded.Value->Completed) CompletedImages().try_emplace(key, DateTime::Now());
+}
+
+}  // namespace Kavento::Faceton

@@ -1,0 +1,39 @@
+#include "state/sync/document_request.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/injected.h"
+#include "engine/net/http_message.h"
+#include "shell/config/game_config.h"
+#include "shell/debug/debug_manager.h"
+#include "shell/network/network_manager.h"
+#include "state/sync/content_servers.h"
+
+namespace Kavento::Faceton {
+namespace {
+
+int SecondsLeft(const DocumentRequest& request) {
+  return static_cast<int>(std::min<double>(request.Timeout, request.Deadline - Time::Now()));
+}
+
+}  // namespace
+
+Routine GetTextCoroutine(DocumentRequest request, std::function<bool(const std::string&)> accept) {
+  const std::string path = Inject<GameConfig>().GetGameConfigValue(request.Document) + request.Suffix;
+  bool isAccepted = false;
+  const auto onResponse = [&](const HttpResponse* response) {
+    try {
+      isAccepted = response && accept(response->Text());
+    } catch (const FormatError& error) {
+      DebugManager::LogException(FormatError(fmt::format("The document \"{}\" is damaged: {}", path, error.what())));
+    }
+  };
+
+  for (ServerPasses passes; const auto api = passes.Next();) {
+    const int timeout = std::max(SecondsLeft(request), std::exchange(request.LeastTimeout, 0));
+    if (timeout <= 0) break;
+    co_await NetworkManager::GetRequestCoroutine(*api + path, onResponse, timeout, false, true);
+    if (isAccepted) break;
+  }
+}
+
+}  // namespace Kavento::Faceton
