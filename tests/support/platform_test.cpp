@@ -5,7 +5,9 @@
 
 namespace Kavento {
 
-PlatformTest::PlatformTest() {
+PlatformTest::PlatformTest() { InstallPlatform(); }
+
+void PlatformTest::InstallPlatform() {
   InstallDesktopPlatform(Services());
   session->OnLaunch.Subscribe(&*runtime, [this](const auto& command) { launched.push_back(command); });
 }

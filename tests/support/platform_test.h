@@ -26,6 +26,9 @@ class PlatformTest : public SystemsTest {
   Injected<AdStage> adStage;
   /// The programs that would have been started.
   std::vector<DesktopSession::Command> launched;
+
+ protected:
+  void InstallPlatform();
 };
 
 /// The lines of a journal in the bound state folder, such as "crashes.jsonl".

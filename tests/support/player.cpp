@@ -91,11 +91,13 @@ std::string CurrentTestName() {
 
 }  // namespace
 
-Player::Player(RuntimeTest& test) : _test(test) {
+Player::Player(RuntimeTest& test) : _test(test) { Install(test.Services()); }
+
+void Player::Install(Container& services) {
   if (!Injected<Renderer>()) {
-    test.Services().BindInstance<Renderer>(std::make_shared<Renderer>(WindowOptions{.Headless = true}));
+    services.BindInstance<Renderer>(std::make_shared<Renderer>(WindowOptions{.Headless = true}));
   }
-  if (!Injected<Input>()) InstallUI(test.Services());
+  if (!Injected<Input>()) InstallUI(services);
 }
 
 std::vector<GameObject*> Player::FindAll(const Target& target) const {

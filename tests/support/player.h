@@ -30,6 +30,7 @@ class Player {
 
   /// Gives the runtime a headless renderer and the interface's systems, unless it has them.
   explicit Player(RuntimeTest& test);
+  static void Install(Container& services);
 
   /// What it taps and drags with.
   Device Uses = Device::Finger;

@@ -22,7 +22,9 @@ void BindTestSystems(Container& services, const Path& root) {
   services.Bind<AudioOutput>();
 }
 
-SystemsTest::SystemsTest() {
+SystemsTest::SystemsTest() { InstallSystems(); }
+
+void SystemsTest::InstallSystems() {
   BindTestSystems(Services(), home.Root());
   audio->OnPlayed.Subscribe(&*runtime, [this](const AudioClip& clip) { played.push_back(clip.Name); });
 }

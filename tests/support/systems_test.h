@@ -28,6 +28,10 @@ class SystemsTest : public RuntimeTest {
   Injected<AudioOutput> audio;
   /// The names of the sounds and music that have started.
   std::vector<std::string> played;
+
+ protected:
+  /// For a runtime that takes the place of the first.
+  void InstallSystems();
 };
 
 /// A WAV file of that length.

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/service.h"
+
+namespace Kavento {
+class SignalBus;
+}
+
+namespace Kavento::Faceton {
+
+class DatabaseManager;
+class GameConfig;
+class GlobalCoroutineManager;
+class RuntimeGameConfig;
+class SceneLoader;
+class UISplashScreen;
+
+/// Takes the game from its first frame to the main menu, behind the loading cover. After a soft restart it only syncs
+/// the content again. The initialisation scene owns it.
+class InitializeManager : public Service, public IInitializable {
+ public:
+  void Initialize() override;
+
+ private:
+  void StartAnrCatcherOnce() const;
+  void OnFirebaseRemoteConfigInitialized() { _firebaseRemoteConfigInitialized = true; }
+  void OnOpenMyWorksFromNotification();
+
+  Routine CoCheckIDFA();
+  void PrepareDevice() const;
+  Routine CoInitialization();
+  Routine CoNewSession();
+
+  void StartAdsOnce() const;
+  Routine CoLoadStoredState();
+  void LoadDataFromServer();
+  Routine CoSettleConsent();
+  static void CheckOpenByPush();
+  WaitUntil RemoteConfigResult() const;
+  void ApplyStoredRemoteValues() const;
+  void AdoptConfigOfNewVersion() const;
+  void ActivateAds() const;
+
+  static inline bool _isInitializedAnrCatcher = false;
+  static inline bool _areAdsStarted = false;
+
+  Injected<SceneLoader> _sceneLoader;
+  Injected<RuntimeGameConfig> _runtimeGameConfig;
+  Injected<GameConfig> _gameConfig;
+  Injected<DatabaseManager> _databaseManager;
+  Injected<UISplashScreen> _splashScreen;
+  Injected<SignalBus> _signalBus;
+  Injected<GlobalCoroutineManager> _globalCoroutineManager;
+  bool _firebaseRemoteConfigInitialized = false;
+  bool _isStateLoaded = false;
+  bool _readConfigsFinished = false;
+};
+
+}  // namespace Kavento::Faceton

@@ -1,0 +1,78 @@
+#include "support/game/game_test.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/game.h"
+#include "engine/render/renderer.h"
+#include "shell/config/game_config.h"
+
+namespace Kavento::Faceton {
+
+GameTest::GameTest() : player(*this) { SetLanguage("en"); }
+
+GameTest::~GameTest() { runtime.reset(); }
+
+void GameTest::SetLanguage(const char* language) { setenv("LANGUAGE", language, 1); }
+
+void GameTest::SetRemote(GameEnums::RemoteConfigs key, std::string value) {
+  localSettings->Remote[EnumName(key)] = std::move(value);
+}
+
+void GameTest::SetWindowSize(IVec2 size) { Inject<Renderer>().GetWindow().Resize(size); }
+
+void GameTest::Launch() {
+  folders->Assets = ContentFolder() / "assets";
+  StartGame(*runtime);
+}
+
+void GameTest::LaunchToMainScene() {
+  Launch();
+  WaitForScene(GameEnums::Scenes::ProjectList);
+}
+
+void GameTest::WaitForScene(GameEnums::Scenes scene, double seconds) {
+  player.WaitUntil("the scene " + EnumName(scene), [&] { return IsInScene(scene); }, seconds);
+}
+
+bool GameTest::IsInScene(GameEnums::Scenes scene) const {
+  return Inject<SceneManager>().ActiveName() == config->Scenes.GetValueOrDefault(scene);
+}
+
+Path GameTest::ContentFolder() { return Path(FACETON_BUILD_DIR) / "test-content"; }
+
+void GameTest::InEarlierRun(const Action<>& run) {
+  const TemporaryFolder exchange;
+  const Path report = exchange / "report.json";
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) PlayAndExit(run, report);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (status != 0) throw PlayerError("The earlier run failed");
+
+  const Json outcome = Json::Parse(Files::ReadText(report));
+  notes = outcome["notes"];
+  clock.SetUtcNow(DateTime(outcome["time"].AsInteger()));
+  runtime.reset();
+  runtime.emplace(&clock);
+  InstallSystems();
+  InstallPlatform();
+  Player::Install(Services());
+}
+
+void GameTest::PlayAndExit(const Action<>& run, const Path& report) {
+  try {
+    run();
+    runtime.reset();
+    Files::Write(report, Json(Json::Object{{"notes", notes}, {"time", clock.UtcNow().Ticks()}}).Text());
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << error.what();
+  }
+  EXPECT_THAT(TakeExceptions(), testing::IsEmpty()) << "Exceptions were logged";
+  std::fflush(nullptr);
+  // Without destructors, which would delete the folders that the next run needs.
+  _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+}  // namespace Kavento::Faceton
