@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
+#include "services/android/android_native_helper.h"
 
 namespace Kavento::Faceton::AnalyticsBundleId {
 
-/// The build number that support mails carry: the app's version code.
-std::string BundleId();
+/// The build number that support mails carry.
+inline std::string BundleId() { return DevVersion::Version(); }
 
 }  // namespace Kavento::Faceton::AnalyticsBundleId

@@ -154,7 +154,6 @@ class AnalyticsManager : public Service, public IInitializable {
   void FirebaseInitialized();
   void SetCustomInstallDateUserProperty();
   void OnRemoteConfigInitialize(const FirebaseRemoteConfigInitializeSignal& signal);
-  void ReportAbTest();
 
   Injected<GameConfig> _gameConfig;
   Injected<RuntimeGameConfig> _runtimeGameConfig;
@@ -162,7 +161,6 @@ class AnalyticsManager : public Service, public IInitializable {
   DateTime _end;
   bool _isFirstSession = false;
   bool _isConsentSettled = false;
-  bool _isCheckFirebaseInitialized = false;
   bool _isFirebaseReady = false;
 };
 

@@ -16,8 +16,6 @@ class StatusBarWrapper {
   static int BarHeight();
 
  private:
-  static void OnFocus(bool hasFocus);
-
   static inline bool _isInitialized = false;
   static inline bool _active = true;
   static inline StatusBarTheme _theme = StatusBarTheme::Light;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/reply.h"
 #include "engine/core/service.h"
 #include "services/cloud/cloud_records.h"
 
@@ -52,21 +53,18 @@ class CloudHandler : public Service, public IInitializable {
   void DeleteAllRecords(Action<> completeCallback = {});
 
  private:
-  enum class ReadResult { Success, Unusable, Fail };
-
   Routine CoStartUp();
   void GetRecords();
   Routine CoPasses();
   Routine CoPass();
-  Routine CoRead(std::string name, std::optional<CloudRecord>& record);
-  Routine CoReadSettings();
-  Routine CoReadUserData(std::string name, ReadResult& result);
-  Routine CoSaveUserData();
+  Reply<std::optional<CloudRecord>> Read(const std::string& name);
+  Routine CoReadSettings(CloudListing items);
+  /// False for a copy that is empty or damaged.
+  bool Merge(const CloudRecord& record, const CloudListing& items);
+  Reply<bool> SaveUserData(const CloudListing& items);
   void SetSyncEnabled(bool isEnable);
-  void OnPause(bool isPaused);
 
   void ShowOffer(bool again);
-  void OnAcceptDialog();
   void OnDismissDialog();
   int GetCurrentImagesCount() const;
 
@@ -74,12 +72,10 @@ class CloudHandler : public Service, public IInitializable {
   Injected<SignalBus> _signalBus;
   std::shared_ptr<ISyncWrapper> _syncWrapper;
   std::shared_ptr<CloudPictureRecords> _pictureRecords;
-  CloudListing _lastItems;
   RoutineHandle _initCoroutine;
   RoutineHandle _pass;
   bool _isPassWanted = false;
   bool _isSyncEnable = false;
-  bool _initialized = false;  ///< The player has signed in.
   bool _checkInternet = false;
   bool _switchOffIfFalse = false;
 };

@@ -11,6 +11,7 @@ namespace Kavento::Faceton {
 /// The names of the records in the cloud, each with the UTC time of its last write.
 using CloudListing = OrderedMap<std::string, DateTime>;
 
+/// The content of one record, with the time that its writer gave it.
 struct CloudRecord {
   DateTime Timestamp;
   Bytes Data;
@@ -35,6 +36,11 @@ std::string GetImageId(std::string_view name);
 DateTime TimestampOf(const CloudListing& listing, const std::string& name);
 /// Whether `time` leads by more than the one millisecond that storing a time may cost.
 bool IsClearlyLater(DateTime time, DateTime other);
+
+/// The listed copies of the user data, the newest first.
+std::vector<std::string> UserDataReadOrder(const CloudListing& listing);
+/// The copy that is missing, or else the older one.
+std::string UserDataUploadName(const CloudListing& listing);
 
 }  // namespace CloudRecords
 }  // namespace Kavento::Faceton

@@ -25,7 +25,7 @@ class FirebaseManager : public Service, public IInitializable {
 
   Injected<SignalBus> _signalBus;
   bool _isComplete = false;
-  bool _initializing = false;
+  RoutineHandle _start;
 };
 
 }  // namespace Kavento::Faceton

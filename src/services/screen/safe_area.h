@@ -24,7 +24,7 @@ class CanvasListener : public Component {
   std::vector<Handle<ASafeArea>> _aSafeAreas;
 };
 
-/// Keeps its rectangle clear of the screen's insets. It needs a `CanvasListener` above it.
+/// Keeps its rectangle clear of the screen's insets. It gives its root canvas a `CanvasListener` if need be.
 class ASafeArea : public Component {
  public:
   void UpdateSafeArea();

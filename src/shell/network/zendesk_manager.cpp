@@ -1,6 +1,8 @@
 #include "shell/network/zendesk_manager.h"
 
 #include "engine/core/application.h"
+#include "engine/core/guid.h"
+#include "engine/core/log.h"
 #include "engine/core/string_utils.h"
 #include "engine/net/reachability.h"
 #include "engine/net/url.h"
@@ -8,6 +10,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "shell/config/game_config.h"
 #include "shell/network/internet_manager.h"
+#include "toolkit/prefs/user_prefs_manager.h"
 
 namespace Kavento::Faceton {
 
@@ -15,6 +18,18 @@ std::string ZendeskManager::HelperConnection() {
   const NetworkReachability status = Inject<Reachability>().Status();
   if (status == NetworkReachability::NotReachable) return "Not Reachable";
   return status == NetworkReachability::ReachableViaLocalAreaNetwork ? "WiFi" : "Mobile";
+}
+
+std::string ZendeskManager::GetUserId() {
+  static std::string userId;
+  if (!userId.empty()) return userId;
+  userId = UserPrefsManager::GetString(GameEnums::UserPrefsKeys::user_id);
+  if (userId.empty()) {
+    userId = NewGuid();
+    UserPrefsManager::SetString(GameEnums::UserPrefsKeys::user_id, userId, true);
+  }
+  Log::Info("UserID: " + userId);
+  return userId;
 }
 
 void ZendeskManager::Initialize() {

@@ -16,6 +16,8 @@ class ZendeskManager : public Component, public IInitializable {
 
   /// "WiFi", "Mobile" or "Not Reachable".
   static std::string HelperConnection();
+  /// The game's own id for the player, made at first use and kept in the settings store.
+  static std::string GetUserId();
 
   void Initialize() override;
 

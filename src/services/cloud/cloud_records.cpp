@@ -1,0 +1,36 @@
+#include "services/cloud/cloud_records.h"
+
+namespace Kavento::Faceton::CloudRecords {
+
+bool IsProgress(std::string_view name) {
+  return name.ends_with(kSaveEnding) && name != kUserData1 && name != kUserData2 && name != kOldUserData &&
+         name != kSettings;
+}
+
+std::string GetImageId(std::string_view name) {
+  constexpr std::string_view kDigits = "0123456789";
+  name.remove_prefix(std::min(name.find_first_of(kDigits), name.size()));
+  return std::string(name.substr(0, name.find_first_not_of(kDigits)));
+}
+
+DateTime TimestampOf(const CloudListing& listing, const std::string& name) {
+  return listing.contains(name) ? listing.at(name) : DateTime();
+}
+
+bool IsClearlyLater(DateTime time, DateTime other) {
+  return time.Ticks() / TimeSpan::kTicksPerMillisecond > other.Ticks() / TimeSpan::kTicksPerMillisecond + 1;
+}
+
+std::vector<std::string> UserDataReadOrder(const CloudListing& listing) {
+  std::vector<std::string> names = {kUserData2, kUserData1, kOldUserData};
+  if (TimestampOf(listing, kUserData1) > TimestampOf(listing, kUserData2)) std::swap(names[0], names[1]);
+  std::erase_if(names, [&](const std::string& name) { return !listing.contains(name); });
+  return names;
+}
+
+std::string UserDataUploadName(const CloudListing& listing) {
+  if (!listing.contains(kUserData1)) return kUserData1;
+  return !listing.contains(kUserData2) || listing.at(kUserData1) > listing.at(kUserData2) ? kUserData2 : kUserData1;
+}
+
+}  // namespace Kavento::Faceton::CloudRecords
