@@ -1,7 +1,6 @@
 #include "engine/ui/scroll_snap.h"
 
 #include <cmath>
-#include "engine/core/curve.h"
 
 namespace Kavento {
 namespace {
@@ -54,7 +53,8 @@ void ScrollSnap::Arrange(Axis /*axis*/) {
   sizeDelta[Direction()] = step * static_cast<float>(PageCount());
   Content->SetSizeDelta(sizeDelta);
   for (int page = 0; page < PageCount(); ++page) {
-    PlacePage(Content->Owner().Child(page).Transform(), Direction(), step * static_cast<float>(page), Viewport().Size());
+    PlacePage(Content->Owner().Child(page).Transform(), Direction(), step * static_cast<float>(page),
+              Viewport().Size());
   }
   if (std::exchange(_arrangedStep, step) != step && !_glide) SetPagePosition(static_cast<float>(_currentPage));
 }
@@ -82,9 +82,9 @@ void ScrollSnap::OnDisable() {
 void ScrollSnap::Coast(float seconds) {
   if (!_glide) return;
   _glide->Elapsed += seconds;
-  const float progress = GlideDuration > 0 ? Evaluate(Ease::OutCubic, _glide->Elapsed / GlideDuration) : 1;
-  SetPagePosition(Lerp(_glide->From, static_cast<float>(_currentPage), progress));
-  if (progress < 1) return;
+  const float time = GlideDuration > 0 ? _glide->Elapsed / GlideDuration : 1;
+  SetPagePosition(LerpUnclamped(_glide->From, static_cast<float>(_currentPage), Evaluate(GlideEase, time)));
+  if (time < 1) return;
   _glide.reset();
   OnChangeEnd.Raise(int{_currentPage});
 }

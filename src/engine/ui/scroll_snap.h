@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/curve.h"
 #include "engine/ui/scroll_rect.h"
 
 namespace Kavento {
@@ -27,6 +28,7 @@ class ScrollSnap : public ScrollRect, public ILayoutController {
   void StopGlide() { _glide.reset(); }
 
   float GlideDuration = 0.3f;
+  Ease GlideEase = Ease::OutCubic;
 
   /// A drag or a glide begins.
   Event<> OnChangeStart;

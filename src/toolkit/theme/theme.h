@@ -39,6 +39,8 @@ inline constexpr Color kGemGrey = Color::Hex(0xC3C5D3);
 inline const Brush kPrimaryGradient{Color::Hex(0x7168F6), Color::Hex(0x5247DB)};
 inline const Brush kRewardGradient{Color::Hex(0xFFCB55), kReward};
 inline const Brush kProgressGradient{Color::Hex(0x8B83FA), kAccent, {1, 0}};
+inline const Brush kRewardBackdrop{Color::Hex(0xFFDFA0), Color::Hex(0xFFF6E4)};
+inline const Brush kAccentBackdrop{Color::Hex(0xD3CEFD), Color::Hex(0xF1EFFE)};
 inline const Brush kFinishBackdrop{Color::Hex(0xE6E2FF), Color::Hex(0xFFF3E6)};
 
 /// How a label is set.

@@ -95,12 +95,17 @@ Widget<Image> DialogPanel(Node parent, std::string name, float width) {
 
 Widget<Image> Divider(Node parent) { return AddShape(parent, "Divider", kTrack).Height(2); }
 
+void SetType(Text& label, const Type& type) {
+  label.SetStyle({.Weight = type.Weight,
+                  .Size = type.Size,
+                  .Alignment = type.Centered ? TextAnchor::MiddleCenter : TextAnchor::MiddleLeft});
+  label.SetColor(type.Ink);
+  label.ShrinkToFit(type.Size * kLeastTextShare);
+}
+
 Widget<Text> Label(Node parent, std::string name, const Type& type, std::string_view text) {
-  const TextStyle style{.Weight = type.Weight,
-                        .Size = type.Size,
-                        .Alignment = type.Centered ? TextAnchor::MiddleCenter : TextAnchor::MiddleLeft};
-  const Widget<Text> label = AddText(parent, std::move(name), text, style, type.Ink);
-  label->ShrinkToFit(type.Size * kLeastTextShare);
+  const Widget<Text> label = AddText(parent, std::move(name), text, {}, type.Ink);
+  SetType(*label, type);
   return label;
 }
 
@@ -140,7 +145,8 @@ Widget<Button> RewardButton(Node parent, std::string name, std::string_view text
 }
 
 Widget<Button> TextButton(Node parent, std::string name, std::string_view text) {
-  const Node area = AddHitArea(parent, std::move(name)).Height(kChipHeight).Row({.Padding = {24, 0}, .Along = Align::Center});
+  const Node area =
+      AddHitArea(parent, std::move(name)).Height(kChipHeight).Row({.Padding = {24, 0}, .Along = Align::Center});
   OneLineLabel(area, kRow.In(kSecondary), text);
   return Pressable(area);
 }
@@ -154,7 +160,8 @@ Widget<Button> CloseButton(Node parent, std::string name) {
 }
 
 Widget<Button> Chip(Node parent, std::string name, std::string_view text) {
-  const Node chip = AddBox(parent, std::move(name), kCard, kRound).Height(kChipHeight).FitWidth().Row({.Padding = {40, 0}});
+  const Node chip =
+      AddBox(parent, std::move(name), kCard, kRound).Height(kChipHeight).FitWidth().Row({.Padding = {40, 0}});
   OneLineLabel(chip, kBody.With(FontWeight::Bold).In(kSecondary), text);
   return Pressable(chip);
 }
@@ -229,7 +236,8 @@ Widget<ParticleGraphic> Confetti(Node parent, std::string name) {
 }
 
 Widget<InputField> TextField(Node parent, std::string name, std::string_view placeholder) {
-  const Widget<InputField> field = AddBox(parent, std::move(name), kQuietFill, 28).Height(kMinTapSize).Add<InputField>();
+  const Widget<InputField> field =
+      AddBox(parent, std::move(name), kQuietFill, 28).Height(kMinTapSize).Add<InputField>();
   field->Label = Label(field, "Label", kBody).Sides(kGutter);
   field->Placeholder = Label(field, "Placeholder", kBody.In(kDisabled), placeholder).Sides(kGutter);
   return field;

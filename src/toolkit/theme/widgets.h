@@ -31,6 +31,8 @@ Widget<Image> Divider(Node parent);
 
 /// A label in the vertical middle of its rectangle. It wraps, and shrinks where it would not fit otherwise.
 Widget<Text> Label(Node parent, std::string name, const Type& type, std::string_view text = {});
+/// Sets any label in the same way.
+void SetType(Text& label, const Type& type);
 
 /// Gives a control press feedback, a dimmed disabled look and the least tap area.
 void MakePressable(Selectable& control);
