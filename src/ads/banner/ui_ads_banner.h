@@ -22,7 +22,7 @@ struct AdsBannerOptions {
 };
 
 /// An empty strip that keeps a screen's controls clear of the banner, which the ad SDK draws over the bottom of the
-/// window. It takes its height at the end of its first frame, and no room at all when banners are off.
+/// window. It measures itself again at the end of its first frame, and takes no room when banners are off.
 class UIAdsBanner : public Component {
  public:
   /// The strip's height in canvas units, for what cannot be laid out around it. 0 when banners are off.

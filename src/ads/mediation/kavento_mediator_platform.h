@@ -55,7 +55,7 @@ class KaventoMediatorPlatform : public ParentAdPlatform {
   Routine CoLoadPlacements(AdType type, bool stopAfterFirst);
 
   bool ShowByReply(AdType type, const std::string& placement, const CallbacksData& callbacks);
-  bool ShowInterstitialWithoutBid(const std::string& placement, const CallbacksData& callbacks);
+  bool ShowWithoutBid(AdType type, const std::string& placement, const CallbacksData& callbacks);
 
   Handle<AdmobStaticPlatform> _waterfall;
   Handle<CompositePlatform> _composite;

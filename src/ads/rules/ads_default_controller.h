@@ -117,6 +117,7 @@ class AdsDefaultController : public IAdsController, public AdsEvents {
   bool StartInterstitial(const std::shared_ptr<InterstitialShow>& show);
   void OnInterstitialOverdue(InterstitialShow& show);
   void OnInterstitialEnded(InterstitialShow& show);
+  void ReleaseInterstitial();
 
   bool MayShowRewarded() const;
   bool MayStandIn(AdType type) const;

@@ -1,0 +1,15 @@
+#include "ads/banner/ui_ads_banner.h"
+#include "engine/ui/builder.h"
+
+namespace Kavento::Faceton {
+
+UIAdsBanner& BuildAdsBanner(Node parent, const AdsBannerOptions& options) {
+  const Node strip = AddNode(parent, "AdsBanner").Height(UIAdsBanner::ReservedHeight()).Bottom();
+  UIAdsBanner& banner = *strip.Add<UIAdsBanner>();
+  if (options.Background) banner._backgroundImage = AddBox(strip, "Background", *options.Background);
+  banner._hideImageIfPaidBannerView = options.HideImageIfPaidBannerView;
+  banner._addHeightLayoutElement = options.AddHeightLayoutElement;
+  return banner;
+}
+
+}  // namespace Kavento::Faceton
