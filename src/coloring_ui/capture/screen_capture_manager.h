@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/service.h"
+#include "engine/render/texture.h"
+
+namespace Kavento {
+class Camera;
+class Renderer;
+}  // namespace Kavento
+
+namespace Kavento::Faceton {
+
+/// Renders a camera into an enlarged target and keeps a window near its middle. The colouring scene has one.
+class ScreenCaptureManager : public Service {
+ public:
+  /// The size of the window, and where it starts, as shares of the target.
+  static constexpr float SizeKoef = 0.55f;
+  static constexpr float ZoneCoef = 0.2222222f;
+
+  /// The size of the target for a window of this size.
+  static IVec2 GetSize(IVec2 resolution) { return Vec2(resolution) / SizeKoef; }
+
+  /// Takes the main camera when given none. Null when there is no camera, or when the capture fails, which is logged.
+  std::shared_ptr<Texture> OnScreenCaptureFromCamera(IVec2 resolution, TextureFormat textureFormat,
+                                                     const Camera* camera);
+
+ private:
+  Injected<Renderer> _renderer;
+};
+
+}  // namespace Kavento::Faceton
