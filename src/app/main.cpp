@@ -1,7 +1,86 @@
-#include "engine/scene/runtime.h"
+#include <fmt/format.h>
 
-int main() {
-  Kavento::Application::QuitOnSignals();
-  Kavento::Runtime runtime;
+#include <cstdlib>
+
+#include "app/command_line.h"
+#include "app/game.h"
+#include "engine/audio/audio_output.h"
+#include "engine/input/event_pump.h"
+#include "engine/input/input.h"
+#include "engine/net/http_client.h"
+#include "engine/net/reachability.h"
+#include "engine/render/image_codec.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/runtime.h"
+#include "engine/storage/folders.h"
+#include "engine/storage/instance_lock.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/ui/ui_system.h"
+#include "platform/desktop/desktop_platform.h"
+#include "platform/service_settings.h"
+
+namespace Kavento::Faceton {
+namespace {
+
+void InstallWindow(Container& services, const CommandLine& line) {
+  const auto renderer = std::make_shared<Renderer>(
+      WindowOptions{.Title = std::string(Application::kProductName), .Size = line.WindowSize});
+  services.BindInstance<Renderer>(renderer);
+  if (const auto icon = DecodeImage(Files::Read(Inject<Folders>().Assets / "Sprites/logo.png"))) {
+    renderer->GetWindow().SetIcon(*icon);
+  }
+  InstallUI(services);
+  services.BindInstance<EventPump>(std::make_shared<EventPump>(Inject<Input>()));
+}
+
+void InstallSystems(Container& services) {
+  services.BindInstance<KeyValueStore>(std::make_shared<KeyValueStore>(Inject<Folders>().Config));
+  services.Bind<Reachability>();
+  services.Bind<HttpClient>();
+  services.Bind<AudioOutput>();
+}
+
+bool IsOnThisMachine(std::string_view url) {
+  return url.find("://localhost") != std::string_view::npos || url.find("://127.") != std::string_view::npos;
+}
+
+void InstallPlatform(Container& services, const CommandLine& line) {
+  InstallDesktopPlatform(services, {.LaunchLink = line.LaunchLink, .IsInteractive = true});
+  std::vector<std::string>& servers = Inject<ServiceSettings>().ContentServers;
+  if (!line.Servers.empty()) servers = line.Servers;
+  if (std::ranges::any_of(servers, IsOnThisMachine)) {
+    Inject<Reachability>().Force(NetworkReachability::ReachableViaLocalAreaNetwork);
+  }
+}
+
+void Play(const CommandLine& line) {
+  Folders folders("faceton");
+  if (!line.CloudFolder.empty()) folders.Cloud = std::filesystem::absolute(line.CloudFolder);
+  const InstanceLock lock(folders.Data);
+  if (!lock.IsHeld()) throw std::runtime_error(fmt::format("already running on {}", folders.Data.string()));
+
+  Application::QuitOnSignals();
+  Runtime runtime;
+  runtime.Services().BindInstance(folders);
+  InstallWindow(runtime.Services(), line);
+  InstallSystems(runtime.Services());
+  InstallPlatform(runtime.Services(), line);
+  StartGame(runtime);
   runtime.Run();
+}
+
+}  // namespace
+}  // namespace Kavento::Faceton
+
+int main(int argc, char** argv) {
+  using namespace Kavento::Faceton;
+  const auto parsed = ParseCommandLine(argc, argv);
+  if (const int* const exitCode = std::get_if<int>(&parsed)) return *exitCode;
+  try {
+    Play(std::get<CommandLine>(parsed));
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "faceton: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
 }

@@ -1,0 +1,95 @@
+#include "ads/ads_manager.h"
+#include "engine/render/renderer.h"
+#include "engine/tween/tween.h"
+#include "library_ui/tabs/ui_main_tab_controller.h"
+#include "platform/service_settings.h"
+#include "services/analytics/analytics_manager.h"
+#include "shell/config/game_config.h"
+#include "shell/scenes/scene_loader.h"
+#include "shell/scenes/ui_splash_screen.h"
+#include "state/runtime_game_config.h"
+#include "support/game/game_test.h"
+#include "support/loopback_server.h"
+
+namespace Kavento::Faceton {
+namespace {
+
+using GameEnums::RemoteConfigs;
+using GameEnums::Scenes;
+
+class StartupJourney : public GameTest {
+ protected:
+  void StayAway(double seconds) {
+    player.Minimize();
+    clock.Advance(seconds);
+    player.Restore();
+  }
+};
+
+TEST_F(StartupJourney, AFirstStartWithNoNetworkWaitsForNoTimeOut) {
+  reachability->Force(NetworkReachability::NotReachable);
+  Launch();
+  Step(2);
+  EXPECT_TRUE(player.Sees("UISplashScreen/ProductName"));
+  player.Screenshot("cover");
+  WaitForScene(Scenes::ProjectList);
+  EXPECT_LT(Time::Now(), 2);
+}
+
+TEST_F(StartupJourney, WithEverythingSilentItStartsWithinItsBoundsWithoutAdsOrConsent) {
+  LoopbackServer server;
+  server.SetScript([](const auto&) { return LoopbackServer::Reply{.Sent = LoopbackServer::Manner::Stalled}; });
+  Inject<ServiceSettings>().ContentServers = {server.Url()};
+  http->Patience = std::chrono::milliseconds(50);
+  script->Always(SdkCall::MaxInit, SdkAnswer::Silence());
+  script->Always(SdkCall::RemoteFetch, SdkAnswer::Silence());
+
+  LaunchToMainScene();
+  EXPECT_LT(Time::Now(), 12);
+  EXPECT_THAT(server.Targets(), testing::Not(testing::IsEmpty()));
+  EXPECT_FALSE(RuntimeGameConfig::GdprAcceptedOrNotNeeded());
+  EXPECT_FALSE(AdsManager::IsInterEnabled());
+}
+
+TEST_F(StartupJourney, ConsentThatAppliesIsAcceptedAndReported) {
+  localSettings->Consent = ConsentDialogState::Applies;
+  LaunchToMainScene();
+  player.Wait(3);
+  EXPECT_TRUE(RuntimeGameConfig::GdprAccepted());
+  EXPECT_THAT(AnalyticsEventNames(), testing::Contains("app_gdpr1_action"));
+}
+
+TEST_F(StartupJourney, OnlyALongAbsenceStartsANewSession) {
+  SetRemote(RemoteConfigs::new_session, "600");
+  LaunchToMainScene();
+  player.Wait(3);
+  const std::string session = AnalyticsManager::SessionID;
+  UIMainTabController::LastPage = GameEnums::MainMenuTabs::News;
+
+  StayAway(599);
+  RuntimeGameConfig::SkipRestart = true;
+  StayAway(6000);
+  EXPECT_TRUE(IsInScene(Scenes::ProjectList));
+  EXPECT_EQ(AnalyticsManager::SessionID, session);
+
+  StayAway(601);
+  WaitForScene(Scenes::Initialize);
+  EXPECT_TRUE(player.Sees("UISplashScreen/ProductName"));
+  WaitForScene(Scenes::ProjectList);
+  EXPECT_NE(AnalyticsManager::SessionID, session);
+  EXPECT_EQ(UIMainTabController::LastPage, GameEnums::MainMenuTabs::Library);
+}
+
+TEST_F(StartupJourney, AFetchedValueOutlastsARelaunchWhoseFetchFails) {
+  InEarlierRun([&] {
+    SetRemote(RemoteConfigs::inter_time_delay, "77");
+    LaunchToMainScene();
+    EXPECT_EQ(config->GetRemoteConfigValue(RemoteConfigs::inter_time_delay, 0), 77);
+  });
+  script->Always(SdkCall::RemoteFetch, SdkAnswer::Failure());
+  LaunchToMainScene();
+  EXPECT_EQ(config->GetRemoteConfigValue(RemoteConfigs::inter_time_delay, 0), 77);
+}
+
+}  // namespace
+}  // namespace Kavento::Faceton
