@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/builder.h"
+#include "library_ui/lists/ui_scroll_rect_pool.h"
+#include "state/models/image_model.h"
+
+namespace Kavento::Faceton {
+
+/// A pooled list of picture tiles.
+class ScrollViewWithPool : public UI_ScrollRectPool {
+ public:
+  /// With `longTap`, holding a tile offers to restart or delete the work.
+  explicit ScrollViewWithPool(bool longTap = false) : UI_ScrollRectPool(ListShape::ForDevice()), _longTap(longTap) {}
+
+  virtual void SetItems(const std::string& listType, const ImageMap& items);
+  /// Puts the hint on the first picture and returns its key; empty when that is out of view.
+  std::string ShowHintAnim();
+
+ private:
+  GameObject& CreateRect() override;
+  void Activate(GameObject& view, int id) override;
+
+  bool _longTap;
+  std::string _listType;
+  std::vector<ImageMap::value_type> _items;
+};
+
+}  // namespace Kavento::Faceton
