@@ -69,7 +69,7 @@ void AppLifecycleManager::OnApplicationQuit() {
 
 void AppLifecycleManager::OnLeave() {
   _lastPauseTime = DateTime::UtcNow();
-  if (!_sceneLoader || !_sceneLoader->IsViewer() || TutorialManager::Activate || AssetImage::ShowWinAnim) return;
+  if (!_sceneLoader || !_sceneLoader->IsViewer() || TutorialManager::Activate() || AssetImage::ShowWinAnim) return;
   _splashScreen->Show({.IsShowLogo = false});
   AdsManager::SetBannerActive(false);
 }

@@ -8,6 +8,9 @@ namespace Kavento::Faceton {
 
 /// The time that a sync, or one step of it, may still take.
 struct SyncBudget {
+  /// Kept back for reading the stored pages once the servers are given up.
+  static constexpr double kReserve = 0.5;
+
   /// Takes all the time since the start off again, so the budget shrinks faster than the clock runs: after a slow
   /// beginning, the later steps give way to the player.
   void Recompute() { Seconds = static_cast<int>(std::ceil(Seconds + Start - Time::Now())); }
@@ -18,7 +21,7 @@ struct SyncBudget {
   int Seconds = 0;
   double Start = Time::Now();
   /// The game time after which no further server is tried, however many have stalled.
-  double Deadline = Start + Seconds;
+  double Deadline = Start + Seconds - kReserve;
 };
 
 }  // namespace Kavento::Faceton

@@ -1,0 +1,283 @@
+#include "engagement/achievements/achievement_manager.h"
+#include "engine/core/string_utils.h"
+#include "engine/storage/json_record.h"
+#include "engine/storage/nrbf.h"
+#include "shell/config/game_config.h"
+#include "state/catalogue/work_history_images.h"
+#include "state/models/game_events_model.h"
+#include "state/models/musics_model.h"
+#include "state/models/news_model.h"
+#include "state/models/pages_model.h"
+#include "state/models/remote_config_model.h"
+#include "state/models/servers_model.h"
+#include "support/faulty_disk.h"
+#include "support/game/state_test.h"
+#include "support/mono_peer.h"
+
+namespace Kavento::Faceton {
+namespace {
+
+using GameEnums::SymbolItems;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SavesTest : public StateTest {
+ public:
+  std::shared_ptr<ProgressRecord> LoadProgress(const std::string& key) {
+    std::optional<std::shared_ptr<ProgressRecord>> answer;
+    state->LoadProgressImage(key, [&](auto record) { answer = record; });
+    EXPECT_TRUE(RunUntil([&] { return answer.has_value(); }));
+    return answer.value_or(nullptr);
+  }
+
+  static ProgressRecord Progress(std::int64_t timestamp, float progress) {
+    ProgressRecord record;
+    record.Timestamp = timestamp;
+    record.Progress = progress;
+    record.Completed = progress == 1;
+    return record;
+  }
+};
+
+TEST_F(SavesTest, MonoReadsThePlayersFilesAndTheGameReadsWhatMonoWrote) {
+  RestartAndLoad();
+  state->CompletedImages()["9"] = DateTime::Now();
+  state->CompletedImages()["3"] = DateTime(2025, 1, 2);
+  state->UnlockedImages()["7"] = {"top_banner", DateTime::UtcNow()};
+  state->ShowedOnseHotImages() = {"5", "ñ"};
+  RuntimeGameConfig::AchievementManager->ProgressUp(GameEnums::AchievementType::Beginer_UseHints);
+  state->SaveUserData();
+  ProgressRecord progress = Progress(123, 0.25f);
+  progress.Mask[17] = {1.5f, -2, 0};
+  progress.Mask[4] = {};
+  state->SaveProgressImage("9", progress);
+  const Json userData = ToJson(*state->UserData());
+
+  const MonoPeer mono = MonoPeer::Rewriting<UserDataModel, ProgressRecord>();
+  for (const Path& file : {DataFile("Data/UserData.save"), DataFile("Saves/9.save")}) {
+    Files::Write(file, mono.Run(Files::Read(file)));
+  }
+
+  RestartAndLoad();
+  EXPECT_EQ(ToJson(*state->UserData()).Text(), userData.Text());
+  EXPECT_EQ(state->UserData()->Achievements.size(), 1u);
+  EXPECT_EQ(ToJson(*LoadProgress("9")).Text(), ToJson(progress).Text());
+}
+
+/// One kind of save file: its record as JSON with a "#" for a digit, and how to find that digit in the loaded game.
+struct SaveKind {
+  std::string File;
+  std::string Document;
+  Bytes (*ToStream)(const std::string& document);
+  std::function<Json(SavesTest&)> Loaded;
+};
+
+template <class Record, class Getter>
+SaveKind Kind(std::string file, std::string document, Getter get) {
+  return {file, document, [](const std::string& text) { return ToNrbf(*ParseJson<Record>(text)); },
+          [get](SavesTest& test) { return Json(get(*test.state, test)); }};
+}
+
+std::vector<SaveKind> SaveKinds() {
+  constexpr auto kStamp = R"({"Timestamp":#})";
+#define LOADED(expression) \
+  []([[maybe_unused]] RuntimeGameConfig& state, [[maybe_unused]] SavesTest& test) { return expression; }
+  return {
+      Kind<ServersModel>("Data/Servers.save", R"({"Timestamp":#,"Servers":["a"]})", LOADED(state.Servers()->Timestamp)),
+      Kind<UserDataModel>("Data/UserData.save", R"({"DayOneTime":#})", LOADED(state.UserData()->DayOneTime)),
+      Kind<VersionsModel>("Data/Versions.save", R"({"Versions":{"News":#}})", LOADED(state.Versions()->Versions.News)),
+      Kind<GameEventsModel>("Data/GameEvents.save", kStamp, LOADED(state.GameEvents()->Timestamp)),
+      Kind<ProgressImagesModel>("Data/ProgressImages.save",
+                                R"({"ProgressImagesGlobal":{"Images":{"1":{"Timestamp":#}}}})",
+                                LOADED(state.ProgressImagesGlobal().Images.at("1")->Timestamp)),
+      Kind<MagicItemsModel>("Data/MagicItems.save", R"({"magic_items":{"AllIn":#}})",
+                            LOADED(state.Boosters()[SymbolItems::AllIn])),
+      Kind<PageMap>("Data/Pages.save", R"({"0":{"Items":#}})", LOADED(state.Pages()->Pages.at("0")->Items)),
+      Kind<MusicsModel>("Data/Musics.save", kStamp, LOADED(state.Musics()->Timestamp)),
+      Kind<NewsModel>("Data/News.save", kStamp, LOADED(state.News()->Timestamp)),
+      Kind<RemoteConfigModel>("Data/RemoteConfig.save", R"({"Configs":{"hashtag":"#"}})",
+                              LOADED(std::stoi(state.RemoteConfig()->Configs.at(GameEnums::RemoteConfigs::hashtag)))),
+      Kind<VersionsModel::ConfigModel>("Data/Configs.save", R"({"PaletteVariant":#})",
+                                       LOADED(state.Configs().GetPaletteVariant())),
+      Kind<TopBannersModel>("Data/TopBannersNew.save", kStamp, LOADED(state.TopBanners()->Timestamp)),
+      Kind<LocalizationModel>("Data/Localization_en.save", R"({"Timestamp":#,"Localization":{"en":{}}})",
+                              LOADED(state.Localization()->Timestamp)),
+      Kind<SettingsModel>("Data/Settings.save", R"({"Sounds":#==0,"Musics":#==1,"LowFps":#==2})",
+                          LOADED(state.Settings()->Sounds   ? 0
+                                 : state.Settings()->Musics ? 1
+                                 : state.Settings()->LowFps ? 2
+                                                            : 3)),
+      Kind<ImagePage>("Data/Images/images_0.save", R"([{"Key":"1","ColorsCount":#}])",
+                      LOADED((state.Pages()->Pages["0"] = std::make_shared<PageModel>(), test.Sync(),
+                              state.Images()->Images.at("1")->ColorsCount))),
+      Kind<ProgressRecord>("Saves/1.save", kStamp, LOADED(test.LoadProgress("1")->Timestamp)),
+  };
+#undef LOADED
+}
+
+class SaveKindTest : public SavesTest, public testing::WithParamInterface<SaveKind> {
+ public:
+  static std::string Document(int mark) {
+    std::string document = GetParam().Document;
+    for (int digit = 0; digit < 3; ++digit) {
+      document = ReplaceAll(document, fmt::format("#=={}", digit), digit == mark ? "true" : "false");
+    }
+    return ReplaceAll(document, "#", std::to_string(mark));
+  }
+
+  static Bytes Stream(int mark) { return GetParam().ToStream(Document(mark)); }
+
+  void ExpectLoaded(int mark, bool isReportedLost) {
+    RestartAndLoad();
+    EXPECT_EQ(GetParam().Loaded(*this).AsInteger(), mark);
+    const std::vector<std::string> reports = TakeExceptions();
+    const std::string name = GetParam().File.substr(GetParam().File.find('/') + 1);
+    EXPECT_EQ(!reports.empty(), isReportedLost);
+    EXPECT_THAT(reports, testing::Each("Lost primary save file: " + name));
+  }
+};
+
+TEST_P(SaveKindTest, ADamagedFileGivesWayToItsBackupThenTheOlderFolderThenTheShippedDefault) {
+  enum Mark { kPrimary, kBackup, kOlder, kShipped };
+  const Path primary = DataFile(GetParam().File);
+  const Path older = home / "older" / GetParam().File;
+  Files::Write(primary, Stream(kPrimary));
+  Files::Write(Files::BackupOf(primary), Stream(kBackup));
+  Files::Write(older, Stream(kOlder));
+  Ship(GetParam().File + ".json", Document(kShipped));
+  store->SetString("last_assets_folder", (home / "older").native());
+  ExpectLoaded(kPrimary, false);
+
+  Bytes truncated = Stream(kPrimary);
+  truncated.resize(truncated.size() / 2);
+  Bytes flipped = Stream(kPrimary);
+  constexpr size_t kFirstRecord = 17;
+  flipped[kFirstRecord] ^= 0x40;
+  for (const Bytes& damaged : {truncated, flipped, Bytes(), ToNrbf(PageModel())}) {
+    Files::Write(primary, damaged);
+    ExpectLoaded(kBackup, true);
+  }
+
+  Files::Write(Files::BackupOf(primary), truncated);
+  ExpectLoaded(kOlder, false);
+  Files::Move(older, Files::BackupOf(older));
+  ExpectLoaded(kOlder, true);
+  Files::Delete(older);
+  ExpectLoaded(kShipped, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, SaveKindTest, testing::ValuesIn(SaveKinds()), [](const auto& info) {
+  const Path file = info.param.File;
+  return file.stem() == "1" ? "Progress" : file.stem().native();
+});
+
+TEST_F(SavesTest, AnInvalidRecordCountsAsDamaged) {
+  ServersModel servers;
+  Files::Write(DataFile("Data/Servers.save"), ToNrbf(servers));
+  servers.Servers = {"http://backup"};
+  Files::Write(DataFile("Data/Servers.save.old"), ToNrbf(servers));
+  RestartAndLoad();
+  EXPECT_THAT(state->Servers()->Servers, ElementsAre("http://backup"));
+  EXPECT_THAT(TakeExceptions(), ElementsAre("Lost primary save file: Servers.save"));
+
+  state->SetServers(std::make_shared<ServersModel>());
+  state->SetServers(nullptr);
+  EXPECT_THAT(state->Servers()->Servers, ElementsAre("http://backup"));
+}
+
+TEST_F(SavesTest, AFullDiskOrAFailedRenameLeavesThePreviousState) {
+  for (const auto fail : {&FaultyDisk::FillUp, &FaultyDisk::FailRenames}) {
+    state->UserData()->TutorialComplete = 1;
+    state->SaveUserData();
+    state->SaveProgressImage("1", Progress(1, 0.5f));
+    {
+      FaultyDisk disk(".save");
+      (disk.*fail)();
+      state->UserData()->TutorialComplete = 2;
+      state->SaveUserData();
+      state->SaveProgressImage("1", Progress(2, 0.75f));
+      EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("UserData.save"), HasSubstr("1.save")));
+    }
+    RestartAndLoad();
+    EXPECT_EQ(state->UserData()->TutorialComplete, 1);
+    EXPECT_EQ(LoadProgress("1")->Progress, 0.5f);
+    EXPECT_EQ(state->ImageCompletePercent("1"), 0.5f);
+  }
+}
+
+TEST_F(SavesTest, OnlyAReturningPlayersMissingDataIsReported) {
+  EXPECT_TRUE(RuntimeGameConfig::IsNewUser);
+  EXPECT_EQ(store->GetInt("is_show_achievement_promo"), 1);
+  state->Initialize(true, {});
+  ASSERT_TRUE(RunUntil([] { return RuntimeGameConfig::IsInitialized; }));
+  EXPECT_THAT(TakeLog(Log::Level::Error), IsEmpty());
+  EXPECT_EQ(store->GetInt("need_read_settings_from_cloud"), 1);
+  EXPECT_THAT(state->Boosters(), ElementsAre(std::pair(SymbolItems::MagicWand, 3u), std::pair(SymbolItems::Hint, 3u)));
+
+  RestartAndLoad();
+  EXPECT_FALSE(RuntimeGameConfig::IsNewUser);
+  EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre("_userData == null"));
+}
+
+TEST_F(SavesTest, ALoadNeverReplacesWhatWasSetMeanwhile) {
+  const auto newsOfVersion = [](int version) {
+    const auto news = std::make_shared<NewsModel>();
+    news->SetTimestamp(version);
+    return news;
+  };
+  int callbacks = 0;
+  state->Initialize(true, [&] { ++callbacks; });
+  state->Initialize(true, [&] { ++callbacks; });
+  state->SetNews(newsOfVersion(2));
+  Files::Write(DataFile("Data/News.save"), ToNrbf(*newsOfVersion(1)));
+  ASSERT_TRUE(RunUntil([&] { return callbacks == 2; }));
+  EXPECT_EQ(state->News()->Timestamp, 2);
+}
+
+TEST_F(SavesTest, ALanguageWithNoTextsShowsTheDefaultOnesUntilItIsDownloaded) {
+  Ship("Data/Localization_en.save.json", R"({"Timestamp":5,"Localization":{"en":{"ok":"OK"}}})");
+  Restart();
+  config->SetApplicationSystemLanguage("es");
+  state->Initialize(true, {});
+  ASSERT_TRUE(RunUntil([] { return RuntimeGameConfig::IsInitialized; }));
+  EXPECT_EQ(state->Localization()->GetLocalization("en")->at("ok"), "OK");
+  EXPECT_TRUE(state->Localization()->NeedUpdate(5));
+  EXPECT_FALSE(state->Localization()->NeedUpdate(5));
+}
+
+TEST_F(SavesTest, TheIndexFollowsEverySaveAndIsRebuiltFromTheFilesWhenItLags) {
+  state->SaveProgressImage("1", Progress(10, 0.25f));
+  state->SaveProgressImage("1.save", Progress(11, 0.5f));
+  RestartAndLoad();
+  EXPECT_EQ(state->ImageCompletePercent("1"), 0.5f);
+
+  Files::Write(DataFile("Saves/2.save"), ToNrbf(Progress(20, 0.1f)));
+  Files::Write(DataFile("Saves/3.save"), ToNrbf(Progress(30, 1)));
+  Files::Write(DataFile("Saves/4.save"), "damaged");
+  RestartAndLoad();
+  EXPECT_THAT(state->WorkHistoryImages().Keys(), ElementsAre("2", "1"));
+  EXPECT_TRUE(state->IsImageInCompleted("3"));
+  EXPECT_FALSE(state->IsImageWorkedOn("4"));
+}
+
+TEST_F(SavesTest, CompletionsLostWithTheUserDataComeBackFromTheIndex) {
+  state->SaveProgressImage("1", Progress(10, 1));
+  state->SaveProgressImage("2", Progress(20, 1));
+  RestartAndLoad();
+  EXPECT_EQ(state->CompletedImages().at("1").AddHours(-1), state->CompletedImages().at("2"));
+}
+
+TEST_F(SavesTest, AKeyThatIsAPathIsNeitherWrittenNorRead) {
+  state->SaveUserData();
+  const Bytes userData = Files::Read(DataFile("Data/UserData.save"));
+  state->SaveProgressImage("../Data/UserData", Progress(1, 1));
+  state->DeleteProgressImage("../Data/UserData");
+  EXPECT_EQ(LoadProgress("../Data/UserData"), nullptr);
+  EXPECT_EQ(Files::Read(DataFile("Data/UserData.save")), userData);
+  EXPECT_THAT(state->ProgressImagesGlobal().Images, IsEmpty());
+  EXPECT_THAT(TakeLog(Log::Level::Error), testing::Contains(HasSubstr("Refused the file name")));
+}
+
+}  // namespace
+}  // namespace Kavento::Faceton
