@@ -1,5 +1,7 @@
 #include "engine/ui/layout.h"
 
+#include "engine/render/display.h"
+#include "engine/ui/canvas.h"
 
 namespace Kavento {
 namespace {
@@ -31,6 +33,16 @@ void FitToContent(GameObject& object, Axis axis) {
 }
 
 }  // namespace
+
+void WindowSpan::Arrange(Axis axis) {
+  if (axis != kHorizontal) return;
+  const float margins = static_cast<float>(Display::Width()) / Canvas::ScaleFactor() - Canvas::kReferenceSize.x;
+  Transform().SetSizeDelta({margins, Transform().SizeDelta().y});
+}
+
+void WindowSpan::Affect(Appearance& appearance) const {
+  appearance.Clip = {.Bounds = {Vec2(0), Vec2(Display::Size())}};
+}
 
 std::optional<float> ContentLengthOf(const GameObject& object, Axis axis) {
   const auto* const element = axis == kVertical ? object.GetComponent<LayoutElement>() : nullptr;

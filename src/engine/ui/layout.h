@@ -56,6 +56,14 @@ class ContentSizeFitter : public UIComponent {
   bool _fits[2] = {false, false};
 };
 
+/// Widens a rectangle that spans its canvas over the margins of a wider window, for a backdrop. What lies below it
+/// shows there too, whatever masks lie above.
+class WindowSpan : public UIComponent, public ILayoutController {
+ public:
+  void Arrange(Axis axis) override;
+  void Affect(Appearance& appearance) const override;
+};
+
 std::optional<float> ContentLengthOf(const GameObject& object, Axis axis);
 /// Whether an enabled fitter decides that length.
 bool IsFitted(const GameObject& object, Axis axis);

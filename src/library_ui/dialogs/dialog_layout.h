@@ -59,7 +59,7 @@ DialogParts<Dialog> BuildDialog(std::string name, const DialogOptions& options =
   return {dialog, DialogShell::Build(dialog, options)};
 }
 
-/// An empty, screen-sized page after the last, for ScrollSnap().ChangePage(): the first one added is page 2.
+/// An empty, canvas-sized page after the last, for ScrollSnap().ChangePage(): the first one added is page 2.
 /// Put a Theme::DialogPanel on it.
 Node AddDialogPage(UIScrollSnapBanner& dialog, std::string name);
 

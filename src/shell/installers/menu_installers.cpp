@@ -3,6 +3,7 @@
 #include "services/cloud/cloud_handler.h"
 #include "shell/installers/installers.h"
 #include "shell/startup/initialize_manager.h"
+#include "toolkit/overlay/ui_blackout_image.h"
 
 namespace Kavento::Faceton {
 
@@ -11,7 +12,7 @@ void InitializeInstaller(Container& container) {
   container.Bind<GameEventsManager>().Surviving();
 }
 
-void ImageListInstaller(Container&) {}
+void ImageListInstaller(Container& container) { container.Bind<UIBlackoutImage>(BuildBlackoutImage).AtOnce(); }
 
 void MainMenuInstaller(Container& container) { container.Bind<CloudHandler>().Surviving(); }
 

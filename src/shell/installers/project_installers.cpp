@@ -8,6 +8,7 @@
 #include "shell/localization/localization_wrapper.h"
 #include "shell/network/internet_manager.h"
 #include "state/runtime_game_config.h"
+#include "toolkit/text/fonts_manager.h"
 
 namespace Kavento::Faceton {
 
@@ -17,6 +18,7 @@ void ProjectInstaller(Container& container) {
   container.Bind<GlobalCoroutineManager>(CreatePersistent<GlobalCoroutineManager>).AtOnce();
   container.Bind<RuntimeGameConfig>();
   container.Bind<InternetManager>(CreatePersistent<InternetManager>);
+  container.Bind<FontsManager>();
   container.Bind<NativePopupManager>();
 }
 

@@ -9,7 +9,7 @@ namespace Kavento::Faceton {
 class MultiImageButton : public Button {
  public:
   void AddGraphic(Handle<Graphic> graphic, const ColorBlock& colors) {
-    _graphics.push_back({std::move(graphic), colors});
+    _graphics.push_back({.Graphic = std::move(graphic), .Colors = colors});
   }
 
  private:
