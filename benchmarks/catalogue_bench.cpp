@@ -7,7 +7,7 @@ namespace Kavento::Faceton {
 namespace {
 
 constexpr int kPageSize = 100;
-constexpr int kRuns = 15;
+constexpr int kRuns = 60;
 
 /// In no order of time: a tenth popular, a twentieth daily, in twelve categories.
 std::shared_ptr<ImageModel> Picture(int number) {
