@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/overlays/system_overlays.h"
 #include "app/scenes/scenes.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/runtime.h"
@@ -29,6 +30,7 @@ void StartGame(Runtime& runtime) {
   GameConfigInstaller(runtime.Services());
   ProjectInstaller(runtime.Services());
   LocalizationInstaller(runtime.Services());
+  runtime.Services().Bind<SystemOverlays>();
   Inject<Renderer>().SetBackground(Theme::kPage);
   // A game in the background may be ended without a word.
   Inject<Application>().OnPause.Subscribe(&runtime, [] { Inject<KeyValueStore>().Save(); });

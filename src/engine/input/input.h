@@ -77,6 +77,8 @@ class Input : public Object {
 
   /// Escape went down in this frame.
   bool BackPressed() const { return _frame.BackPressed; }
+  /// The same, and nobody who asks later in this frame hears of it.
+  bool TakeBackPress() { return std::exchange(_frame.BackPressed, false); }
 
   /// Raised in every frame before the queue is read, for whoever fills it.
   Event<> OnPoll;

@@ -1,5 +1,7 @@
 #include "services/analytics/analytics_manager.h"
 
+#include "ads/ads_manager.h"
+#include "ads/faceton_ads_controller.h"
 #include "engagement/events/game_events_manager.h"
 #include "engagement/reminders/local_pushes_manager.h"
 #include "engine/core/application.h"
@@ -191,6 +193,8 @@ void AnalyticsManager::SetCustomInstallDateUserProperty() {
 
 void AnalyticsManager::OnRemoteConfigInitialize(const FirebaseRemoteConfigInitializeSignal& signal) {
   if (!signal.FetchSuccess) return;
+  if (auto* const ads = AdsManager::GetController<FacetonAdsController>()) ads->OnRemoteConfigInited();
+
   const std::string test = _gameConfig->GetRemoteConfigValue(GameEnums::RemoteConfigs::ab_test_name);
   const std::string group = _gameConfig->GetRemoteConfigValue(GameEnums::RemoteConfigs::ab_test_group_name);
   const std::string reported = UserPrefsManager::GetString(Key::sended_ab_test_events);

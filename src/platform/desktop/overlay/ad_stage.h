@@ -15,7 +15,7 @@ struct AdPlay {
 };
 
 /// Where both ad SDKs show their cards: the banner, and one full-screen card at a time. It keeps the rules and the
-/// time; `AdCards` draws it. Bound in the process container.
+/// time; the app draws it. Bound in the process container.
 class AdStage : public Service {
  public:
   static constexpr float kSecondsUntilClosable = 2;

@@ -32,8 +32,6 @@ Translations TranslationsOf(OverlayText text) {
       return {"Tip", "Consejo", "نصيحة"};
     case RewardComing:
       return {"Your reward is on its way", "Tu premio está en camino", "مكافأتك في الطريق"};
-    case RewardEarned:
-      return {"The reward is yours", "El premio es tuyo", "المكافأة لك"};
     case Collect:
       return {"Collect", "Recoger", "استلام"};
     case Continue:

@@ -13,7 +13,6 @@ enum class OverlayText {
   ConsentMessage,
   Tip,
   RewardComing,
-  RewardEarned,
   Collect,
   Continue,
   HintTitle,

@@ -11,7 +11,7 @@ namespace Kavento {
 
 /// Anything that the phone would put above the game and wait for: an alert, an action sheet, the share sheet.
 struct Prompt {
-  enum class Style { Dialog, Rating, Sheet };
+  enum class Style { Dialog, Rating, ActionSheet, ShareSheet };
 
   Style Look = Style::Dialog;
   std::string Title;
@@ -21,7 +21,7 @@ struct Prompt {
   Action<> OnDismiss;
 };
 
-/// The phone's dialogs, one after another. It keeps the order and answers; `PromptView` draws the one in front. Bound
+/// The phone's dialogs, one after another. It keeps the order and answers; the app draws the one in front. Bound
 /// in the process container, also as `NativeDialogs`.
 class PromptQueue : public Service, public NativeDialogs {
  public:

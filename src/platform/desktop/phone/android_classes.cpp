@@ -131,8 +131,9 @@ Action<> Reply(const JavaCall& call, int answer) {
 void DefineDialogPlugin(DesktopJavaBridge& java) {
   constexpr int kDismissed = -1;
   java.Define(kDialogPlugin, "ShowActionSheet", [](const JavaCall& call) {
-    Prompt sheet{
-        .Look = Prompt::Style::Sheet, .Title = call.Argument<std::string>(0), .OnDismiss = Reply(call, kDismissed)};
+    Prompt sheet{.Look = Prompt::Style::ActionSheet,
+                 .Title = call.Argument<std::string>(0),
+                 .OnDismiss = Reply(call, kDismissed)};
     const auto& labels = call.Argument<std::vector<std::string>>(2);
     if (std::ssize(labels) != call.Argument<int32_t>(1)) call.Refuse(1);
     for (int index = 0; index < std::ssize(labels); ++index)

@@ -27,7 +27,7 @@ Path SaveCopy(const Path& file, const Path& folder) {
 
 Routine DesktopShareSheet::CoShare(ShareRequest request) {
   const auto copyText = [text = request.Text] { Inject<Clipboard>().SetText(text); };
-  Prompt sheet{.Look = Prompt::Style::Sheet,
+  Prompt sheet{.Look = Prompt::Style::ShareSheet,
                .Title = request.Subject,
                .Message = request.Text,
                .Buttons = {{TextOf(OverlayText::CopyText), copyText}, {TextOf(OverlayText::Done)}}};
