@@ -8,8 +8,8 @@
 #include "engine/core/clock.h"
 #include "engine/net/http_client.h"
 #include "engine/storage/json.h"
+#include "platform/app_package.h"
 #include "platform/service_settings.h"
-#include "services/analytics/analytics_bundle_id.h"
 
 namespace Kavento::Faceton::AdsConfigRequester {
 namespace {
@@ -39,7 +39,7 @@ Json FieldsOf(const BidRequest& request) {
       {"last_impression_net", previous.NetworkName},
       {"partner", request.UserSource ? Json(*request.UserSource) : Json()},
       {"platform", "android"},
-      {"bundle", AnalyticsBundleId::BundleId()},
+      {"bundle", kPackageName},
       {"bidnet", request.MediatorAdInfo.value_or(AdInfo()).NetworkName},
   };
   // The server chooses these names, so none may take the place of a field that is there.

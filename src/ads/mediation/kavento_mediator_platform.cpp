@@ -75,6 +75,8 @@ void KaventoMediatorPlatform::OnChildImpression(AdType type, AdInfo info) {
 
 void KaventoMediatorPlatform::OnChildClosed(AdType type, const OptionalAdInfo& info) {
   EventsOf(type).Closed.Raise(info);
+  // The ad may have been shown while its cycle still ran, which must not hold back the next one.
+  ClearRequest(type);
   Request(type);
   _adsController->SetBannerHiddenCauseFullScreenAds(false);
 }
