@@ -1,0 +1,75 @@
+#include "engine/core/string_utils.h"
+#include "platform/desktop/desktop_platform.h"
+#include "platform/firebase.h"
+#include "support/platform_test.h"
+
+namespace Kavento {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ServicesFileTest : public SystemsTest {
+ public:
+  void InstallWith(std::string_view text) {
+    Files::Write(folders->Config / "services.json", text);
+    InstallDesktopPlatform(Services());
+  }
+};
+
+TEST_F(ServicesFileTest, RemoteValuesArriveAsTextsOverTheDefaultsOnceFetched) {
+  InstallWith(R"({"remote": {"text": "a", "number": 45, "flag": true, "list": [0.5, 2]},
+                  "content_servers": ["https://a.example/"], "ads": {"fill": false, "max": {"banner": ""}}})");
+  EXPECT_THAT(Inject<ServiceSettings>().ContentServers, ElementsAre("https://a.example/"));
+  EXPECT_EQ(Inject<ServiceSettings>().Max.Banner, "");
+  EXPECT_FALSE(Inject<LocalSettings>().AdFill);
+
+  FirebaseRemoteConfig& remote = Inject<FirebaseRemoteConfig>();
+  const auto values = [&] {
+    std::vector<std::string> texts;
+    for (const char* key : {"text", "number", "flag", "list", "other"}) texts.push_back(remote.GetValue(key));
+    return Join(texts, "|");
+  };
+  remote.SetDefaults({{"text", "default"}, {"other", "kept"}}, [] {});
+  Inject<SdkScript>().Next(SdkCall::RemoteFetch, SdkAnswer::Failure());
+  remote.FetchAndActivate([] {});
+  EXPECT_EQ(remote.LastFetchStatus(), FetchStatus::Pending);
+  Step();
+  EXPECT_EQ(remote.LastFetchStatus(), FetchStatus::Failure);
+  EXPECT_EQ(values(), "default||||kept");
+
+  remote.FetchAndActivate([] {});
+  Step();
+  EXPECT_EQ(values(), "a|45|1|[0.5,2]|kept");
+}
+
+TEST_F(ServicesFileTest, AMalformedFileGetsOneClearMessageAndOnlyDefaults) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"notifications": false,)", "line 1"},
+      {"[]", "one JSON object"},
+      {R"({"notifications": false, "ads": {"fill": "no"}})", R"("ads.fill" must be true or false)"},
+      {R"({"notifications": false, "ads": {"consent": "yes"}})", R"("ads.consent" must be "applies")"},
+      {R"({"content_servers": [1]})", R"("content_servers" must be a list of texts)"},
+      {R"({"notifications": false, "remote": []})", R"("remote" must be an object)"},
+  };
+  for (const auto& [text, message] : cases) {
+    Files::Write(folders->Config / "services.json", std::string_view(text));
+    EXPECT_TRUE(ServicesFile::Load(folders->Config).Local.Notifications) << text;
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(AllOf(HasSubstr("services.json"), HasSubstr(message))));
+  }
+}
+
+TEST_F(ServicesFileTest, TheDocumentedExampleIsTheDefaults) {
+  const std::string page = Files::ReadText(FACETON_SOURCE_DIR "/docs/services.md");
+  const size_t start = page.find("{\n");
+  const ServicesFile file = ServicesFile::Parse(page.substr(start, page.find("```", start) - start));
+  const ServicesFile defaults;
+  EXPECT_EQ(file.Services.Attribution.AppToken, defaults.Services.Attribution.AppToken);
+  EXPECT_EQ(file.Services.Max.Rewarded, defaults.Services.Max.Rewarded);
+  EXPECT_EQ(file.Services.Waterfall.Low, defaults.Services.Waterfall.Low);
+  EXPECT_EQ(file.Local.Consent, defaults.Local.Consent);
+}
+
+}  // namespace
+}  // namespace Kavento
