@@ -2,6 +2,7 @@
 #include "engine/core/string_utils.h"
 #include "engine/core/workers.h"
 #include "engine/storage/folders.h"
+#include "platform/app_package.h"
 #include "platform/desktop/local_settings.h"
 #include "platform/desktop/overlay/prompt_queue.h"
 #include "platform/desktop/phone/desktop_device.h"
@@ -48,7 +49,7 @@ void DefineActivity(DesktopJavaBridge& java) {
   java.Define(kActivity, "getSystemService", [](const JavaCall& call) {
     return call.Argument<std::string>(0) == "vibrator" ? JavaValue(JavaObject{kVibrator}) : JavaValue();
   });
-  java.DefineConstant(kActivity, "getPackageName", "io.kavento.faceton");
+  java.DefineConstant(kActivity, "getPackageName", kPackageName);
   java.DefineConstant(kActivity, "getPackageManager", JavaObject{kPackageManager});
   java.DefineConstant(kPackageManager, "getPackageInfo", JavaObject{kPackageInfo});
   java.DefineConstant(kPackageInfo, "versionCode", VersionCode());

@@ -1,0 +1,61 @@
+#include "ads/ads_manager.h"
+#include "ads/banner/ui_ads_banner.h"
+#include "shell/scenes/ui_splash_screen.h"
+#include "support/game/game_test.h"
+#include "toolkit/theme/widgets.h"
+
+namespace Kavento::Faceton {
+namespace {
+
+using AdsJourney = GameTest;
+
+TEST_F(AdsJourney, AnInterstitialWaitsForItsTimeAndAVideoEarnsItsReward) {
+  SetRemote(GameEnums::RemoteConfigs::inter_start_time, "10");
+  LaunchToMainScene();
+  player.Wait(5);
+  EXPECT_FALSE(AdsManager::IsInterstitialReady(AdPlacements::kEndColoring));
+  player.Wait(6);
+
+  bool wasShown = false;
+  AdsManager::ShowInterstitial(AdPlacements::kEndColoring, [&](bool answer) { wasShown = answer; });
+  player.WaitFor("AdCard/Continue");
+  player.Wait(0.5);
+  player.Screenshot("ads-interstitial");
+  player.Tap("AdCard/Continue");
+  player.WaitUntilGone("AdCard");
+  player.WaitUntil("the interstitial's answer", [&] { return wasShown; });
+
+  std::optional<RewardResult> result;
+  AdsManager::ShowRewarded(AdPlacements::kGetBooster, [&](RewardResult answer) { result = answer; });
+  player.Wait(2.5);
+  player.Screenshot("ads-rewarded");
+  player.Tap("AdCard/Continue");
+  player.WaitUntil("the reward", [&] { return result == RewardResult::Finished; });
+}
+
+TEST_F(AdsJourney, TheBannerFitsItsPlaceholderInAnyWindow) {
+  constexpr int kAboveTheScreens = 500;
+  LaunchToMainScene();
+  Inject<UISplashScreen>().Hide(true);
+
+  for (const IVec2& window : {kPhone, kTablet}) {
+    SetWindowSize(window);
+    player.Wait(1);
+    const Node canvas = NewCanvas("Sample", kAboveTheScreens);
+    const Node column = Theme::Page(canvas, "Page").Column({.Spacing = Theme::kMargin});
+    AddSpacer(column);
+    Theme::PrimaryButton(column, "Control", "The lowest control").Width(Theme::kDialogWidth);
+    const UIAdsBanner& placeholder = BuildAdsBanner(column, {.Background = Theme::kCard});
+    AdsManager::SetBannerActive(true);
+
+    const GameObject& banner = player.WaitFor("AdBanner/Strip");
+    player.Settle();
+    player.Screenshot(window == kPhone ? "ads-banner" : "ads-banner-tablet");
+    const float margin = placeholder.Transform().WorldRect().max.y - banner.Transform().WorldRect().max.y;
+    EXPECT_THAT(margin, testing::AllOf(testing::Gt(0), testing::Lt(8)));
+    canvas.Owner().Destroy();
+  }
+}
+
+}  // namespace
+}  // namespace Kavento::Faceton
