@@ -46,7 +46,7 @@ class UI_ScrollRectOcclusion : public Component {
   bool GetStatusItem(const RectTransform& item) const;
 
   void SetStatusGridComponents(bool status);
-  /// The anchored position of the next item. The layout components are off from then on.
+  /// The anchored position of the next item, from the content's top left. The layout components are off from then on.
   Vec2 GetPosition();
   /// Makes the content span its items.
   void UpdateContentSize();
