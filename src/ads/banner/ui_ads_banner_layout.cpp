@@ -6,7 +6,11 @@ namespace Kavento::Faceton {
 UIAdsBanner& BuildAdsBanner(Node parent, const AdsBannerOptions& options) {
   const Node strip = AddNode(parent, "AdsBanner").Height(UIAdsBanner::ReservedHeight()).Bottom();
   UIAdsBanner& banner = *strip.Add<UIAdsBanner>();
-  if (options.Background) banner._backgroundImage = AddBox(strip, "Background", *options.Background);
+  if (options.Background) {
+    const Widget<Image> background = AddBox(strip, "Background", *options.Background);
+    background.Add<WindowSpan>();
+    banner._backgroundImage = background;
+  }
   banner._hideImageIfPaidBannerView = options.HideImageIfPaidBannerView;
   banner._addHeightLayoutElement = options.AddHeightLayoutElement;
   return banner;
