@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "figure.h"
 #include "state/models/pages_model.h"
 #include "state/sync/catalogue_sync.h"
@@ -46,6 +48,8 @@ class CatalogueBench : public StateTest {
     double fastest = std::numeric_limits<double>::infinity();
     for (int run = 0; run < kRuns; ++run) {
       RestartAndLoad();
+      // A launch has no memory left over from the one before, which only the small catalogue would fit into.
+      malloc_trim(0);
       fastest = std::min(fastest, FastestSeconds(1, [this] { Sync(); }));
     }
     EXPECT_EQ(std::ssize(state->ImageLibrary().NewImagesDict()), pictureCount - pictureCount / 20);

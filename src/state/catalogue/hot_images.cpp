@@ -32,7 +32,7 @@ bool HotImages::Mark(bool chooseAnew) {
     return isMarked;
   }
 
-  const ImagePage popular = Candidates(_popular);
+  const std::vector<ImageModel*> popular = Candidates(_popular);
   if (popular.empty()) return false;
   for (const Place& place : {kFirst, kSecond}) {
     isMarked |= FindAndSetHotImage(place, popular) || FindAndSetHotImage(place, Candidates(_all));
@@ -46,9 +46,9 @@ bool HotImages::MarkRemembered(const Place& place) {
   return image != nullptr;
 }
 
-bool HotImages::FindAndSetHotImage(const Place& place, const ImagePage& candidates) {
+bool HotImages::FindAndSetHotImage(const Place& place, const std::vector<ImageModel*>& candidates) {
   const int mastered = _state.GetMaxCompletedImageSize();
-  const ImagePage fitting = MyLinq::MyWhere(candidates, [&](const auto& image) {
+  const std::vector<ImageModel*> fitting = MyLinq::MyWhere(candidates, [&](const auto& image) {
     return (GameEnums::GetImageSize(image->PolygonsCount) == mastered) == place.IsOfMasteredSize;
   });
   if (fitting.empty()) return false;
@@ -60,12 +60,12 @@ bool HotImages::FindAndSetHotImage(const Place& place, const ImagePage& candidat
   return true;
 }
 
-ImagePage HotImages::Candidates(const ImageMap& list) const {
+std::vector<ImageModel*> HotImages::Candidates(const ImageMap& list) const {
   const std::unordered_set<std::string> spent(_state.ShowedTwiceHotImages().begin(),
                                               _state.ShowedTwiceHotImages().end());
-  ImagePage candidates;
+  std::vector<ImageModel*> candidates;
   for (const auto& [key, image] : list) {
-    if (!spent.contains(key)) candidates.push_back(image);
+    if (!spent.contains(key)) candidates.push_back(image.get());
   }
   return candidates;
 }

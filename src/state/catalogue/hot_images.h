@@ -21,8 +21,8 @@ class HotImages {
   struct Place;
 
   bool MarkRemembered(const Place& place);
-  bool FindAndSetHotImage(const Place& place, const ImagePage& candidates);
-  ImagePage Candidates(const ImageMap& list) const;
+  bool FindAndSetHotImage(const Place& place, const std::vector<ImageModel*>& candidates);
+  std::vector<ImageModel*> Candidates(const ImageMap& list) const;
   void CountShowing(const std::string& key);
 
   RuntimeGameConfig& _state;

@@ -171,6 +171,8 @@ void ImageLibrary::ProcessImages() {
   _new = {};
   _popular = {};
   _categories.clear();
+  _new.All.reserve(_images->Images.size());
+  _new.Uncompleted.reserve(_images->Images.size());
   for (const auto& [key, image] : _images->Images) {
     if (image->Daily()) continue;
     if (image->Hidden) {
@@ -212,8 +214,10 @@ void ImageLibrary::SortDailyImages() {
 
   std::map<DateTime, std::shared_ptr<ImageModel>, std::greater<>> byDate;
   for (const auto& [key, image] : _images->Images) {
-    if (!image->Daily() || image->DailyDate() > cutOff) continue;
-    auto& oldest = byDate[image->DailyDate()];
+    if (!image->Daily()) continue;
+    const DateTime date = image->DailyDate();
+    if (date > cutOff) continue;
+    auto& oldest = byDate[date];
     if (!oldest || image->UpdateDate() < oldest->UpdateDate()) oldest = image;
   }
   _dailyImages.clear();

@@ -18,7 +18,10 @@ void SortRecords(RecordMap<Record>& records, Rank rank, Compare compare = {}) {
 
   RecordMap<Record> sorted;
   sorted.reserve(records.size());
-  for (const Ranked& ranked : order) sorted.insert(*records.nth(ranked.second));
+  for (const Ranked& ranked : order) {
+    auto entry = records.nth(ranked.second);
+    sorted.try_emplace(entry.key(), std::move(entry.value()));
+  }
   records = std::move(sorted);
 }
 
