@@ -15,7 +15,7 @@ class BatchMesh;
 class Texture;
 
 /// Each shader does one cheap thing, because a software rasteriser runs all of its branches for every pixel.
-enum class Shader { Flat, Shape, Picture, Polygon, Reveal, Line, Number };
+enum class Shader { Flat, Shape, Picture, GrayPicture, Polygon, Reveal, Line, Number };
 
 /// How a whole batch is drawn. Changing it costs nothing, however many entries there are.
 struct Material {

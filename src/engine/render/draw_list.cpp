@@ -81,7 +81,7 @@ struct DrawList::Box {
   std::shared_ptr<const Texture> Picture;
   Rect Uv;
 
-  Shader Program() const { return Picture ? Shader::Picture : Shader::Shape; }
+  Shader Program() const { return !Picture ? Shader::Shape : Shape.Gray ? Shader::GrayPicture : Shader::Picture; }
 };
 
 DrawList::DrawList(IVec2 targetSize, MaskAtlas& atlas)

@@ -42,6 +42,7 @@ struct BoxShape {
   float Stroke = 0;  ///< Above 0, only a border this thick is drawn, inside the rectangle.
   float FillAmount = 1;
   FillMethod Fill = FillMethod::FromLeft;
+  bool Gray = false;  ///< A texture on it shows its brightness alone.
 };
 
 /// A soft shadow. `Blur` is the width over which it fades, as in CSS.

@@ -83,6 +83,13 @@ constexpr std::string_view kPictureFragment = R"(
 vec4 Shade() { return vTint * Premultiplied(texture(uTexture, vUvAndFromCenter.xy, -0.3)) * Coverage(); }
 )";
 
+constexpr std::string_view kGrayPictureFragment = R"(
+vec4 Shade() {
+  vec4 texel = texture(uTexture, vUvAndFromCenter.xy, -0.3);
+  return vTint * Premultiplied(vec4(vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114))), texel.a)) * Coverage();
+}
+)";
+
 constexpr std::string_view kMeshVertex = R"(
 uniform mat3 uToClip;
 uniform float uPixelsPerUnit;
@@ -182,6 +189,8 @@ ShaderSource SourceOf(Shader shader, bool roundedClip) {
       return {Stage(kShapeVertex), Stage(kBoxCoverage, kShapeFragment, main)};
     case Shader::Picture:
       return {Stage(kShapeVertex), Stage(kBoxCoverage, kPictureFragment, main)};
+    case Shader::GrayPicture:
+      return {Stage(kShapeVertex), Stage(kBoxCoverage, kGrayPictureFragment, main)};
     case Shader::Polygon:
       return {Stage(kMeshVertex, kPolygonVertex), Stage(kPolygonFragment, main)};
     case Shader::Reveal:

@@ -1,5 +1,6 @@
 #include "engagement/events/game_events_manager.h"
 #include "engine/core/container.h"
+#include "library_ui/unlock/ui_premium_image_banner.h"
 #include "services/cloud/cloud_handler.h"
 #include "shell/installers/installers.h"
 #include "shell/startup/initialize_manager.h"
@@ -12,7 +13,10 @@ void InitializeInstaller(Container& container) {
   container.Bind<GameEventsManager>().Surviving();
 }
 
-void ImageListInstaller(Container& container) { container.Bind<UIBlackoutImage>(BuildBlackoutImage).AtOnce(); }
+void ImageListInstaller(Container& container) {
+  container.Bind<UIBlackoutImage>(BuildBlackoutImage).AtOnce();
+  container.Bind<UIPremiumImageBanner>(BuildPremiumImageBanner).AtOnce();
+}
 
 void MainMenuInstaller(Container& container) { container.Bind<CloudHandler>().Surviving(); }
 
