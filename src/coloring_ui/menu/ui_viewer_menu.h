@@ -8,6 +8,7 @@ namespace Kavento {
 class Button;
 class Canvas;
 class CanvasGroup;
+class GameObject;
 class Image;
 class SignalBus;
 class Slider;
@@ -42,11 +43,13 @@ class UIViewerMenu : public Component, public IInitializable, public IDisposable
   /// From the first choice of a colour to the first fill, once in a run. Other hints hold back meanwhile.
   static inline bool ShowTutor = false;
 
-  /// A root canvas with all of the above.
-  static UIViewerMenu& Build();
+  /// The menu and its parts, in the safe area of a canvas.
+  static UIViewerMenu& Build(GameObject& screen);
 
   void Initialize() override;
   void Dispose() override;
+
+  UISymbolsPanel& SymbolsPanel() const { return *_symbolPanel; }
 
   /// For an interstitial in mid-picture: nothing can be tapped from BlockInput() until ShowSymbolsPanel().
   void BlockInput() { SetInputBlocked(true); }
@@ -57,7 +60,13 @@ class UIViewerMenu : public Component, public IInitializable, public IDisposable
   /// Saves the picture and leaves for the main menu.
   void SaveBeforeBack();
 
+  /// For the music menu, which puts its badge on it.
+  Button& MusicButton() const { return *_musicButton; }
+
  private:
+  void BuildTopBar(GameObject& parent);
+  void BuildBottom(GameObject& parent);
+
   void InitializeColoring();
   void InitializeTopBar();
   void SetInputBlocked(bool blocked);
@@ -68,6 +77,7 @@ class UIViewerMenu : public Component, public IInitializable, public IDisposable
   void OnProgressImage(const ProgressImageSignal& signal);
   void OnChangeZoom(float zoomCoef);
   void OnSetSymbol(const SetSymbolSignal& signal);
+  void OnActionLayerImage();
   Routine CoAnimateBoosterWhenIdle();
 
   void ListenToBackKey();
@@ -86,7 +96,6 @@ class UIViewerMenu : public Component, public IInitializable, public IDisposable
   Injected<SceneLoader> _sceneLoader;
   Injected<SignalBus> _signalBus;
   Injected<UIMusicMenu> _musicMenu;
-  Injected<UISymbolsPanel> _symbolPanel;
   Injected<ViewerCameraManager> _pinchZoom;
 
   /// Forwards, the top bar comes in.
@@ -97,6 +106,8 @@ class UIViewerMenu : public Component, public IInitializable, public IDisposable
   Handle<Image> _zoomButtonImage;
   Handle<Button> _musicButton;
   Handle<Slider> _progressSlider;
+  Handle<UISymbolsPanel> _symbolPanel;
+  /// Around the strip.
   Handle<CanvasGroup> _symbolsPanel;
   Handle<GameObject> _blockZone;
   Handle<Canvas> _whiteOutImage;
@@ -107,7 +118,6 @@ class UIViewerMenu : public Component, public IInitializable, public IDisposable
   /// Owns this screen's entry on the back key's stack.
   Object _backObject;
   float _boosterAnimCurrTime = 0;
-  float _symbolsPanelStartLocalPosY = 0;
   Tween _hideSymbolsPanelTween;
   Tween _progressTween;
 };

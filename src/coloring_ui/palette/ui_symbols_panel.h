@@ -20,7 +20,7 @@ class ScrollRectEnsureVisible;
 class UIActionItem;
 class UIMagicCountItem;
 class UIMagicItem;
-class UISymbolItem;
+class UISymbolPage;
 struct SetSymbolSignal;
 
 /// The strip along the bottom of the colouring screen: the boosters, then one item for each colour. It owns the colour
@@ -32,8 +32,8 @@ class UISymbolsPanel : public Component {
 
   static UISymbolsPanel& Build(GameObject& parent);
 
-  /// Replaces the colour items before it returns. With `zooming`, their digits are fitted to the camera's zoom.
-  void SetSymbols(const std::vector<LayerSymbolItem*>& symbols, bool zooming);
+  /// Replaces the colour items before it returns.
+  void SetSymbols(const std::vector<LayerSymbolItem*>& symbols);
   /// How many of the strip's colours are unfinished: 0 means empty.
   int IsEmpty() const;
 
@@ -44,7 +44,6 @@ class UISymbolsPanel : public Component {
 
  private:
   void Awake() override;
-  void Start() override;
 
   void OnSetSymbol(const SetSymbolSignal& signal);
   UIActionItem* FindItem(const LayerSymbolItem* symbol) const;
@@ -54,6 +53,8 @@ class UISymbolsPanel : public Component {
   Injected<SignalBus> _signalBus;
 
   Handle<ScrollRect> _scrollRect;
+  /// The scroll view's content.
+  Handle<UISymbolPage> _page;
   /// Forwards, the strip leaves the screen.
   Handle<IUITweener> _positionTweener;
   Handle<ScrollRectEnsureVisible> _scrollRectEnsureVisible;
@@ -62,7 +63,6 @@ class UISymbolsPanel : public Component {
   Handle<RectTransform> _firstPivot;
   Handle<RectTransform> _lastPivot;
 
-  std::vector<Handle<UISymbolItem>> _symbolItems;
   std::vector<Handle<UIMagicItem>> _magicItems;
 };
 
