@@ -80,8 +80,9 @@ struct DrawList::Box {
   std::optional<Cut> FillEdge;
   std::shared_ptr<const Texture> Picture;
   Rect Uv;
+  bool Gray = false;
 
-  Shader Program() const { return !Picture ? Shader::Shape : Shape.Gray ? Shader::GrayPicture : Shader::Picture; }
+  Shader Program() const { return !Picture ? Shader::Shape : Gray ? Shader::GrayPicture : Shader::Picture; }
 };
 
 DrawList::DrawList(IVec2 targetSize, MaskAtlas& atlas)
@@ -150,6 +151,7 @@ void DrawList::AddShape(Box box, const BoxShape& shape) {
   if (transparent || !(shape.FillAmount > 0) || box.Bounds.IsEmpty() || !IsVisible(box.Bounds)) return;
   if (shape.Radius <= 0) box.Frame = box.Bounds = SnapToPixels(box.Bounds);
   box.Stroke = shape.Stroke;
+  box.Gray = shape.Gray;
 
   const float height = box.Bounds.Height();
   if (shape.Rounded == Corners::Top) {
