@@ -27,7 +27,8 @@ Target::Target(std::string path) : _description(fmt::format("\"{}\"", path)) {
 }
 
 Target::Target(GameObject& object)
-    : Target(object.Path(), [wanted = Handle<GameObject>(object)](const GameObject& other) { return &other == wanted; }) {}
+    : Target(object.Path(),
+             [wanted = Handle<GameObject>(object)](const GameObject& other) { return &other == wanted; }) {}
 
 Target Target::WithText(std::string text) {
   Target target = Of<Text>([text](const Text& label) { return label.GetText() == text; });

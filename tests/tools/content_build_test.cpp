@@ -20,7 +20,8 @@ using testing::ThrowsMessage;
 
 std::string Disc(int radius) {
   return fmt::format(R"(<svg viewBox="0 0 1000 1000" data-detail="0.3"><rect width="1000" height="1000" fill="#2040A0"/>
-                        <circle cx="500" cy="500" r="{}" fill="#F0C040"/></svg>)", radius);
+                        <circle cx="500" cy="500" r="{}" fill="#F0C040"/></svg>)",
+                     radius);
 }
 
 /// A content folder of two small pictures.
@@ -34,7 +35,8 @@ class ContentBuildTest : public testing::Test {
     Put("settings/a.json", "1");
     Put("drawings/sun.svg", Disc(300));
     Put("drawings/moon.svg", Disc(200));
-    Put("catalogue.json", R"([{"key": "1", "drawing": "sun", "categories": []}, {"key": "2", "drawing": "moon", "categories": []}])");
+    Put("catalogue.json",
+        R"([{"key": "1", "drawing": "sun", "categories": []}, {"key": "2", "drawing": "moon", "categories": []}])");
   }
 
   void Put(const std::string& file, std::string_view text) { WriteBytes(options.Source / file, ToBytes(text)); }
@@ -112,7 +114,8 @@ TEST_F(ContentBuildTest, NamesAFaultAndLeavesTheOutputWhole) {
       {"catalogue.json", R"([{"key": "../1", "drawing": "sun", "categories": []}])", "not a plain word"},
       {"catalogue.json", R"([{"key": "1", "drawing": "sun", "categories": ["sky"]}])", "category_sky"},
       {"catalogue.json", R"([{"key": "1", "drawing": "sun", "categories": [], "populr": true}])", "populr"},
-      {"catalogue.json", R"([{"key": "1", "drawing": "sun", "categories": []}, {"key": "1"}])", "entry 2: the key \"1\" is used twice"},
+      {"catalogue.json", R"([{"key": "1", "drawing": "sun", "categories": []}, {"key": "1"}])",
+       "entry 2: the key \"1\" is used twice"},
       {"news.json", R"([{"name": "a", "drawing": "sun", "texts": {"en": {}}}])", "language \"es\""}};
   for (const auto& [file, text, reason] : cases) {
     const std::string sound = ReadText(options.Source / file);

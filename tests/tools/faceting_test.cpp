@@ -30,8 +30,9 @@ TEST(Faceting, ShowsEachShapeWhereItWasDrawn) {
   ExpectColorable(picture);
 
   const Canvas painted = PaintColored(picture, 100);
-  const std::tuple<int, int, Rgb> probes[] = {{12, 20, 0xE03030}, {37, 20, 0x30C030}, {62, 20, 0x30C030}, {87, 20, 0xE03030},
-                                              {50, 20, 0x2040A0}, {12, 80, 0x2040A0}, {75, 70, 0xF0E0C0}};
+  const std::tuple<int, int, Rgb> probes[] = {{12, 20, 0xE03030}, {37, 20, 0x30C030}, {62, 20, 0x30C030},
+                                              {87, 20, 0xE03030}, {50, 20, 0x2040A0}, {12, 80, 0x2040A0},
+                                              {75, 70, 0xF0E0C0}};
   for (const auto& [x, y, color] : probes) {
     EXPECT_LT(glm::distance(painted.At(x, y), Canvas::Ink(color)), 0.15f) << x << "," << y;
   }
@@ -44,7 +45,8 @@ TEST(Faceting, CopesWithShapesThatCrossThemselvesAndAlmostMeet) {
     Drawing drawing = DrawingOf("");
     const auto nearLattice = [&] { return random.Below(7) * 200 - 100 + random.Between(-1, 1) * (seed % 5); };
     for (int i = 0; i < 12; ++i) {
-      Shape& shape = drawing.Shapes.emplace_back(Shape{.Fill = {{{0, static_cast<Rgb>(random.Below(1 << 24))}}}, .Area = i % 2});
+      Shape& shape =
+          drawing.Shapes.emplace_back(Shape{.Fill = {{{0, static_cast<Rgb>(random.Below(1 << 24))}}}, .Area = i % 2});
       for (int corner = 0; corner < 5; ++corner) shape.Outline.push_back({nearLattice(), nearLattice()});
     }
     ExpectColorable(BuildPicture(drawing));

@@ -14,7 +14,8 @@ PolygonMesh Square(float side, std::vector<int> triangles = {0, 1, 2, 2, 3, 0}) 
 TEST(PolygonCalculator, ChainsTheOutlineAndMeasuresFromItsCentroid) {
   const PolygonMesh mesh = Square(2, {1, 2, 0, 3, 0, 2});
   const PolygonCalculator calculator(mesh);
-  EXPECT_THAT(calculator.GetEdges(), testing::ElementsAre(mesh.Vertices[1], mesh.Vertices[2], mesh.Vertices[3], mesh.Vertices[0]));
+  EXPECT_THAT(calculator.GetEdges(),
+              testing::ElementsAre(mesh.Vertices[1], mesh.Vertices[2], mesh.Vertices[3], mesh.Vertices[0]));
   EXPECT_EQ(calculator.GetCenter(), glm::vec2(1, 1));
   EXPECT_NEAR(calculator.GetRadius({1, 1}), 1, kStep);
   EXPECT_NEAR(calculator.GetRadius({0.5f, 1}), 0.5f, kStep);

@@ -15,7 +15,8 @@ constexpr double kSmallestDigit = 4;
 using GridPoint = std::pair<long, long>;
 
 GridPoint OnGrid(glm::vec2 position) {
-  return {std::lround(position.x / kPictureSide * kPictureSteps), std::lround(position.y / kPictureSide * kPictureSteps)};
+  return {std::lround(position.x / kPictureSide * kPictureSteps),
+          std::lround(position.y / kPictureSide * kPictureSteps)};
 }
 
 /// Triangles that all turn one way, and whose edges cancel except along the frame, cover each point equally often;
@@ -29,7 +30,8 @@ void ExpectTiling(const PictureFile& picture) {
         const GridPoint from = OnGrid(polygon.Vertices[polygon.Triangles[i]]);
         const GridPoint to = OnGrid(polygon.Vertices[polygon.Triangles[i - i % 3 + (i + 1) % 3]]);
         const GridPoint apex = OnGrid(polygon.Vertices[polygon.Triangles[i - i % 3 + (i + 2) % 3]]);
-        ASSERT_GT((to.first - from.first) * (apex.second - from.second), (to.second - from.second) * (apex.first - from.first));
+        ASSERT_GT((to.first - from.first) * (apex.second - from.second),
+                  (to.second - from.second) * (apex.first - from.first));
         edges[std::minmax(from, to)] += from < to ? 1 : -1;
         doubleArea += from.first * to.second - from.second * to.first;
       }

@@ -28,7 +28,8 @@ float Peak(const Stereo& audio) {
 TEST(Score, ReadsHoldsRestsChordsAndGlides) {
   const Score score = ParseScore("# Comment\ntempo 120\ntrack harp 0.5 1 0\nA4 - . - |\nA#3+Bb5 - A2>A3");
   const std::vector<Note>& notes = score.Tracks.at(0).Notes;
-  const Note expected[] = {{0, 0.5, 440, 440}, {1, 0.5, 233.08, 233.08}, {1, 0.5, 932.33, 932.33}, {1.5, 0.25, 110, 220}};
+  const Note expected[] = {
+      {0, 0.5, 440, 440}, {1, 0.5, 233.08, 233.08}, {1, 0.5, 932.33, 932.33}, {1.5, 0.25, 110, 220}};
   ASSERT_EQ(notes.size(), std::size(expected));
   for (size_t i = 0; i < notes.size(); ++i) {
     EXPECT_EQ(notes[i].Start, expected[i].Start);

@@ -40,7 +40,8 @@ Tween TweenSizeDelta(RectTransform& target, Vec2 end, float duration) {
 }
 
 Tween TweenScale(RectTransform& target, Vec2 end, float duration) {
-  return TweenProperty<RectTransform, Vec2>(target, &RectTransform::LocalScale, &RectTransform::SetLocalScale, end, duration);
+  return TweenProperty<RectTransform, Vec2>(target, &RectTransform::LocalScale, &RectTransform::SetLocalScale, end,
+                                            duration);
 }
 
 Tween TweenScale(RectTransform& target, float end, float duration) { return TweenScale(target, Vec2(end), duration); }

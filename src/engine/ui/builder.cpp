@@ -1,6 +1,5 @@
 #include "engine/ui/builder.h"
 
-
 namespace Kavento {
 
 Widget<Canvas> NewCanvas(std::string name, int sortingOrder) {

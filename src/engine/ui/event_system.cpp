@@ -1,6 +1,7 @@
 #include "engine/ui/event_system.h"
 
 #include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"
@@ -108,7 +109,8 @@ void EventSystem::Press(Pointer& pointer) {
   if (!pointer.Pressed) pointer.Pressed = Nearest<IPointerUpHandler>(hit);
 
   Send(pointer.Pressed, &IPointerDownHandler::OnPointerDown, pointer.Data);
-  for (const GameObject* object : DraggablesFrom(hit)) Send(object, &IDragHandler::OnInitializePotentialDrag, pointer.Data);
+  for (const GameObject* object : DraggablesFrom(hit))
+    Send(object, &IDragHandler::OnInitializePotentialDrag, pointer.Data);
 }
 
 bool EventSystem::IsBeingDragged(const GameObject* object) const {
@@ -132,7 +134,8 @@ void EventSystem::BeginDrag(Pointer& pointer) {
   if (!dragged) return;
   pointer.Data.Dragging = true;
   pointer.Clickable = nullptr;
-  if (pointer.Pressed != dragged) Send(std::exchange(pointer.Pressed, nullptr), &IPointerUpHandler::OnPointerUp, pointer.Data);
+  if (pointer.Pressed != dragged)
+    Send(std::exchange(pointer.Pressed, nullptr), &IPointerUpHandler::OnPointerUp, pointer.Data);
 
   // A second finger would make the object jump between the two.
   if (IsBeingDragged(dragged)) return;

@@ -1,6 +1,5 @@
 #include "engine/ui/graphic.h"
 
-
 namespace Kavento {
 
 bool Graphic::IsHit(Vec2 screenPoint) const {

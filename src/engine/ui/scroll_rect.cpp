@@ -1,6 +1,7 @@
 #include "engine/ui/scroll_rect.h"
 
 #include <cmath>
+
 #include "engine/core/clock.h"
 
 namespace Kavento {
@@ -102,7 +103,8 @@ void ScrollRect::Coast(float seconds) {
 Rect ScrollRect::Travel() const {
   const Rect view = Viewport().LocalRect();
   const Vec2 anchor = view.min + view.Size() * glm::mix(Content->AnchorMin(), Content->AnchorMax(), Content->Pivot());
-  const Rect content = Affine{{Content->LocalScale().x, 0}, {0, Content->LocalScale().y}, anchor}.Apply(Content->LocalRect());
+  const Rect content =
+      Affine{{Content->LocalScale().x, 0}, {0, Content->LocalScale().y}, anchor}.Apply(Content->LocalRect());
   const Vec2 hidden = glm::max(content.Size() - view.Size(), Vec2(0));
   const Vec2 start(view.min.x - content.min.x, view.max.y - content.max.y);
   return {{start.x - hidden.x, start.y}, {start.x, start.y + hidden.y}};

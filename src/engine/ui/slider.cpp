@@ -1,6 +1,7 @@
 #include "engine/ui/slider.h"
 
 #include <cmath>
+
 #include "engine/ui/image.h"
 
 namespace Kavento {

@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include <cmath>
+
 #include "engine/render/draw_list.h"
 
 namespace Kavento {

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"

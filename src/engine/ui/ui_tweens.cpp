@@ -36,11 +36,13 @@ Tween TweenNormalizedPosition(ScrollRect& target, Vec2 end, float duration) {
 }
 
 Tween TweenHorizontalNormalizedPosition(ScrollRect& target, float end, float duration) {
-  return TweenProperty(target, &ScrollRect::HorizontalNormalizedPosition, &ScrollRect::SetHorizontalNormalizedPosition, end, duration);
+  return TweenProperty(target, &ScrollRect::HorizontalNormalizedPosition, &ScrollRect::SetHorizontalNormalizedPosition,
+                       end, duration);
 }
 
 Tween TweenVerticalNormalizedPosition(ScrollRect& target, float end, float duration) {
-  return TweenProperty(target, &ScrollRect::VerticalNormalizedPosition, &ScrollRect::SetVerticalNormalizedPosition, end, duration);
+  return TweenProperty(target, &ScrollRect::VerticalNormalizedPosition, &ScrollRect::SetVerticalNormalizedPosition, end,
+                       duration);
 }
 
 }  // namespace Kavento

@@ -1,6 +1,5 @@
 #include "engine/ui/widget.h"
 
-
 namespace Kavento {
 namespace {
 

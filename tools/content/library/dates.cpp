@@ -22,17 +22,13 @@ std::string FormatDay(sys_days day) {
   return fmt::format("{:04}-{:02}-{:02}", int{date.year()}, unsigned{date.month()}, unsigned{date.day()});
 }
 
-sys_days LocalToday() {
-  return ParseDay(fmt::format("{:%F}", fmt::localtime(std::time(nullptr))));
-}
+sys_days LocalToday() { return ParseDay(fmt::format("{:%F}", fmt::localtime(std::time(nullptr)))); }
 
 year_month MonthOf(sys_days day) {
   const year_month_day date(day);
   return date.year() / date.month();
 }
 
-int64_t UnixMilliseconds(sys_time<milliseconds> time) {
-  return time.time_since_epoch().count();
-}
+int64_t UnixMilliseconds(sys_time<milliseconds> time) { return time.time_since_epoch().count(); }
 
 }  // namespace Kavento::Faceton

@@ -1,6 +1,7 @@
 #include "content/library/documents.h"
 
 #include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "content/drawing/oklab.h"
@@ -14,9 +15,7 @@ constexpr Rgb kWhite = 0xFFFFFF;
 /// The lid and the body of the gift boxes, stage by stage.
 constexpr std::pair<Rgb, Rgb> kBoxColors[] = {{0x3FCB9B, 0x1FA876}, {0x8B84FA, 0x5B52E5}, {0xFFCB55, 0xFFA92E}};
 
-std::string HtmlColor(Rgb color) {
-  return fmt::format("#{:06X}", color);
-}
+std::string HtmlColor(Rgb color) { return fmt::format("#{:06X}", color); }
 
 Document ImageDocument(const PictureEntry& picture, const PictureFacts& facts) {
   return {{"Key", picture.Key},
@@ -86,7 +85,8 @@ Document PageDocument(std::span<const PictureEntry> page, const FactsByKey& fact
 Document MusicsDocument(const Sources& sources, JobPlanner& planner) {
   Document items = Document::object();
   for (const MusicEntry& track : sources.Tracks) {
-    items[track.Name] = {{"Image", planner.AddCover(track)}, {"Sound", planner.AddMusic(track)}, {"Localization", TitleKeyOf(track)}};
+    items[track.Name] = {
+        {"Image", planner.AddCover(track)}, {"Sound", planner.AddMusic(track)}, {"Localization", TitleKeyOf(track)}};
   }
   return {{"Items", items}};
 }
@@ -94,7 +94,10 @@ Document MusicsDocument(const Sources& sources, JobPlanner& planner) {
 Document NewsDocument(const Sources& sources, JobPlanner& planner) {
   Document items = Document::object();
   for (const NewsItem& item : sources.News) {
-    items[item.Name] = {{"Link", item.Link}, {"Priority", items.size()}, {"Image", planner.AddNewsImage(item)}, {"Localization", item.Localization}};
+    items[item.Name] = {{"Link", item.Link},
+                        {"Priority", items.size()},
+                        {"Image", planner.AddNewsImage(item)},
+                        {"Localization", item.Localization}};
   }
   return {{"Items", items}};
 }
@@ -107,16 +110,12 @@ Document TopBannersDocument(const Sources& sources, const Schedule& schedule, Jo
   Document items = Document::object();
   for (const Banner& banner : banners) {
     const std::string file = planner.AddBanner(banner);
-    items[banner.Name] = {{"Key", banner.Name},
-                          {"Name", banner.Name},
-                          {"Priority", items.size()},
-                          {"ShowDuration", kBannerSeconds},
-                          {"AndroidFile", file},
-                          {"IosFile", file},
-                          {"LinkTo", banner.LinkTo},
-                          {"EventId", banner.Type == BannerType::GameEvent ? banner.Name : ""},
-                          {"Type", banner.Type},
-                          {"Localization", banner.Localization}};
+    items[banner.Name] = {
+        {"Key", banner.Name},       {"Name", banner.Name},
+        {"Priority", items.size()}, {"ShowDuration", kBannerSeconds},
+        {"AndroidFile", file},      {"IosFile", file},
+        {"LinkTo", banner.LinkTo},  {"EventId", banner.Type == BannerType::GameEvent ? banner.Name : ""},
+        {"Type", banner.Type},      {"Localization", banner.Localization}};
   }
   return {{"SwitchBannerAnimationDuration", kBannerSwitchSeconds}, {"Banners", items}};
 }

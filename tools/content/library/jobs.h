@@ -46,7 +46,8 @@ class JobPlanner {
   using Painter = std::function<Canvas(const PictureFile&)>;
 
   size_t Add(Use use, Job job);
-  std::string AddArtwork(const std::string& stem, const std::string& drawing, const std::string& options, Painter paint);
+  std::string AddArtwork(const std::string& stem, const std::string& drawing, const std::string& options,
+                         Painter paint);
 
   const Sources& _sources;
   std::vector<Job> _jobs;

@@ -21,7 +21,8 @@ void WriteDraftSheet(const fs::path& source, const std::vector<std::string>& dra
   const Sources sources{.Folder = source};
   std::vector<CaptionedPicture> pictures;
   for (const std::string& name : drawings) {
-    const Drawing drawing = name.ends_with(".svg") ? Concerning(name, [&] { return ReadSvgDrawing(ReadText(name)); }) : sources.LoadDrawing(name);
+    const Drawing drawing = name.ends_with(".svg") ? Concerning(name, [&] { return ReadSvgDrawing(ReadText(name)); })
+                                                   : sources.LoadDrawing(name);
     pictures.push_back({fs::path(name).stem(), Concerning(name, [&] { return BuildPicture(drawing); })});
   }
   WriteBytes(file, EncodePng(PaintContactSheet(pictures)));
@@ -36,7 +37,8 @@ void WriteLibrarySheets(const fs::path& assets, const fs::path& folder) {
   }
   for (size_t first = 0; first < pictures.size(); first += kPicturesOnSheet) {
     const auto sheet = std::span(pictures).subspan(first, std::min(kPicturesOnSheet, pictures.size() - first));
-    WriteBytes(folder / fmt::format("pictures_{:02}.png", first / kPicturesOnSheet + 1), EncodePng(PaintContactSheet(sheet)));
+    WriteBytes(folder / fmt::format("pictures_{:02}.png", first / kPicturesOnSheet + 1),
+               EncodePng(PaintContactSheet(sheet)));
   }
 }
 

@@ -21,7 +21,8 @@ PictureEntry GeneratedPicture(const std::vector<std::string>& families, size_t t
 }
 
 PictureEntry DailyPicture(const Sources& sources, sys_days day) {
-  PictureEntry picture = GeneratedPicture(sources.DailyFamilies, day.time_since_epoch().count(), UnixMilliseconds(day + kDailyHour));
+  PictureEntry picture =
+      GeneratedPicture(sources.DailyFamilies, day.time_since_epoch().count(), UnixMilliseconds(day + kDailyHour));
   picture.DailyDate = FormatDay(day);
   return picture;
 }
@@ -57,7 +58,8 @@ Schedule PlanSchedule(const Sources& sources, sys_days firstRun, sys_days lastRu
   Schedule schedule{.Pages = {sources.Catalogue}};
   for (year_month month = MonthOf(firstRun) - months(1); month <= MonthOf(lastRun) + months(1); month += months(1)) {
     std::vector<PictureEntry>& page = schedule.Pages.emplace_back();
-    if (!sources.Themes.empty() && month >= MonthOf(firstRun)) schedule.Events.push_back(PlanEvent(sources, month, page));
+    if (!sources.Themes.empty() && month >= MonthOf(firstRun))
+      schedule.Events.push_back(PlanEvent(sources, month, page));
     const sys_days lastDay = std::min<sys_days>(month / last, lastRun + days(1));
     for (sys_days day = month / 1; day <= lastDay && !sources.DailyFamilies.empty(); day += days(1)) {
       page.push_back(DailyPicture(sources, day));

@@ -13,7 +13,8 @@ Ledger Ledger::Load(const std::filesystem::path& file, std::chrono::sys_days tod
   return Concerning(file, [&] {
     const auto json = nlohmann::json::parse(ReadText(file));
     return Ledger{std::min(today, ParseDay(json.at("FirstRun").get<std::string>())),
-                  std::max(today, ParseDay(json.at("LastRun").get<std::string>())), json.at("Tables"), json.at("Files")};
+                  std::max(today, ParseDay(json.at("LastRun").get<std::string>())), json.at("Tables"),
+                  json.at("Files")};
   });
 }
 

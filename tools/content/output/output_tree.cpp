@@ -24,7 +24,10 @@ void OutputTree::Add(const StoredProduct& product, bool served) {
     const Entry shipped{.Path = kAssets + path, .Stamp = product.Folder.filename(), .Source = product.FileOf(path)};
     _entries.push_back(shipped);
     if (!served) continue;
-    _entries.push_back({.Path = kServer + shipped.Source.filename().string(), .Stamp = shipped.Stamp, .Source = shipped.Source, .Twin = shipped.Path});
+    _entries.push_back({.Path = kServer + shipped.Source.filename().string(),
+                        .Stamp = shipped.Stamp,
+                        .Source = shipped.Source,
+                        .Twin = shipped.Path});
   }
 }
 

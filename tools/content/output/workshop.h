@@ -28,11 +28,14 @@ struct StoredProduct {
   std::vector<std::string> Paths;
   std::map<std::string, std::string> Facts;
 
-  std::filesystem::path FileOf(const std::string& path) const { return Folder / std::filesystem::path(path).filename(); }
+  std::filesystem::path FileOf(const std::string& path) const {
+    return Folder / std::filesystem::path(path).filename();
+  }
 };
 
 /// Runs jobs on all cores, skipping those whose products are in the cache folder. Any number of processes may
 /// share that folder. Throws the errors of all failed jobs as one.
-std::vector<StoredProduct> RunJobs(std::span<const Job> jobs, const std::filesystem::path& cache, std::ostream& progress);
+std::vector<StoredProduct> RunJobs(std::span<const Job> jobs, const std::filesystem::path& cache,
+                                   std::ostream& progress);
 
 }  // namespace Kavento::Faceton
