@@ -34,6 +34,7 @@ struct WaterfallKeys {
 struct ServiceSettings {
   std::vector<std::string> ContentServers;  ///< Base addresses, tried in this order. With none the game is offline.
   std::string BiddingUrl;                   ///< With none, no bids are asked for.
+  std::string FacebookPageId;               ///< Of the page that gives away bonus pictures, if there is one.
   AttributionKeys Attribution;
   MaxKeys Max;
   WaterfallKeys Waterfall;

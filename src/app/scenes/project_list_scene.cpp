@@ -1,5 +1,6 @@
 #include "app/scenes/scenes.h"
 #include "engine/core/container.h"
+#include "library_ui/main_menu/ui_main_menu.h"
 #include "shell/installers/installers.h"
 
 namespace Kavento::Faceton {
@@ -7,6 +8,7 @@ namespace Kavento::Faceton {
 void BuildProjectListScene(Container& container) {
   MainMenuInstaller(container);
   ImageListInstaller(container);
+  container.BindInstance(BuildMainMenu());
 }
 
 }  // namespace Kavento::Faceton

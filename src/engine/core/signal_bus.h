@@ -26,6 +26,12 @@ class SignalBus {
     Channel<Signal>().Unsubscribe(owner);
   }
 
+  /// For a sender that would otherwise wait for an answer from nobody.
+  template <class Signal>
+  bool IsHeard() {
+    return Channel<Signal>().HasSubscribers();
+  }
+
   template <class Signal>
   void Fire(const Signal& signal = {}) {
     Channel<Signal>().Raise(signal);

@@ -21,7 +21,6 @@ class UICategoryScrollRect : public Component, public IDragHandler {
   /// Also tells that list that it rests.
   void SetListType(std::string listType);
 
-  bool TakesDrag(Vec2 direction) const override;
   void OnDrag(const PointerEventData& event) override;
 
  private:

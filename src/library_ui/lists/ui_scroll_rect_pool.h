@@ -39,7 +39,7 @@ class UI_ScrollRectPool : public Component {
 
   /// A new view, as a child of this object.
   virtual GameObject& CreateRect() = 0;
-  /// Shows an item in a view that is inactive or not yet awake.
+  /// Shows an item in an inactive view.
   virtual void Activate(GameObject& view, int id) = 0;
 
   void OnEnable() override;
@@ -51,6 +51,8 @@ class UI_ScrollRectPool : public Component {
     int First = 0;
     int End = 0;
   };
+
+  void LateUpdate() override { UpdateItemsVisibility(); }
 
   Range VisibleItems() const;
   void ReleaseViewsOutside(Range kept);

@@ -13,17 +13,18 @@ namespace Kavento::Faceton {
 class ButtonPointer : public Component, public IPointerDownHandler, public IPointerUpHandler {
  public:
   void InitTap(Action<> callback) { _actionTap = std::move(callback); }
+  /// Without one, a press is a tap however long it lasts.
   void InitLongTap(Action<> callback) { _actionLongTap = std::move(callback); }
 
-  void SetDraging(bool draging) { _isDraging = draging; }
-  /// The list has just come to rest.
-  void SetDragTime();
+  /// Presses are ignored while the list moves, and for a moment after it has come to rest.
+  void SetDraging(bool draging);
 
   void OnPointerDown(const PointerEventData& event) override;
   void OnPointerUp(const PointerEventData& event) override;
 
  private:
-  void OnDisable() override;
+  void OnDisable() override { CancelPress(); }
+  void CancelPress();
   Routine CoLongPress();
 
   Action<> _actionTap;

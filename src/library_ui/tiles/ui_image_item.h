@@ -62,14 +62,15 @@ class UIImageItem : public UIImageLoadingItem<ImageModel> {
   std::string GetTextureId() const override;
   void SetImage(Bytes file) override;
   void SetDraging(bool draging) override;
-  void OnEnable() override;
 
   void SubscribeSignals();
   void UpdateRewardBadges();
-  bool IsShownGrey() const;
+  bool LoadOwnScreenshot(GameEnums::DevicePower quality);
+  Action<const std::string&, Bytes, bool> PreviewAnswer();
   void OnClick();
   void OnLongClick();
-  void OnContinueColoringImage(bool isContinue, bool forceDisableAds);
+  void OnContinueColoringImage(bool isContinue);
+  bool IsShowing(const std::string& imageId) const { return IsActiveAndEnabled() && imageId == GetItemId(); }
   Routine CoAnnounceFirstShow();
 
   Injected<NativePopupManager> _nativePopupManager;

@@ -42,7 +42,6 @@ class UIImageLoadingItemBase : public Component {
  protected:
   /// What was loaded, or is still on its way, for the item before is dropped.
   void Bind(std::string listType, std::string itemId);
-  bool IsPreviewWanted() const { return _enabled; }
   /// Asks for the preview unless it is shown or on its way.
   void StartLoadingTexture();
   /// Forgets the preview, for every tile that shares it, and loads it anew.
@@ -73,9 +72,11 @@ class UIImageLoadingItemBase : public Component {
   Handle<UILoading> _loadingTweeen;
 
  private:
+  void ShowItem();
   void OnListDragChanged(const std::string& listType, bool draging);
   void OnBytes(Bytes file);
   void ShowTexture(std::shared_ptr<Texture> texture);
+  void StopLoadingTexture();
   void UnloadTexture();
   void ForgetPreview();
   void ShowSpinner(bool shown);

@@ -104,6 +104,7 @@ ServicesFile ServicesFile::Parse(std::string_view text) {
   const Section root(json, "");
   ServicesFile file;
   root.Read("content_servers", file.Services.ContentServers);
+  root.Read("facebook_page_id", file.Services.FacebookPageId);
   root.Read("notifications", file.Local.Notifications);
   for (const auto& [key, value] : root.Child("remote").Members()) file.Local.Remote[key] = RemoteText(value);
   ReadAds(root.Child("ads"), file);

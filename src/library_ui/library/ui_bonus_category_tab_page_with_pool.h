@@ -1,0 +1,40 @@
+#pragma once
+
+#include "library_ui/library/ui_category_tab_page_with_pool.h"
+#include "library_ui/lists/scroll_view_with_pool.h"
+
+namespace Kavento::Faceton {
+
+/// A pool whose last picture is followed by one more tile, which leads to more.
+class UIBonusScrollViewWithPool : public ScrollViewWithPool {
+ public:
+  void SetItems(const std::string& listType, const ImageMap& items) override;
+
+  Handle<RectTransform> MoreItem;
+
+ private:
+  int CellCount() const override { return ItemCount() > 0 ? ItemCount() + 1 : 0; }
+};
+
+/// The hidden pictures that the player has uncovered, and the way to the maker's page, where there are more.
+class UIBonusCategoryTabPageWithPool : public UICategoryTabPageWithPool {
+ public:
+  void InitializeDict(const std::string& listType, const ImageMap& items) override;
+
+ private:
+  friend UIBonusCategoryTabPageWithPool& BuildBonusCategoryPage(Node parent);
+
+  float EndMargin() const override;
+  void OnApplicationPause(bool paused) override { _leftApp |= paused; }
+
+  void FindMoreClick(const std::string& source);
+  Routine CoOpenMakersPage();
+
+  Handle<GameObject> _morePanel;
+  RoutineHandle _opening;
+  bool _leftApp = false;
+};
+
+UIBonusCategoryTabPageWithPool& BuildBonusCategoryPage(Node parent);
+
+}  // namespace Kavento::Faceton

@@ -1,0 +1,41 @@
+#include "library_ui/library/ui_bonus_category_tab_page_with_pool.h"
+#include "library_ui/tabs/ui_main_tab_page.h"
+#include "shell/localization/ui_localization_text.h"
+#include "toolkit/theme/widgets.h"
+
+namespace Kavento::Faceton {
+namespace {
+
+constexpr float kMorePanelHeight = 900;
+
+Widget<Button> AddMoreTile(Node pool, float size) {
+  const Node tile = AddBox(pool, "MoreTile", Theme::kAccentTint, Theme::kCardRadius)
+                        .Size(size)
+                        .Column({.Spacing = 16, .Padding = 24, .Along = Align::Center});
+  Theme::Gem(tile, "Gem", Theme::kGemViolet, "plus-lg").Size(size * 0.4f);
+  Localized(Theme::Label(tile, "Label", Theme::kRow.In(Theme::kOnAccentTint).Center()), "find_more_button");
+  return Theme::Pressable(tile);
+}
+
+}  // namespace
+
+UIBonusCategoryTabPageWithPool& BuildBonusCategoryPage(Node parent) {
+  UIBonusCategoryTabPageWithPool& page = *AddNode(parent, "Bonuses").Add<UIBonusCategoryTabPageWithPool>();
+
+  const Node panel = AddNode(page, "MorePanel").Height(kMorePanelHeight);
+  const Node invitation = AddEmptyState(panel, "NoBonuses", "gift-fill", "no_bonuses_title", "find_more_text");
+  const Widget<Button> findMore =
+      Localized(Theme::PrimaryButton(invitation, "FindMore"), "find_more_button").Width(520);
+  findMore->OnClick.Subscribe(&page, [&page] { page.FindMoreClick("find_more"); });
+  page._morePanel = panel;
+
+  const Widget<UIBonusScrollViewWithPool> pool = AddNode(page, "Pictures").Add<UIBonusScrollViewWithPool>();
+  const Widget<Button> plus = AddMoreTile(pool, pool->Shape().TileSize);
+  plus->OnClick.Subscribe(&page, [&page] { page.FindMoreClick("plus"); });
+  pool->MoreItem = plus;
+
+  LayOutCategoryPage(page, &*pool);
+  return page;
+}
+
+}  // namespace Kavento::Faceton
