@@ -8,6 +8,7 @@ namespace Kavento::Faceton {
 class UIWinMenu : public Component {
  public:
   static inline bool IsOpened = false;
+  static inline bool CurrentShowingFinishAnimation = false;
 };
 
 }  // namespace Kavento::Faceton
