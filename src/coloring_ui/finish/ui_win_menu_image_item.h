@@ -1,0 +1,20 @@
+#pragma once
+
+#include "library_ui/tiles/ui_image_item.h"
+
+namespace Kavento::Faceton {
+
+/// A picture that the finish screen suggests.
+class UIWinMenuImageItem : public UIImageItem {
+ public:
+  /// It fills the height of its row, and crops its preview when that is low.
+  static UIWinMenuImageItem& Build(Node row, bool isLeftPicture);
+
+  bool IsLeftPicture = false;
+
+ private:
+  void LoadViewer(bool ads) override;
+  void OpenPaidBannerForStartColoringImage() override;
+};
+
+}  // namespace Kavento::Faceton
