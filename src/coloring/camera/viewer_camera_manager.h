@@ -16,14 +16,15 @@ class TutorialManager;
 
 /// The zoom and the position of the colouring camera, within their limits. ViewerGestures moves it by hand and
 /// CameraManager by itself. The colouring scene has one.
-class ViewerCameraManager : public Service, public IInitializable {
+class ViewerCameraManager : public Service, public ITickable {
  public:
   /// A little below the picture's centre, which leaves room for the palette.
   static constexpr Vec2 kHomePosition{0, -2};
 
   explicit ViewerCameraManager(Camera& camera);
 
-  void Initialize() override;
+  /// Keeps the zoom when the window changes its shape.
+  void Tick() override;
 
   Camera& GetCamera() const { return *_camera; }
   Vec2 Position() const;
@@ -42,7 +43,7 @@ class ViewerCameraManager : public Service, public IInitializable {
 
   /// One step of a gesture, inwards for a positive offset, as far as the tutorial allows.
   void ZoomCamera(float offset, float speed);
-  /// Moves by a distance on the screen, in pixels. The tutorial allows no panning.
+  /// Moves by a distance on the screen, in pixels. The tutorial allows neither this nor KeepUnder.
   void PanCamera(Vec2 offset, float speed);
   /// Pans so that a point of the world lies under a pixel.
   void KeepUnder(Vec2 pixel, Vec2 worldPoint);
@@ -64,8 +65,7 @@ class ViewerCameraManager : public Service, public IInitializable {
   Injected<TutorialManager> _tutorialManager;
 
   Handle<Camera> _camera;
-  /// The screen's scale coefficient when the scene started.
-  float _scaleCoef = 1;
+  float _scaleCoef;
   float _lastMinZoomCoeff;
   float _lastMaxZoomCoeff = 1;
   Vec2 _lastMinCameraPos = kHomePosition;

@@ -49,6 +49,7 @@ class AssetImage : public Component {
   const std::string& Key() const;
   /// Its first category in the catalogue, if it has one.
   std::string ImageCategory() const;
+  bool IsGameEventPicture() const;
 
   /// In the order of the palette, which gives each its index.
   std::deque<LayerImageItem>& GetImageElements() { return _images; }

@@ -56,17 +56,16 @@ class LayerImageItem : public Object {
   bool WasWrongClick() const { return _wrongColor.has_value(); }
   /// False when it is filled, or shows that wrong colour already.
   bool CheckCanWrongClick(Color color) const { return !IsComplete() && _wrongColor != color; }
-  /// Tints it with a wrong colour, growing from `position`, until it is filled.
-  Routine CoWrongClickToItem(Vec2 position, Color color);
+  /// Tints it with a wrong colour until it is filled.
+  void WrongClickToItem(Color color);
 
  private:
   enum class Stage { Unfilled, Waiting, Revealing, Filled, HiddenForReplay };
 
   void SetStage(Stage stage);
-  bool IsBare() const { return _stage <= Stage::Revealing; }
+  bool IsFillShown() const { return _stage == Stage::Revealing || _stage == Stage::Filled; }
   bool WantsDigit() const;
   void Refresh();
-  Routine CoGrow(Action<float> showRadius) const;
 
   PolygonCoordinator& _coordinator;
   LayerSymbolItem& _symbol;
@@ -79,6 +78,7 @@ class LayerImageItem : public Object {
   Stage _stage = Stage::Unfilled;
   bool _canShow = true;
   bool _selected = false;
+  bool _showsDigit = false;
   std::optional<Color> _wrongColor;
 };
 

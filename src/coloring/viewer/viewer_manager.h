@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/service.h"
@@ -47,11 +47,13 @@ class ViewerManager : public Service, public IInitializable, public ITickable {
   void OnSharingZoomin();
   void OnSharingZoomout();
 
+  bool Accepts(const PendingTap& tap) const;
   void CheckColliders(const PendingTap& tap);
   float TouchSizeValue(const PendingTap& tap) const;
   bool ClickChecked(const LayerImageItem& item);
   void CountLongTapFill();
-  void AnswerWrongTap(const PendingTap& tap, Vec2 point, const std::vector<LayerImageItem*>& candidates);
+  void AnswerWrongTap(const PendingTap& tap, const std::vector<LayerImageItem*>& candidates);
+  /// At most a few times a second; false when it is too soon.
   bool TryVibrate();
 
   void FillColor(LayerSymbolItem& symbol, Vec2 clickPosition);

@@ -127,7 +127,10 @@ RoutineHost& RoutineHost::Process() {
 }
 
 RoutineHandle RoutineHost::Start(Routine routine) {
-  std::erase_if(_started, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+  // Sweeping only before the list would grow keeps thousands of starts in one frame linear.
+  if (_started.size() == _started.capacity()) {
+    std::erase_if(_started, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+  }
   const auto run = std::make_shared<RoutineRun>(std::move(routine));
   Runs().push_back(run);
   _started.push_back(RoutineHandle(run));

@@ -31,7 +31,13 @@ bool GetBoolean(UserPrefsKeys key, bool defaultValue) { return GetInt(key, defau
 
 void SetBoolean(UserPrefsKeys key, bool value, bool save) { SetInt(key, value ? 1 : 0, save); }
 
-int GetInt(UserPrefsKeys key, int defaultValue) { return GetInt(EnumName(key), defaultValue); }
+bool MarkFirstTime(GameEnums::UserPrefsKeys key) {
+  if (GetBoolean(key)) return false;
+  SetBoolean(key, true, true);
+  return true;
+}
+
+int GetInt(GameEnums::UserPrefsKeys key, int defaultValue) { return GetInt(EnumName(key), defaultValue); }
 
 int GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
 

@@ -18,6 +18,9 @@ void SetString(GameEnums::UserPrefsKeys key, std::string_view value, bool save);
 bool GetBoolean(GameEnums::UserPrefsKeys key, bool defaultValue = false);
 void SetBoolean(GameEnums::UserPrefsKeys key, bool value, bool save);
 
+/// Sets a flag and saves. True when it was not set before, for what happens once in an installation.
+bool MarkFirstTime(GameEnums::UserPrefsKeys key);
+
 int GetInt(GameEnums::UserPrefsKeys key, int defaultValue = 0);
 int GetInt(std::string_view key, int defaultValue = 0);
 void SetInt(GameEnums::UserPrefsKeys key, int value, bool save);

@@ -1,0 +1,134 @@
+#include "coloring/finish/finish_sequence.h"
+
+#include "ads/ads_manager.h"
+#include "coloring/areas/picture_areas.h"
+#include "coloring/camera/viewer_gestures.h"
+#include "coloring/fills/picture_fills.h"
+#include "coloring/finish/coloring_replay.h"
+#include "coloring/finish/rate_us_offer.h"
+#include "coloring/format/picture_file.h"
+#include "coloring/picture/asset_image.h"
+#include "coloring/picture/picture_analytics.h"
+#include "coloring/progress/picture_progress.h"
+#include "coloring/progress/progress_saver.h"
+#include "coloring/tutorial/tutorial_manager.h"
+#include "engagement/achievements/achievement_manager.h"
+#include "engagement/events/game_events_manager.h"
+#include "engine/core/signal_bus.h"
+#include "shell/config/game_config.h"
+#include "shell/feedback/audio_manager.h"
+#include "shell/signals/ads_signals.h"
+#include "shell/signals/sharing_signals.h"
+#include "shell/signals/viewer_signals.h"
+#include "state/models/musics_model.h"
+#include "state/runtime_game_config.h"
+
+namespace Kavento::Faceton {
+namespace {
+
+using GameEnums::AchievementType;
+
+constexpr float kTimeBeforeFraming = 1;
+constexpr float kTimeBeforeReplay = 0.4f;
+constexpr int kFramesBeforeWinMenu = 3;
+
+}  // namespace
+
+template <class Signal>
+Routine FinishSequence::CoAsk() {
+  const auto isAnswered = std::make_shared<bool>(false);
+  _signalBus->Fire(Signal{.Callback = [isAnswered] { *isAnswered = true; }});
+  co_await WaitUntil([isAnswered] { return *isAnswered; });
+}
+
+template <class Signal>
+WaitUntil FinishSequence::Expect() {
+  const auto hasCome = std::make_shared<bool>(false);
+  _signalBus->Subscribe<Signal>(this, [hasCome] { *hasCome = true; });
+  return WaitUntil([hasCome] { return *hasCome; });
+}
+
+Routine FinishSequence::ShowFinishPage() {
+  co_await WaitUntil([this] { return !_picture.Fills().IsRevealing(); });
+  const bool isFirstCompletion = RecordCompletion();
+  ClearScreen();
+  if (isFirstCompletion && HasEarnedTrack()) co_await CoAsk<UnlockMusicSignal>();
+  CompleteImage();
+  co_await ShowWinAnimation();
+  co_await CoShowWinMenu();
+}
+
+bool FinishSequence::RecordCompletion() {
+  const std::string& key = _picture.Key();
+  const bool isFirst = !_runtimeGameConfig->CompletedImages().contains(key);
+  Inject<ViewerGestures>().LongTapFinished();
+  _picture.Progress().SetCompleted();
+  _picture.Saver().SaveSoon();
+  if (!isFirst) return false;
+
+  AchievementManager& achievements = *RuntimeGameConfig::AchievementManager;
+  achievements.ProgressUpAllTiers(AchievementType::Beginer_ColorPictures);
+  achievements.ProgressUpAllTiers(AchievementType::Beginer_ColorPicForDay);
+  if (_runtimeGameConfig->IsImageInDaily(key)) {
+    achievements.ProgressUpAllTiers(AchievementType::Beginer_ColorDailyPictures);
+  }
+  if (_picture.IsGameEventPicture()) {
+    GameEventsManager::Instance->FinishImage(key);
+  } else {
+    _runtimeGameConfig->FinishImage(key, DateTime::UtcNow());
+    _runtimeGameConfig->UserData()->GreatModifyTimeStamp = DateTime::UtcNow().Ticks();
+  }
+  _runtimeGameConfig->SaveUserData();
+  return true;
+}
+
+bool FinishSequence::HasEarnedTrack() const {
+  const int picturesPerTrack = _gameConfig->CompleteImagesForUnlockMusic();
+  const auto completed =
+      std::ssize(_runtimeGameConfig->CompletedImages()) + GameEventsManager::Instance->GetCompletedCount();
+  return picturesPerTrack > 0 && completed % picturesPerTrack == 0 &&
+         _runtimeGameConfig->UnlockedMusics().size() < _runtimeGameConfig->Musics()->Items.size();
+}
+
+void FinishSequence::ClearScreen() {
+  AssetImage::ShowWinAnim = true;
+  _picture.Areas().HideAll();
+  _signalBus->Fire<HideVieverButtonsSignal>();
+  AdsManager::SetBannerActive(false);
+  _signalBus->Fire<AdsBannerPlaceholderViewSignal>();
+}
+
+void FinishSequence::CompleteImage() {
+  AudioManager::PlayOneShot(GameEnums::Sounds::CompleteColoring);
+  PictureAnalytics::LogCompletion(_picture);
+  _signalBus->Fire<OnBlockInputSignal>();
+}
+
+Routine FinishSequence::ShowWinAnimation() {
+  if (_picture.File().EditorSkipAnim) co_return co_await CoAsk<PrepareShowWinAnimSignal>();
+
+  WaitUntil saluteEnd = Expect<SalutAnimFinishedSignal>();
+  co_await Seconds(kTimeBeforeFraming);
+  _signalBus->Fire<ShowVieverSkipAnimButtonSignal>();
+  co_await CoAsk<PrepareShowWinAnimSignal>();
+  co_await Seconds(kTimeBeforeReplay);
+  _picture.Replay().ColoringReplayPlay();
+  co_await WaitUntil([this] { return !_picture.Replay().IsActive(); });
+  co_await saluteEnd;
+  co_await CheckAds();
+}
+
+Routine FinishSequence::CheckAds() {
+  if (TutorialManager::Activate() || OfferRateUs()) co_return;
+  AdsManager::ShowInterstitial(AdPlacements::kGameScreenExit, [](bool) {});
+  if (AdsManager::IsInterPlaying()) co_await Expect<OnInterstitialClosedSignal>();
+}
+
+Routine FinishSequence::CoShowWinMenu() {
+  AdsManager::SetBannerActive(false);
+  AssetImage::ShowWinAnim = false;
+  for (int frame = 0; frame < kFramesBeforeWinMenu; ++frame) co_await NextFrame();
+  _signalBus->Fire(ShowWinMenuSignal{.Status = GameEnums::SharingMenuStatus::FinishColoring, .AfterWinAnim = true});
+}
+
+}  // namespace Kavento::Faceton

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Kavento {
+class SignalBus;
+}
+
+namespace Kavento::Faceton {
+
+class AssetImage;
+class GameConfig;
+class RuntimeGameConfig;
+
+/// From the last fill to the finish screen: it records the completion, then shows an unlocked track, the replay with
+/// the salute, and the rate-us offer or an interstitial. A component of the picture's object.
+class FinishSequence : public Component {
+ public:
+  explicit FinishSequence(AssetImage& picture) : _picture(picture) {}
+
+  void Play() { StartRoutine(ShowFinishPage()); }
+
+ private:
+  Routine ShowFinishPage();
+  /// False when the picture was completed already.
+  bool RecordCompletion();
+  bool HasEarnedTrack() const;
+  void ClearScreen();
+  void CompleteImage();
+  Routine ShowWinAnimation();
+  Routine CheckAds();
+  Routine CoShowWinMenu();
+
+  /// Fires a signal that has a callback, and waits for that to be called.
+  template <class Signal>
+  Routine CoAsk();
+  /// Hears the signal from now on; the wait is over once it has come.
+  template <class Signal>
+  WaitUntil Expect();
+
+  Injected<GameConfig> _gameConfig;
+  Injected<RuntimeGameConfig> _runtimeGameConfig;
+  Injected<SignalBus> _signalBus;
+
+  AssetImage& _picture;
+};
+
+}  // namespace Kavento::Faceton

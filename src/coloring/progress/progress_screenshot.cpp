@@ -1,0 +1,66 @@
+#include "coloring/progress/progress_screenshot.h"
+
+#include "coloring/picture/asset_image.h"
+#include "coloring/polygons/polygon_coordinator.h"
+#include "coloring_ui/capture/screen_capture_manager.h"
+#include "coloring_ui/capture/screenshot_camera.h"
+#include "engine/core/workers.h"
+#include "services/codecs/texture_scaler_plugin.h"
+#include "shell/config/game_config.h"
+#include "state/files/file_manager.h"
+#include "state/models/image_model.h"
+
+namespace Kavento::Faceton {
+namespace {
+
+using GameEnums::DevicePower;
+
+constexpr float kScalerFactor = 0.9f;
+
+bool IsWeakDevice() { return Inject<GameConfig>().GetDevicePower() == DevicePower::LOW; }
+
+std::shared_ptr<Texture> Capture(AssetImage& picture) {
+  const GameConfig& config = Inject<GameConfig>();
+  std::shared_ptr<Texture> texture;
+  picture.Coordinator().WithScreenshotLook([&] {
+    texture = Inject<ScreenCaptureManager>().OnScreenCaptureFromCamera(
+        config.LocalPreviewScreenshotsResolution, config.ScreenshotsImageFormat, Inject<ScreenshotCamera>().Camera);
+  });
+  return texture;
+}
+
+std::optional<Bytes> Resize(const Bitmap& capture, IVec2 size) {
+  return TextureScalerPlugin::ResizeTextureBytes(capture.Bytes(), capture.Width(), capture.Height(), size.x, size.y,
+                                                 TextureScalerPlugin::ImageFilterMode::Average, kScalerFactor);
+}
+
+}  // namespace
+
+bool HasProgressScreenshot(const ImageModel& imageItem) {
+  const auto exists = [&](DevicePower power) {
+    return Inject<FileManager>().CheckUserScreenshot(imageItem.GetScreenshot(power));
+  };
+  return (IsWeakDevice() && exists(DevicePower::LOW)) || exists(DevicePower::MEDIUM);
+}
+
+Routine SaveProgressScreenshotImage(AssetImage& picture) {
+  const std::shared_ptr<Texture> texture = Capture(picture);
+  if (!texture) co_return;
+
+  const Injected<FileManager> files;
+  const Injected<GameConfig> config;
+  const bool isMini = IsWeakDevice();
+  files->DeleteScreenshot(DevicePower::HIGHT, picture.Model());
+  if (isMini) files->DeleteScreenshot(DevicePower::MEDIUM, picture.Model());
+
+  const IVec2 size = isMini ? config->MiniScreenshotsResolution : config->MediumScreenshotsResolution;
+  auto pixels = co_await RunOnWorker([capture = texture->GetPixels(), size] { return Resize(capture, size); });
+  if (!pixels) co_return;
+
+  const auto isSaved = std::make_shared<bool>(false);
+  files->SaveScreenshot(picture.Model().GetScreenshot(isMini ? DevicePower::LOW : DevicePower::MEDIUM),
+                        std::move(*pixels), size.x, size.y, true, false, [isSaved](const auto&) { *isSaved = true; });
+  co_await WaitUntil([isSaved] { return *isSaved; });
+}
+
+}  // namespace Kavento::Faceton

@@ -1,0 +1,23 @@
+#include "coloring_ui/capture/screen_capture_manager.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "shell/debug/debug_manager.h"
+
+namespace Kavento::Faceton {
+
+std::shared_ptr<Texture> ScreenCaptureManager::OnScreenCaptureFromCamera(IVec2 resolution, TextureFormat textureFormat,
+                                                                         const Camera* camera) {
+  if (!camera) camera = Camera::Main();
+  if (!camera) return nullptr;
+  try {
+    const IVec2 size = GetSize(resolution);
+    const IVec2 origin(glm::round(Vec2(size) * ZoneCoef));
+    return std::make_shared<Texture>(_renderer->Capture(*camera, size, origin, resolution), textureFormat);
+  } catch (const std::exception& error) {
+    DebugManager::LogException(error);
+    return nullptr;
+  }
+}
+
+}  // namespace Kavento::Faceton
