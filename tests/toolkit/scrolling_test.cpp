@@ -205,6 +205,17 @@ TEST_F(ScrollingTest, TheBannerLeavesWithADragUpAndReturnsWithAPullAtTheTop) {
   EXPECT_EQ(banner->Alpha(), 1);
 }
 
+TEST_F(ScrollingTest, TheWheelMovesTheBannerAwayAndBringsItBackOnlyAtTheTop) {
+  const Widget<CanvasGroup> banner = AddNode(screen, "Banner").Add<CanvasGroup>();
+  const auto manager = AddList(kVertical).Add<ScrollConflictManagerNew>(banner.Transform(), *banner);
+  const std::pair<float, int> turnsAndPages[] = {{-3, 1}, {1, 1}, {5, 1}, {1, 0}};
+  for (const auto& [notches, page] : turnsAndPages) {
+    player.Wheel(player.CenterOf("List"), notches);
+    player.Wait(1);
+    EXPECT_EQ(manager->BannerCurrPage(), page) << notches;
+  }
+}
+
 TEST_F(ScrollingTest, PullingAListPastItsTopOpensTheLinkedView) {
   const Widget<ScrollSnap> snap = AddPager(screen, "Snap", kVertical);
   for (const char* name : {"Opened", "Closed", "Blocked"}) AddNode(snap->Content, name);

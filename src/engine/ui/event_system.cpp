@@ -173,9 +173,9 @@ void EventSystem::TurnWheel(PointerEventData event, float notches) {
   event.Wheel = notches;
   event.Hit = Raycast(event.Position);
   for (const GameObject* object = event.Hit; object; object = object->Parent()) {
-    for (IWheelHandler* handler : HandlersOn<IWheelHandler>(object)) {
-      if (handler->OnWheel(event)) return;
-    }
+    bool isTaken = false;
+    for (IWheelHandler* handler : HandlersOn<IWheelHandler>(object)) isTaken |= handler->OnWheel(event);
+    if (isTaken) return;
   }
 }
 

@@ -54,10 +54,19 @@ void ScrollConflictManagerNew::OnEndDrag(const PointerEventData& /*event*/) {
   ComeBaneer();
 }
 
+bool ScrollConflictManagerNew::OnWheel(const PointerEventData& event) {
+  const bool show = event.Wheel > 0;
+  const bool moves = show ? IsAtTop() && BannerY() > 0 : BannerY() < _options.HiddenY;
+  if (moves) GlideBanner(show, kShowTime);
+  return moves;
+}
+
 void ScrollConflictManagerNew::Awake() {
   _myScrollRect = Owner().GetComponent<ScrollRect>();
   _myScrollRect->OnValueChanged.Subscribe(this, &ScrollConflictManagerNew::OnValueChanged);
 }
+
+bool ScrollConflictManagerNew::IsAtTop() const { return _myScrollRect->VerticalNormalizedPosition() >= kListTop; }
 
 /// Whether the list is inside the band, or moving back into it.
 bool ScrollConflictManagerNew::CheckMinMax() const {
@@ -74,10 +83,9 @@ void ScrollConflictManagerNew::TakeOverDrag() {
 }
 
 void ScrollConflictManagerNew::ComeBaneer() {
-  const bool isAtTop = _myScrollRect->VerticalNormalizedPosition() >= kListTop;
-  if ((_lastDelta > 0 || !isAtTop) && BannerY() < _options.HiddenY) {
+  if ((_lastDelta > 0 || !IsAtTop()) && BannerY() < _options.HiddenY) {
     GlideBanner(false, 1 / std::clamp(_lastDelta * kRatePerDraggedUnit, kSlowestRate, kFastestHideRate));
-  } else if (_lastDelta < 0 && isAtTop && BannerY() > 0) {
+  } else if (_lastDelta < 0 && IsAtTop() && BannerY() > 0) {
     GlideBanner(true, kShowTime);
   }
 }

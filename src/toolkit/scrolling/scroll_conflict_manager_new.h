@@ -17,8 +17,8 @@ struct BannerScrollOptions {
 };
 
 /// Moves the banner above a list out of the way as the list is dragged up, and brings it back when the list is pulled
-/// down at its top. It sits on the list's scroll view.
-class ScrollConflictManagerNew : public Component, public IDragHandler {
+/// down at its top. The wheel does the same. It sits on the list's scroll view.
+class ScrollConflictManagerNew : public Component, public IDragHandler, public IWheelHandler {
  public:
   ScrollConflictManagerNew(Handle<RectTransform> bannerContent, Handle<CanvasGroup> topBannerCanvasGroup,
                            BannerScrollOptions options = {})
@@ -35,10 +35,12 @@ class ScrollConflictManagerNew : public Component, public IDragHandler {
   void OnBeginDrag(const PointerEventData& event) override;
   void OnDrag(const PointerEventData& event) override;
   void OnEndDrag(const PointerEventData& event) override;
+  bool OnWheel(const PointerEventData& event) override;
 
  private:
   void Awake() override;
   float BannerY() const { return _bannerContent->AnchoredPosition().y; }
+  bool IsAtTop() const;
   bool CheckMinMax() const;
   void TakeOverDrag();
   void ComeBaneer();

@@ -57,11 +57,11 @@ void UIScrollSnapLinker::UpdateScrollRect(Vec2 position) {
 
 void UIScrollSnapLinker::Follow(float y) {
   const bool isPulled = _options.IsTop ? y > 1 : y < 0;
-  if (isPulled) SetPosition(_currentValue);
+  if (isPulled) SetScrollSnapPosition(_currentValue);
   CheckPage();
   if (y < 0 || y > 1) return;
-  if (IsOpened()) return SetPosition(y);
-  SetPosition(_options.IsTop ? std::min(y, kMiddle) : std::max(y, kMiddle));
+  if (IsOpened()) return SetScrollSnapPosition(y);
+  SetScrollSnapPosition(_options.IsTop ? std::min(y, kMiddle) : std::max(y, kMiddle));
 }
 
 void UIScrollSnapLinker::CheckPage() {
@@ -88,7 +88,7 @@ void UIScrollSnapLinker::ChangePage(int page, bool setCurrentPage, bool force) {
   if (force || page != _scrollSnap->CurrentPage()) _scrollSnap->ChangePage(page);
 }
 
-void UIScrollSnapLinker::SetPosition(float position) {
+void UIScrollSnapLinker::SetScrollSnapPosition(float position) {
   _scrollSnap->SetVerticalNormalizedPosition(Clamp01(position));
   _scrollSnap->StopGlide();
 }

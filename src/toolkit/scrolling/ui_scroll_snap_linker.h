@@ -42,7 +42,7 @@ class UIScrollSnapLinker : public Component, public IDragHandler {
   void Follow(float y);
   void CheckPage();
   void ChangePage(int page, bool setCurrentPage, bool force);
-  void SetPosition(float position);
+  void SetScrollSnapPosition(float position);
   bool IsOpened() const { return _scrollSnap->CurrentPage() == _options.OpenedPage; }
 
   void OnPageSelect(int page);
