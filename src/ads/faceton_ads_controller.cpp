@@ -1,6 +1,7 @@
 #include "ads/faceton_ads_controller.h"
 
 #include "ads/mediation/kavento_mediator_platform.h"
+#include "coloring/tutorial/tutorial_manager.h"
 #include "platform/max_sdk.h"
 #include "shell/config/game_config.h"
 #include "shell/debug/debug_mode_manager.h"
@@ -14,8 +15,6 @@ namespace {
 constexpr int kDefaultInterstitialInterval = 45;
 constexpr int kDefaultStartDelay = 45;
 constexpr double kClosedSignalDelay = 0.5;
-
-bool IsTutorialActive() { return RuntimeGameConfig::ViewMode == GameEnums::ImageListMode::Tutorial; }
 
 }  // namespace
 
@@ -54,7 +53,7 @@ Routine FacetonAdsController::CoAnnounceInterstitialClosed() {
 
 void FacetonAdsController::UpdateBanner() {
   if (!IsInited() || !IsAdsRequested()) return;
-  const bool show = IsBannerWanted() && !IsTutorialActive();
+  const bool show = IsBannerWanted() && !TutorialManager::Activate();
   _signalBus.Fire(AdsBannerViewSignal{.Show = show, .Really = IsBannerVisible()});
   SetBannerVisible(show);
 }

@@ -11,22 +11,22 @@ struct AttributionKeys {
   std::string FacebookAppId;
 };
 
-/// An empty `SdkKey` means that no keys are set.
-struct MaxKeys {
-  std::string SdkKey = "local";
-  std::string Banner = "local-banner";
-  std::string Interstitial = "local-interstitial";
-  std::string Rewarded = "local-rewarded";
+/// An empty `ApplovinSdkKey` means that no keys are set.
+struct ApplovinKeys {
+  std::string ApplovinSdkKey = "local";
+  std::string BannerKey = "local-banner";
+  std::string InterstitialKey = "local-interstitial";
+  std::string RewardedKey = "local-rewarded";
   std::vector<std::string> TestDevices;
-  bool VerboseLogging = false;
-  bool Muted = true;
+  bool EnableVerboseLogging = false;
+  bool IsMuted = true;
 };
 
 /// The interstitial units of Google's static waterfall, by falling price. An empty one is skipped.
-struct WaterfallKeys {
-  std::string High = "local-high";
-  std::string Mid = "local-mid";
-  std::string Low = "local-low";
+struct AdmobStaticKeys {
+  std::string InterHigh = "local-high";
+  std::string InterMid = "local-mid";
+  std::string InterLow = "local-low";
 };
 
 /// The keys and addresses of the outside services, which belong to an installation and not to the code
@@ -36,8 +36,8 @@ struct ServiceSettings {
   std::string BiddingUrl;                   ///< With none, no bids are asked for.
   std::string FacebookPageId;               ///< Of the page that gives away bonus pictures, if there is one.
   AttributionKeys Attribution;
-  MaxKeys Max;
-  WaterfallKeys Waterfall;
+  ApplovinKeys Max;
+  AdmobStaticKeys Waterfall;
 };
 
 }  // namespace Kavento

@@ -206,7 +206,7 @@ TEST_F(AdsTest, WhereConsentAppliesTheStartUpIsTold) {
 }
 
 TEST_F(AdsTest, WithoutMaxKeysConsentIsUnknownAndGoogleStillServes) {
-  settings->Max.SdkKey.clear();
+  settings->Max.ApplovinSdkKey.clear();
   StartAndLoad();
   AdsManager::SetBannerActive(true);
   EXPECT_THAT(TakeLog(Log::Level::Error), Contains(testing::HasSubstr("No AppLovin keys")));

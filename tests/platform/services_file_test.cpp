@@ -22,7 +22,7 @@ TEST_F(ServicesFileTest, RemoteValuesArriveAsTextsOverTheDefaultsOnceFetched) {
   InstallWith(R"({"remote": {"text": "a", "number": 45, "flag": true, "list": [0.5, 2]},
                   "content_servers": ["https://a.example/"], "ads": {"fill": false, "max": {"banner": ""}}})");
   EXPECT_THAT(Inject<ServiceSettings>().ContentServers, ElementsAre("https://a.example/"));
-  EXPECT_EQ(Inject<ServiceSettings>().Max.Banner, "");
+  EXPECT_EQ(Inject<ServiceSettings>().Max.BannerKey, "");
   EXPECT_FALSE(Inject<LocalSettings>().AdFill);
 
   FirebaseRemoteConfig& remote = Inject<FirebaseRemoteConfig>();
@@ -66,8 +66,8 @@ TEST_F(ServicesFileTest, TheDocumentedExampleIsTheDefaults) {
   const ServicesFile file = ServicesFile::Parse(page.substr(start, page.find("```", start) - start));
   const ServicesFile defaults;
   EXPECT_EQ(file.Services.Attribution.AppToken, defaults.Services.Attribution.AppToken);
-  EXPECT_EQ(file.Services.Max.Rewarded, defaults.Services.Max.Rewarded);
-  EXPECT_EQ(file.Services.Waterfall.Low, defaults.Services.Waterfall.Low);
+  EXPECT_EQ(file.Services.Max.RewardedKey, defaults.Services.Max.RewardedKey);
+  EXPECT_EQ(file.Services.Waterfall.InterLow, defaults.Services.Waterfall.InterLow);
   EXPECT_EQ(file.Local.Consent, defaults.Local.Consent);
 }
 

@@ -40,12 +40,12 @@ void ApplovinPlatform::InitializeInternal() {
   for (const AdType type : kFullScreenAdTypes) HearFullScreenAds(type);
 
   _sdk->SetDoNotSell(false);
-  _sdk->SetVerboseLogging(_keys.VerboseLogging);
-  _sdk->SetSdkKey(_keys.SdkKey);
+  _sdk->SetVerboseLogging(_keys.EnableVerboseLogging);
+  _sdk->SetSdkKey(_keys.ApplovinSdkKey);
   _sdk->SetUserId(Inject<DeviceInfo>().UniqueIdentifier());
   _sdk->SetTestDeviceAdvertisingIdentifiers(_keys.TestDevices);
   _sdk->InitializeSdk();
-  _sdk->SetMuted(_keys.Muted);
+  _sdk->SetMuted(_keys.IsMuted);
 }
 
 void ApplovinPlatform::HearBanner() {
@@ -93,7 +93,7 @@ MaxFullScreenAds& ApplovinPlatform::Ads(AdType type) const {
 }
 
 const std::string& ApplovinPlatform::AdUnitId(AdType type) const {
-  return type == AdType::Rewarded ? _keys.Rewarded : _keys.Interstitial;
+  return type == AdType::Rewarded ? _keys.RewardedKey : _keys.InterstitialKey;
 }
 
 // Once, and not before it is first shown: from then on the SDK refreshes it by itself.
@@ -101,7 +101,7 @@ void ApplovinPlatform::CreateBannerIfWanted() {
   if (_isBannerCreated || _isBannerHidden || !HasBanner()) return;
   if (!_adsController || !_adsController->IsInited() || !_adsController->IsBannerEnabled()) return;
   _isBannerCreated = true;
-  _sdk->Banner().Create(_keys.Banner);
+  _sdk->Banner().Create(_keys.BannerKey);
 }
 
 void ApplovinPlatform::OnSdkBannerLoaded(const MaxAdInfo& record) {

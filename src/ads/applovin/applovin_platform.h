@@ -35,13 +35,13 @@ class ApplovinPlatform : public AbstractBaseAdPlatform {
   void OnSdkBannerLoaded(const MaxAdInfo& record);
   void CreateBannerIfWanted();
 
-  bool HasKeys() const { return !_keys.SdkKey.empty(); }
-  bool HasBanner() const { return HasKeys() && !_keys.Banner.empty() && _keys.Banner != "null"; }
+  bool HasKeys() const { return !_keys.ApplovinSdkKey.empty(); }
+  bool HasBanner() const { return HasKeys() && !_keys.BannerKey.empty() && _keys.BannerKey != "null"; }
   MaxFullScreenAds& Ads(AdType type) const;
   const std::string& AdUnitId(AdType type) const;
 
   Injected<MaxSdk> _sdk;
-  MaxKeys _keys{.SdkKey = {}};
+  ApplovinKeys _keys{.ApplovinSdkKey = {}};
   PerAdType<AdInfo> _loaded;
   bool _isBannerHidden = true;
   bool _isBannerCreated = false;

@@ -23,8 +23,8 @@ AdConfig Tier(int id, std::string adUnitId, std::string name) {
 
 // Google's SDK is started by the sibling that loads by bid.
 void AdmobStaticPlatform::InitializeInternal() {
-  const WaterfallKeys& keys = Inject<ServiceSettings>().Waterfall;
-  _tiers = {Tier(0, keys.High, kHighTier), Tier(1, keys.Mid, kMidTier), Tier(2, keys.Low, kLowTier)};
+  const AdmobStaticKeys& keys = Inject<ServiceSettings>().Waterfall;
+  _tiers = {Tier(0, keys.InterHigh, kHighTier), Tier(1, keys.InterMid, kMidTier), Tier(2, keys.InterLow, kLowTier)};
   InitedHandler();
 }
 

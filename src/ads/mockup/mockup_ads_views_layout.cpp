@@ -17,7 +17,7 @@ Node NewAdCanvas(std::string name, int sortingOrder) {
 }
 
 Node AddAdPanel(MockupAdsInterstitial& view, std::string_view title, const std::string& placement) {
-  AddBox(view, "Backdrop", Theme::kInk);
+  AddBox(view, "Backdrop", Theme::kInk).Add<WindowSpan>();
   const Node panel = Theme::DialogPanel(view, "Panel");
   Theme::Label(panel, "Title", Theme::kSection.Center(), title);
   Theme::Label(panel, "Placement", Theme::kCaption.Center(), placement);

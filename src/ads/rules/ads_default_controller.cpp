@@ -100,7 +100,7 @@ void AdsDefaultController::Initialize() {
   AskForAttribution();
   if (IsTimeNoAds()) ArmNoAdsTimer();
 
-  // A platform says only once that it is ready, and a start-up that runs again brings a new controller.
+  // A platform says only once that it is ready, which may have been to an earlier controller.
   if (wasPlatformReady) {
     _platform.HideBanner();
     OnPlatformInited();

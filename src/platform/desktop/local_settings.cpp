@@ -72,18 +72,18 @@ void ReadAds(const Section& ads, ServicesFile& file) {
   file.Local.Consent = ReadConsent(ads);
 
   const Section max = ads.Child("max");
-  max.Read("sdk_key", file.Services.Max.SdkKey);
-  max.Read("banner", file.Services.Max.Banner);
-  max.Read("interstitial", file.Services.Max.Interstitial);
-  max.Read("rewarded", file.Services.Max.Rewarded);
+  max.Read("sdk_key", file.Services.Max.ApplovinSdkKey);
+  max.Read("banner", file.Services.Max.BannerKey);
+  max.Read("interstitial", file.Services.Max.InterstitialKey);
+  max.Read("rewarded", file.Services.Max.RewardedKey);
   max.Read("test_devices", file.Services.Max.TestDevices);
-  max.Read("verbose_logging", file.Services.Max.VerboseLogging);
-  max.Read("muted", file.Services.Max.Muted);
+  max.Read("verbose_logging", file.Services.Max.EnableVerboseLogging);
+  max.Read("muted", file.Services.Max.IsMuted);
 
   const Section waterfall = ads.Child("waterfall");
-  waterfall.Read("high", file.Services.Waterfall.High);
-  waterfall.Read("mid", file.Services.Waterfall.Mid);
-  waterfall.Read("low", file.Services.Waterfall.Low);
+  waterfall.Read("high", file.Services.Waterfall.InterHigh);
+  waterfall.Read("mid", file.Services.Waterfall.InterMid);
+  waterfall.Read("low", file.Services.Waterfall.InterLow);
 }
 
 void ReadAttribution(const Section& attribution, ServicesFile& file) {
