@@ -32,6 +32,9 @@ TEST_F(StartupJourney, AFirstStartWithNoNetworkWaitsForNoTimeOut) {
   Step(2);
   EXPECT_TRUE(player.Sees("UISplashScreen/ProductName"));
   player.Screenshot("cover");
+  SetWindowSize(kTablet);
+  Step();
+  player.Screenshot("cover-tablet");
   WaitForScene(Scenes::ProjectList);
   EXPECT_LT(Time::Now(), 2);
 }

@@ -39,6 +39,15 @@ TEST_F(BackButtonManagerTest, ADoublePressMustComeWithinASecond) {
   EXPECT_THAT(ran, ElementsAre("menu"));
 }
 
+TEST_F(BackButtonManagerTest, AnActionThatIsRemovedBetweenItsPressesNeverRuns) {
+  Add(menu, "menu");
+  Add(dialog, "dialog", 2);
+  player.Back();
+  back->RemoveAllActions(&dialog);
+  player.Back();
+  EXPECT_THAT(ran, ElementsAre("menu"));
+}
+
 TEST_F(BackButtonManagerTest, AnOnScreenButtonClosesWhatLiesAboveItsOwnerFirst) {
   Add(menu, "menu");
   Add(dialog, "dialog");

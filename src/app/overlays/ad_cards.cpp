@@ -24,7 +24,7 @@ void UIAdCard::Update() {
   _close->Owner().SetActive(_stage->CanClose());
 }
 
-void UIAdBanner::Update() {
+void UIAdStrip::Update() {
   const float pixels = AdStage::BannerHeight(DesktopDevice::IsTablet()) * DesktopDevice::Density();
   const Vec2 sizeDelta(0, pixels / Canvas::ScaleFactor());
   if (Transform().SizeDelta() != sizeDelta) Transform().SetSizeDelta(sizeDelta);

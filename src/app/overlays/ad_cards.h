@@ -31,13 +31,13 @@ class UIAdCard : public Component {
 };
 
 /// The strip along the bottom edge, as high as the ad SDK says at any size of the window.
-class UIAdBanner : public Component {
+class UIAdStrip : public Component {
  private:
   void Awake() override { Update(); }
   void Update() override;
 };
 
 UIAdCard& BuildAdCard(Node layer, int tipNumber, bool isRewarded);
-UIAdBanner& BuildAdBanner(Node layer, int tipNumber);
+UIAdStrip& BuildAdStrip(Node layer, int tipNumber);
 
 }  // namespace Kavento::Faceton

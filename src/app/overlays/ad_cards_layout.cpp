@@ -59,6 +59,7 @@ UIAdCard& BuildAdCard(Node layer, int tipNumber, bool isRewarded) {
   const Tip& tip = kTips.at(tipNumber % kTipCount);
   Widget<UIAdCard> card =
       AddNode(layer, "Card").Add<FacetBackdrop>(tip.BackdropFrom, tip.BackdropTo, 220).Mirrored().Add<UIAdCard>();
+  card.Add<WindowSpan>();
   AddBrand(card);
   card->_close = Theme::RoundButton(card, "Close", "x-lg").Right(Theme::kMargin).Top(Theme::kMargin);
 
@@ -84,7 +85,7 @@ UIAdCard& BuildAdCard(Node layer, int tipNumber, bool isRewarded) {
   return *card;
 }
 
-UIAdBanner& BuildAdBanner(Node layer, int tipNumber) {
+UIAdStrip& BuildAdStrip(Node layer, int tipNumber) {
   const Tip& tip = kTips.at(tipNumber % kTipCount);
   const Node strip = AddHitArea(layer, "Strip").Height(0).Bottom().Mirrored();
   Node row = AddBox(strip, "Card", Theme::kAccentTint, 32)
@@ -94,7 +95,7 @@ UIAdBanner& BuildAdBanner(Node layer, int tipNumber) {
   const Node words = AddColumn(row, "Words", {.Along = Align::Center}).Flex();
   Theme::Label(words, "Title", Theme::kBody.With(FontWeight::ExtraBold), TextOf(tip.Title)).Height(50);
   Theme::Label(words, "Text", Theme::kTab, TextOf(tip.Text)).Height(40);
-  return *strip.Add<UIAdBanner>();
+  return *strip.Add<UIAdStrip>();
 }
 
 }  // namespace Kavento::Faceton

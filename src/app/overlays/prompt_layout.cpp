@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 #include "engine/tween/transform_tweens.h"
 #include "platform/desktop/overlay/prompt_queue.h"
+#include "toolkit/overlay/ui_blackout_image.h"
 #include "toolkit/theme/widgets.h"
 
 namespace Kavento::Faceton {
@@ -69,7 +70,7 @@ Widget<Button> AddChoice(Node parent, const Prompt& prompt, size_t index) {
 
 void BuildPrompt(Node layer, PromptQueue& queue) {
   const Prompt& prompt = *queue.Current();
-  AddBox(layer, "Dim", Theme::kDim).Add<Button>()->OnClick.Subscribe(&queue, &PromptQueue::Dismiss);
+  AddDimBackdrop(layer).Add<Button>()->OnClick.Subscribe(&queue, &PromptQueue::Dismiss);
 
   const bool isSheet = prompt.Look == Style::ActionSheet || prompt.Look == Style::ShareSheet;
   const Node panel = isSheet ? AddSheet(layer) : AddDialog(layer);

@@ -66,7 +66,7 @@ void SystemOverlays::ShowAds() {
     CloseLayer(_banner);
   } else if (!_banner) {
     _banner = OpenLayer("AdBanner", kBannerOrder);
-    BuildAdBanner(_banner, _tipsShown++);
+    BuildAdStrip(_banner, _tipsShown++);
   }
 }
 

@@ -85,10 +85,10 @@ OrderedMap<GameEnums::SymbolItems, int> GameConfig::GetDailyRewardBoosters() con
 }
 
 int GameConfig::GetDailyRewardTime() const {
-  static const std::regex kTimeOfDay(R"((\d{1,2})\:(\d{1,2}))");
+  static const std::regex TIME_REG(R"((\d{1,2})\:(\d{1,2}))");
   const std::string text = GetRemoteConfigValue(RemoteKey::daily_reward_time).substr(0, kMaxMatchedLength);
   std::smatch match;
-  if (!std::regex_search(text, match, kTimeOfDay)) return 0;
+  if (!std::regex_search(text, match, TIME_REG)) return 0;
   return std::stoi(match[1]) * kMinutesInHour + std::stoi(match[2]);
 }
 

@@ -14,9 +14,9 @@ void ShowBelow(GameObject& object, std::string_view text) {
 
 }  // namespace
 
-void FPS::OnEnable() { StartRoutine(CoRefreshFps()); }
+void FPS::OnEnable() { StartRoutine(RefreshFps()); }
 
-Routine FPS::CoRefreshFps() {
+Routine FPS::RefreshFps() {
   while (true) {
     co_await Seconds(1);
     ShowBelow(Owner(), fmt::format("FPS: {:.1f}", 1 / Time::UnscaledDelta()));

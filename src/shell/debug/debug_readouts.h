@@ -12,7 +12,7 @@ class FPS : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override { StopAllRoutines(); }
-  Routine CoRefreshFps();
+  Routine RefreshFps();
 };
 
 /// Shows the peak of the memory in use.

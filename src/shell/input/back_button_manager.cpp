@@ -31,6 +31,7 @@ void BackButtonManager::RemoveAction(const Object* obj) {
 }
 
 void BackButtonManager::RemoveAllActions(const Object* obj) {
+  if (_currentAction && _currentAction->Obj == obj->GetLife()) PutWaitingActionBack();
   std::erase_if(_actions, [obj](const ActionModel& action) { return action.Obj == obj->GetLife(); });
 }
 
@@ -66,15 +67,18 @@ BackButtonManager::ActionModel BackButtonManager::PopAction() {
   return top;
 }
 
-void BackButtonManager::PutWaitingActionBack() {
+void BackButtonManager::StopCheckClickCoroutine() {
   _currentCoroutine.Stop();
   _currentCountClicks = 0;
+}
+
+void BackButtonManager::PutWaitingActionBack() {
+  StopCheckClickCoroutine();
   if (_currentAction) _actions.push_back(*std::exchange(_currentAction, std::nullopt));
 }
 
 void BackButtonManager::OnAction() {
-  _currentCoroutine.Stop();
-  _currentCountClicks = 0;
+  StopCheckClickCoroutine();
   const ActionModel action = *std::exchange(_currentAction, std::nullopt);
   if (action.Callback && action.Obj.IsAlive()) action.Callback();
 }

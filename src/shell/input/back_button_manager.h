@@ -43,6 +43,7 @@ class BackButtonManager : public Service, public ITickable {
   };
 
   ActionModel PopAction();
+  void StopCheckClickCoroutine();
   void PutWaitingActionBack();
   void OnAction();
   Routine CheckClickCoroutine();

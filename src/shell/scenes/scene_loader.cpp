@@ -3,6 +3,7 @@
 #include "ads/ads_manager.h"
 #include "engagement/reminders/local_pushes_manager.h"
 #include "engine/core/clock.h"
+#include "engine/core/reply.h"
 #include "engine/scene/scene_manager.h"
 #include "shell/config/game_config.h"
 #include "shell/lifecycle/coroutine_manager.h"
@@ -19,29 +20,34 @@ void SceneLoader::LoadScene(Scenes scene) {
 }
 
 void SceneLoader::LoadViewer(std::string imageKey, bool ads, Handle<RawImage> image, std::string source) {
-  RuntimeGameConfig::StartLoadingImage = Time::Now();
-  CheckAds(ads, Guarded(this, [=, this] {
-             RuntimeGameConfig::StartLoadingImageWithoutAds = Time::Now();
-             _splashScreen->ShowViewer(image, Guarded(this, [=, this] { LoadViewerScene(imageKey, source); }));
-           }));
+  OpenAfterAds(ads, [=, this] {
+    _splashScreen->ShowViewer(image, Guarded(this, [=, this] { LoadViewerScene(imageKey, source); }));
+  });
 }
 
 void SceneLoader::LoadViewer(std::string imageKey, bool ads, std::string source) {
-  RuntimeGameConfig::StartLoadingImage = Time::Now();
-  _splashScreen->Show({});
-  CheckAds(ads, Guarded(this, [=, this] {
-             RuntimeGameConfig::StartLoadingImageWithoutAds = Time::Now();
-             LoadViewerScene(imageKey, source);
-           }));
+  if (!_checkAds) _splashScreen->Show({});
+  OpenAfterAds(ads, [=, this] { LoadViewerScene(imageKey, source); });
 }
 
 bool SceneLoader::IsActive(Scenes scene) const {
   return _scenes->ActiveName() == _gameConfig->Scenes.GetValueOrDefault(scene);
 }
 
-void SceneLoader::CheckAds(bool ads, Action<> callback) {
-  if (!ads || !AdsManager::IsInited()) return callback();
-  AdsManager::ShowInterstitial("StartColoring", [callback](bool) { callback(); }, false);
+// On the scene's host, so that an ad which outlasts a soft restart opens nothing in the new session.
+void SceneLoader::OpenAfterAds(bool ads, Action<> open) {
+  if (!_checkAds) _checkAds = _coroutineManager->StartRoutine(CheckAds(ads, std::move(open)));
+}
+
+Routine SceneLoader::CheckAds(bool ads, Action<> callback) {
+  RuntimeGameConfig::StartLoadingImage = Time::Now();
+  if (ads && AdsManager::IsInited()) {
+    Reply<bool> closed;
+    AdsManager::ShowInterstitial(AdPlacements::kStartColoring, closed.Callback());
+    co_await closed;
+  }
+  RuntimeGameConfig::StartLoadingImageWithoutAds = Time::Now();
+  callback();
 }
 
 void SceneLoader::LoadViewerScene(const std::string& imageKey, const std::string& source) {

@@ -12,6 +12,7 @@ class SceneManager;
 
 namespace Kavento::Faceton {
 
+class CoroutineManager;
 class GameConfig;
 class GlobalCoroutineManager;
 class UISplashScreen;
@@ -40,14 +41,18 @@ class SceneLoader : public Service, public IInitializable {
 
  private:
   bool IsActive(GameEnums::Scenes scene) const;
-  static void CheckAds(bool ads, Action<> callback);
+  void OpenAfterAds(bool ads, Action<> open);
+  Routine CheckAds(bool ads, Action<> callback);
   void LoadViewerScene(const std::string& imageKey, const std::string& source);
   Routine LoadAsyncScene(GameEnums::Scenes scene);
 
   Injected<SceneManager> _scenes;
   Injected<GameConfig> _gameConfig;
   Injected<UISplashScreen> _splashScreen;
+  Injected<CoroutineManager> _coroutineManager;
   Injected<GlobalCoroutineManager> _globalCoroutineManager;
+  /// While a picture waits for its interstitial, no other is opened.
+  RoutineHandle _checkAds;
 };
 
 }  // namespace Kavento::Faceton

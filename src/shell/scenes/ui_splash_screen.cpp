@@ -3,7 +3,7 @@
 #include "ads/ads_manager.h"
 #include "engine/input/input.h"
 #include "engine/render/texture.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/runtime.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "shell/lifecycle/app_lifecycle_manager.h"
@@ -37,12 +37,14 @@ void UISplashScreen::Initialize() {
   SelectScreen(_initializeSplashScreen);
   _viewerSplashScreen.BackButton->OnClick.Subscribe(this, &UISplashScreen::OnBackClick);
   _appLifecycleManager->OnSceneLoadedSignal.Subscribe(this, &UISplashScreen::OnSceneLoaded);
+  Runtime::Current().On(FramePhase::Input).Subscribe(this, &UISplashScreen::ReadBackKey);
 }
 
 bool UISplashScreen::IsVisible() const { return Owner().ActiveSelf(); }
 
 void UISplashScreen::Show(const CoverOptions& options) {
   if (IsVisible() && !options.Force) return;
+  _opening.Stop();
   _canHide = false;
   _autoHide = options.AutoHide;
   if (options.SetDefaultViewer) SelectScreen(_defaultSplashScreen);
@@ -89,8 +91,9 @@ void UISplashScreen::Hide(Action<> callback, bool force) {
   }));
 }
 
-void UISplashScreen::Update() {
-  if (_opening && _input->BackPressed()) OnBackClick();
+// Ahead of the screens under the cover, which must not act on the same press.
+void UISplashScreen::ReadBackKey() {
+  if (_opening && _input->TakeBackPress()) OnBackClick();
 }
 
 void UISplashScreen::SelectScreen(const Screen& screen) {

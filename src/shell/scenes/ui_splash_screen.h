@@ -42,7 +42,7 @@ class UISplashScreen : public Component, public IInitializable {
 
   bool IsVisible() const;
 
-  /// Also hides the ad banner. A hide that is under way runs on.
+  /// Also hides the ad banner. A hide that is under way runs on; a fade into a picture is given up.
   void Show(const CoverOptions& options);
   /// Fades the viewer-loading screen in over the tile that shows `image`, then calls back. It does not call back when
   /// the cover is up already, or when the player turns back meanwhile.
@@ -75,7 +75,7 @@ class UISplashScreen : public Component, public IInitializable {
   static ViewerScreen BuildViewerScreen(GameObject& cover);
 
   void Awake() override { Hide(false); }
-  void Update() override;
+  void ReadBackKey();
 
   void SelectScreen(const Screen& screen);
   void OnSceneLoaded();

@@ -19,9 +19,10 @@ Handle<IUITweener> AddLoadingBar(Node parent, float y) {
                                                   UITweenOptions{.Time = 1.4f, .SpeedCurve = swing, .Loop = true});
 }
 
-/// Wider than the canvas, which leaves margins in a wide window.
 Widget<Image> AddBackdrop(Node screen, const Brush& brush) {
-  return AddBox(screen, "Backdrop", brush).Sides(-4 * Canvas::kReferenceSize.x);
+  const Widget<Image> backdrop = AddBox(screen, "Backdrop", brush);
+  backdrop.Add<WindowSpan>();
+  return backdrop;
 }
 
 }  // namespace

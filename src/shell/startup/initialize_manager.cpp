@@ -59,8 +59,13 @@ void InitializeManager::OnOpenMyWorksFromNotification() {
 Routine InitializeManager::CoCheckIDFA() {
   // The session id comes from another start hook of this scene.
   if (AnalyticsManager::SessionID.empty()) co_await NextFrame();
+  co_await Initialization();
+}
+
+Routine InitializeManager::Initialization() {
   if (RuntimeGameConfig::IsStartNewSession) {
-    co_await CoNewSession();
+    LoadDataFromServer();
+    co_await CoCheckNextScene();
   } else {
     PrepareDevice();
     co_await CoInitialization();
@@ -91,8 +96,7 @@ Routine InitializeManager::CoInitialization() {
   StatusBarWrapper::SetActive(true, StatusBarTheme::Black);
 }
 
-Routine InitializeManager::CoNewSession() {
-  LoadDataFromServer();
+Routine InitializeManager::CoCheckNextScene() {
   co_await WaitUntil([this] { return _readConfigsFinished; });
   co_await RemoteConfigResult();
   _runtimeGameConfig->ImageLibrary().RemoteConfigLoaded();
@@ -129,6 +133,7 @@ Routine InitializeManager::CoSettleConsent() {
 }
 
 void InitializeManager::CheckOpenByPush() {
+  if (std::exchange(_isLaunchLinkChecked, true)) return;
   const auto link = DeepLinksManager::DeepLinkData::Parse(Inject<AppLinks>().LaunchLink());
   const auto type = link.Parameters.find("type");
   if (link.Host != "notification" || type == link.Parameters.end()) return;

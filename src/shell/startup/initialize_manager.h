@@ -27,9 +27,10 @@ class InitializeManager : public Service, public IInitializable {
   void OnOpenMyWorksFromNotification();
 
   Routine CoCheckIDFA();
+  Routine Initialization();
   void PrepareDevice() const;
   Routine CoInitialization();
-  Routine CoNewSession();
+  Routine CoCheckNextScene();
 
   void StartAdsOnce() const;
   Routine CoLoadStoredState();
@@ -41,8 +42,10 @@ class InitializeManager : public Service, public IInitializable {
   void AdoptConfigOfNewVersion() const;
   void ActivateAds() const;
 
+  /// The start-up runs again when the connection returns; these three steps do not.
   static inline bool _isInitializedAnrCatcher = false;
   static inline bool _areAdsStarted = false;
+  static inline bool _isLaunchLinkChecked = false;
 
   Injected<SceneLoader> _sceneLoader;
   Injected<RuntimeGameConfig> _runtimeGameConfig;

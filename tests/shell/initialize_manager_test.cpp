@@ -1,0 +1,79 @@
+#include "ads/ads_manager.h"
+#include "services/analytics/analytics_manager.h"
+#include "shell/config/game_config.h"
+#include "shell/scenes/scene_loader.h"
+#include "support/game/game_test.h"
+
+namespace Kavento::Faceton {
+namespace {
+
+using GameEnums::RemoteConfigs;
+using GameEnums::Scenes;
+
+struct LaunchCase {
+  const char* Name;
+  const char* Link;
+  /// Of the notification that counts as opened.
+  std::vector<std::string> Ids;
+};
+
+class LaunchLinkTest : public GameTest, public testing::WithParamInterface<LaunchCase> {};
+
+TEST_P(LaunchLinkTest, OnlyANumberedNotificationCountsAndOnlyOnce) {
+  Services().BindInstance<AppLinks>(std::make_shared<DesktopSession>(false, GetParam().Link));
+  LaunchToMainScene();
+  EXPECT_EQ(AnalyticsManager::SessionOpenByPush, !GetParam().Ids.empty());
+
+  SceneLoader::Instance->LoadScene(Scenes::Initialize);
+  WaitForScene(Scenes::Initialize);
+  WaitForScene(Scenes::ProjectList);
+  player.Wait(2);
+  std::vector<std::string> ids;
+  for (const Json& event : ReadAnalytics()) {
+    if (event["event"].AsString() == "app_open_notification") ids.push_back(event["parameters"]["id"].Text());
+  }
+  EXPECT_EQ(ids, GetParam().Ids);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LaunchLinkTest,
+                         testing::Values(LaunchCase{"Numbered", "facetonart://notification?type=12", {"12"}},
+                                         LaunchCase{"TooLarge", "facetonart://notification?type=4294967308", {}},
+                                         LaunchCase{"NoType", "facetonart://notification?id=12", {}},
+                                         LaunchCase{"OtherHost", "facetonart://Notification?type=12", {}}),
+                         [](const auto& test) { return test.param.Name; });
+
+using InitializeManagerTest = GameTest;
+
+TEST_F(InitializeManagerTest, AFreshRemoteValueBeatsTheStoredOne) {
+  InEarlierRun([&] {
+    localSettings->Consent = ConsentDialogState::Applies;
+    SetRemote(RemoteConfigs::inter_time_delay, "77");
+    LaunchToMainScene();
+  });
+  clock.Advance(TimeSpan::FromDays(1).TotalSeconds());
+  SetRemote(RemoteConfigs::inter_time_delay, "88");
+  LaunchToMainScene();
+  EXPECT_EQ(AdsManager::GetPlacementDelay(AdPlacements::kEndColoring), 88);
+}
+
+TEST_F(InitializeManagerTest, ALateRemoteResultIsNotWaitedForButStillPacesTheAds) {
+  SetRemote(RemoteConfigs::inter_time_delay, "77");
+  script->Always(SdkCall::RemoteFetch, SdkAnswer::Late(6));
+  LaunchToMainScene();
+  EXPECT_NE(AdsManager::GetPlacementDelay(AdPlacements::kEndColoring), 77);
+  player.Wait(3);
+  EXPECT_EQ(AdsManager::GetPlacementDelay(AdPlacements::kEndColoring), 77);
+}
+
+TEST_F(InitializeManagerTest, ASecondStartUpKeepsTheAdController) {
+  LaunchToMainScene();
+  const Handle<AdsDefaultController> controller = AdsManager::GetController<AdsDefaultController>();
+  SceneLoader::Instance->LoadScene(Scenes::Initialize);
+  WaitForScene(Scenes::Initialize);
+  WaitForScene(Scenes::ProjectList);
+  EXPECT_TRUE(controller);
+  EXPECT_TRUE(AdsManager::IsInterEnabled());
+}
+
+}  // namespace
+}  // namespace Kavento::Faceton
