@@ -1,6 +1,9 @@
 #include "app/scenes/scenes.h"
+#include "coloring_ui/menu/ui_viewer_menu.h"
 #include "coloring_ui/menu/viewer_interface.h"
+#include "coloring_ui/music/ui_music_menu.h"
 #include "engine/core/container.h"
+#include "engine/ui/selectable.h"
 #include "shell/installers/installers.h"
 
 namespace Kavento::Faceton {
@@ -9,6 +12,7 @@ void BuildViewerScene(Container& container) {
   ViewerInstaller(container);
   ImageListInstaller(container);
   BuildViewerInterface(container);
+  container.BindInstance(UIMusicMenu::Build(Inject<UIViewerMenu>().MusicButton().Owner()));
 }
 
 }  // namespace Kavento::Faceton

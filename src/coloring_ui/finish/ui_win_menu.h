@@ -45,6 +45,8 @@ class UIWinMenu : public Component, public IInitializable {
 
   void Initialize() override;
   void Open(const ShowWinMenuSignal& signal);
+  /// While it arrives and during a replay, the buttons that lead away are deaf.
+  bool IsBlocked() const { return _backBlock; }
 
  private:
   void Awake() override;
@@ -112,7 +114,6 @@ class UIWinMenu : public Component, public IInitializable {
   /// Owns this screen's entry on the back key's stack.
   Object _backObject;
   GameEnums::SharingMenuStatus _currentStatus{};
-  /// The buttons that lead away are deaf, as is the replay.
   bool _backBlock = false;
   bool _canShowBanner = false;
   Tween _motion;

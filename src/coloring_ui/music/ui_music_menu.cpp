@@ -61,13 +61,12 @@ void UIMusicMenu::OnListClosed() {
 }
 
 void UIMusicMenu::CheckNewUnlockedMusics() {
-  if (!_unlockedCountText) return;
   _unlockedCountText->SetText(std::to_string(RuntimeGameConfig::NewUnlockedMusics));
   _unlockedCountText->Owner().Parent()->SetActive(RuntimeGameConfig::NewUnlockedMusics > 0);
 }
 
 void UIMusicMenu::ShowWhetherChosen() {
-  if (_chosenRing) TweenFade(*_chosenRing, RuntimeGameConfig::MusicItemKey.empty() ? 0 : 1, Theme::kFadeTime);
+  TweenFade(*_chosenRing, RuntimeGameConfig::MusicItemKey.empty() ? 0 : 1, Theme::kFadeTime);
 }
 
 void UIMusicMenu::ResumeChosenTrack(const PlayViewerTweenSignal& signal) {

@@ -28,9 +28,8 @@ struct UnlockMusicSignal;
 /// starts the chosen one again in each picture. The colouring scene's container answers with it.
 class UIMusicMenu : public Component, public IInitializable {
  public:
-  static UIMusicMenu& Build();
-  /// Gives the button that opens the list its two marks: the count of new tracks, and a ring while one is chosen.
-  void AddMarksTo(GameObject& button);
+  /// The button that opens the list gets two marks: the count of new tracks, and a ring while one is chosen.
+  static UIMusicMenu& Build(GameObject& button);
 
   void Initialize() override;
 
@@ -40,6 +39,7 @@ class UIMusicMenu : public Component, public IInitializable {
   bool HasClose() const;
 
  private:
+  void AddMarksTo(GameObject& button);
   void BuildList();
   void BuildCard();
 
@@ -72,7 +72,7 @@ class UIMusicMenu : public Component, public IInitializable {
   /// Goes on with the finished picture once the card has gone.
   Action<> _unlockCallback;
 
-  /// These two are on the button, if there is one. The count's parent is its badge.
+  /// These two are on the button. The count's parent is its badge.
   Handle<Text> _unlockedCountText;
   Handle<Graphic> _chosenRing;
 };

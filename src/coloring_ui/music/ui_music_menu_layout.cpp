@@ -20,8 +20,9 @@ float ListHeight(size_t trackCount) {
 
 }  // namespace
 
-UIMusicMenu& UIMusicMenu::Build() {
+UIMusicMenu& UIMusicMenu::Build(GameObject& button) {
   UIMusicMenu& menu = GameObject::Create("Music").AddComponent<UIMusicMenu>();
+  menu.AddMarksTo(button);
   menu.BuildList();
   menu.BuildCard();
   return menu;
