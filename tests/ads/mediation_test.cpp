@@ -52,6 +52,32 @@ TEST_F(Mediation, TheWaterfallKeepsTheTierThatLoadsFirstUnderItsOwnName) {
   EXPECT_THAT(paidUnits, ElementsAre("local-mid"));
 }
 
+/// An SDK whose ads play at once and say nothing about themselves.
+class NamelessGoogleAds : public LocalGoogleAds {
+  struct Ad : GoogleAd {
+    bool CanShowAd() const override { return true; }
+    void Destroy() override {}
+    std::optional<GoogleResponseInfo> GetResponseInfo() const override { return std::nullopt; }
+    void Show(Action<>) override {
+      OnOpened.Raise();
+      OnPaid.Raise({});
+      OnClosed.Raise();
+    }
+  };
+
+  void Load(GoogleAdFormat, const std::string&, LoadCallback callback) override {
+    callback(std::make_shared<Ad>(), {});
+  }
+};
+
+TEST_F(Mediation, AnAdWithoutARecordPlaysAndIsNotCounted) {
+  Services().Bind<GoogleMobileAds, NamelessGoogleAds>();
+  script->Always(SdkCall::MaxLoad, SdkAnswer::Failure());
+  StartAndLoad();
+  EXPECT_TRUE(PlayInterstitial());
+  EXPECT_THAT(paidUnits, testing::IsEmpty());
+}
+
 TEST_F(Mediation, TheMultiplierIsTheWaterfallsShareOfTheShows) {
   constexpr int kShows = 100;
   StartAndLoad();

@@ -1,8 +1,6 @@
 #include "ads/ads_manager.h"
 #include "ads/banner/ui_ads_banner.h"
-#include "shell/scenes/ui_splash_screen.h"
-#include "support/game/game_test.h"
-#include "toolkit/theme/widgets.h"
+#include "support/game/menu_steps.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -34,26 +32,16 @@ TEST_F(AdsJourney, AnInterstitialWaitsForItsTimeAndAVideoEarnsItsReward) {
 }
 
 TEST_F(AdsJourney, TheBannerFitsItsPlaceholderInAnyWindow) {
-  constexpr int kAboveTheScreens = 500;
-  LaunchToMainScene();
-  Inject<UISplashScreen>().Hide(true);
+  LaunchToLibrary(*this);
+  const GameObject& banner = player.WaitFor("AdBanner/Strip");
+  const UIAdsBanner& placeholder = *World::Current().FindAll<UIAdsBanner>().at(0);
 
   for (const IVec2& window : {kPhone, kTablet}) {
     SetWindowSize(window);
-    player.Wait(1);
-    const Node canvas = NewCanvas("Sample", kAboveTheScreens);
-    const Node column = Theme::Page(canvas, "Page").Column({.Spacing = Theme::kMargin});
-    AddSpacer(column);
-    Theme::PrimaryButton(column, "Control", "The lowest control").Width(Theme::kDialogWidth);
-    const UIAdsBanner& placeholder = BuildAdsBanner(column, {.Background = Theme::kCard});
-    AdsManager::SetBannerActive(true);
-
-    const GameObject& banner = player.WaitFor("AdBanner/Strip");
     player.Settle();
     player.Screenshot(window == kPhone ? "ads-banner" : "ads-banner-tablet");
     const float margin = placeholder.Transform().WorldRect().max.y - banner.Transform().WorldRect().max.y;
     EXPECT_THAT(margin, testing::AllOf(testing::Gt(0), testing::Lt(8)));
-    canvas.Owner().Destroy();
   }
 }
 

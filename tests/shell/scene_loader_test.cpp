@@ -5,15 +5,12 @@
 #include "shell/input/back_button_manager.h"
 #include "shell/scenes/ui_splash_screen.h"
 #include "state/runtime_game_config.h"
-#include "support/game/game_test.h"
+#include "support/game/menu_steps.h"
 
 namespace Kavento::Faceton {
 namespace {
 
 using GameEnums::Scenes;
-
-constexpr char kFox[] = "1767225601000";
-constexpr char kBalloon[] = "1767225602000";
 
 /// An uncovered main menu with an interstitial ready. The scenes are empty: this is about the way between them.
 class SceneLoaderTest : public GameTest {
@@ -35,14 +32,14 @@ class SceneLoaderTest : public GameTest {
 };
 
 TEST_F(SceneLoaderTest, APictureOpensAfterItsInterstitialAndNoOtherMeanwhile) {
-  loader->LoadViewer(kFox, true, nullptr, "Animals");
-  loader->LoadViewer(kBalloon, true, nullptr, "Things");
+  loader->LoadViewer(kFoxPicture, true, nullptr, "Animals");
+  loader->LoadViewer(kBalloonPicture, true, nullptr, "Things");
   player.WaitFor("AdCard/Continue");
   EXPECT_TRUE(IsInScene(Scenes::ProjectList));
 
   player.Tap("AdCard/Continue");
   WaitForScene(Scenes::Viewer);
-  EXPECT_EQ(RuntimeGameConfig::ImageItemKey, kFox);
+  EXPECT_EQ(RuntimeGameConfig::ImageItemKey, kFoxPicture);
   EXPECT_EQ(RuntimeGameConfig::ViewerSource, "Animals");
   EXPECT_TRUE(cover->IsVisible());
 
@@ -54,7 +51,7 @@ TEST_F(SceneLoaderTest, APictureOpensAfterItsInterstitialAndNoOtherMeanwhile) {
 TEST_F(SceneLoaderTest, TheBackKeyDuringTheFadeCancelsTheOpeningAndReachesNoScreen) {
   bool wasHeard = false;
   Inject<BackButtonManager>().AddAction([&] { wasHeard = true; }, Object::Process());
-  loader->LoadViewer(kFox, false, nullptr, "Animals");
+  loader->LoadViewer(kFoxPicture, false, nullptr, "Animals");
   Step(2);
   player.Back();
   player.Wait(1);
@@ -64,7 +61,7 @@ TEST_F(SceneLoaderTest, TheBackKeyDuringTheFadeCancelsTheOpeningAndReachesNoScre
 }
 
 TEST_F(SceneLoaderTest, AnInterstitialThatOutlastsTheSessionOpensNothing) {
-  loader->LoadViewer(kFox, true, "WinScreen");
+  loader->LoadViewer(kFoxPicture, true, "WinScreen");
   player.WaitFor("AdCard/Continue");
   player.Minimize();
   clock.Advance(TimeSpan::FromDays(1).TotalSeconds());
@@ -75,7 +72,7 @@ TEST_F(SceneLoaderTest, AnInterstitialThatOutlastsTheSessionOpensNothing) {
 }
 
 TEST_F(SceneLoaderTest, ThePictureIsCoveredWhileThePlayerIsAway) {
-  loader->LoadViewer(kFox, false, "WinScreen");
+  loader->LoadViewer(kFoxPicture, false, "WinScreen");
   WaitForScene(Scenes::Viewer);
   cover->Hide(false);
   AdsManager::SetBannerActive(true);

@@ -9,6 +9,8 @@
 #include "toolkit/scrolling/ui_scroll_snap_linker.h"
 #include "toolkit/scrolling/vertical_scroll_rect_paginator.h"
 #include "toolkit/theme/widgets.h"
+#include "toolkit/tweens/ui_tween_linker.h"
+#include "toolkit/tweens/ui_tweeners.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -214,6 +216,27 @@ TEST_F(ScrollingTest, TheWheelMovesTheBannerAwayAndBringsItBackOnlyAtTheTop) {
     player.Wait(1);
     EXPECT_EQ(manager->BannerCurrPage(), page) << notches;
   }
+}
+
+TEST_F(ScrollingTest, LinkedTweensFollowTheListOrOneOfItsItems) {
+  const Widget<ScrollRect> list = AddList(kVertical);
+  const auto addFade = [&](Widget<CanvasGroup> group) -> Handle<IUITweener> {
+    return group.Add<UICanvasAlphaTween>(*group, 0, UITweenOptions{.SpeedCurve = Ease::Linear});
+  };
+  const auto byList = AddNode(screen, "ByList").Add<CanvasGroup>();
+  const auto byItem = AddNode(screen, "ByItem").Add<CanvasGroup>();
+  const auto listLinker = byList.Add<UITweenLinkerSimple>(*list, addFade(byList));
+  const auto itemLinker = byItem.Add<UITweenLinker>(*list, addFade(byItem));
+  Step(3);
+  listLinker->Initialize();
+  itemLinker->Koef = 1 / Canvas::ScaleFactor();
+  itemLinker->Initialize(items[0]);
+
+  const float travel = list->Content->Size().y - list->Viewport().Size().y;
+  list->SetVerticalNormalizedPosition(1 - 50 / travel);
+  Step();
+  EXPECT_NEAR(byList->Alpha(), 1 - 50 / travel, 1e-4);
+  EXPECT_NEAR(byItem->Alpha(), 0.75, 1e-3) << "the item has moved a quarter of its height";
 }
 
 TEST_F(ScrollingTest, PullingAListPastItsTopOpensTheLinkedView) {

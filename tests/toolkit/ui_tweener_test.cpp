@@ -49,6 +49,15 @@ TEST_F(UITweenerTest, TakesItsFirstStepAtOnceAndCallsBackOnce) {
   EXPECT_FALSE(fade.Active());
 }
 
+TEST_F(UITweenerTest, ALoopWaitsItsDelayAtEveryRestartThoughABackwardRunSkipsTheFirst) {
+  UICanvasAlphaTween& fade = NewFade({.Delay = 0.4f, .ReverseIgnoreDelay = true, .Loop = true});
+  fade.SetToFinishValue();
+  fade.Play(false, nullptr, count);
+  EXPECT_THAT(Watch(8), ElementsAre(0.75, 0.5, 0.25, 0, 0, 0, 0, 0.5, 0.25));
+  EXPECT_TRUE(fade.Active());
+  EXPECT_EQ(calls, 0);
+}
+
 TEST_F(UITweenerTest, ANewRunResumesFromThePresentValueAndDropsTheOldCallback) {
   UICanvasAlphaTween& fade = NewFade({.Delay = 0.5f, .ReverseIgnoreDelay = true});
   fade.Play(true, nullptr, count);

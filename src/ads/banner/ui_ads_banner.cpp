@@ -2,6 +2,7 @@
 
 #include "ads/ads_manager.h"
 #include "engine/core/signal_bus.h"
+#include "engine/render/display.h"
 #include "engine/ui/image.h"
 #include "platform/max_sdk.h"
 #include "services/screen/display_info.h"
@@ -32,11 +33,18 @@ Routine UIAdsBanner::CoRecalculate() {
 }
 
 void UIAdsBanner::Recalculate() {
-  if (!IsActiveAndEnabled()) return;
-  const float height = ReservedHeight();
+  if (IsActiveAndEnabled()) Resize(ReservedHeight(), ReservedHeight());
+}
+
+void UIAdsBanner::Update() {
+  if (_window && *_window != Display::Size()) Resize(ReservedHeight(), ReservedHeight() - Transform().Size().y);
+}
+
+void UIAdsBanner::Resize(float height, float growth) {
+  _window = Display::Size();
   Node(*this).Height(height).Bottom();
   if (LayoutElement* const element = _addHeightLayoutElement) {
-    element->SetPreferredHeight(element->PreferredHeight().value_or(0) + height);
+    element->SetPreferredHeight(element->PreferredHeight().value_or(0) + growth);
   }
 }
 

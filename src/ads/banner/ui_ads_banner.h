@@ -22,7 +22,8 @@ struct AdsBannerOptions {
 };
 
 /// An empty strip that keeps a screen's controls clear of the banner, which the ad SDK draws over the bottom of the
-/// window. It measures itself again at the end of its first frame, and takes no room when banners are off.
+/// window. It measures itself again at the end of its first frame and when the window is resized, and takes no room
+/// when banners are off.
 class UIAdsBanner : public Component {
  public:
   /// The strip's height in canvas units, for what cannot be laid out around it. 0 when banners are off.
@@ -35,7 +36,9 @@ class UIAdsBanner : public Component {
 
   void Awake() override;
   void Start() override { StartRoutine(CoRecalculate()); }
+  void Update() override;
   Routine CoRecalculate();
+  void Resize(float height, float growth);
   void OnBannerView(const AdsBannerViewSignal& signal);
   void HideBackground();
 
@@ -43,6 +46,8 @@ class UIAdsBanner : public Component {
   Handle<LayoutElement> _addHeightLayoutElement;
   Handle<Image> _backgroundImage;
   bool _hideImageIfPaidBannerView = false;
+  /// The size of the window when it was last measured.
+  std::optional<IVec2> _window;
 };
 
 /// Adds the strip along the parent's bottom edge; in a column, make it the last child.

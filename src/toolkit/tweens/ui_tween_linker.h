@@ -38,7 +38,8 @@ class UITweenLinker : public UITweenLinkerSimple {
   using UITweenLinkerSimple::UITweenLinkerSimple;
 
   void Initialize() override;
-  /// Follows `rect`, which ends the tween by moving its own height divided by Koef; null follows the view.
+  /// Follows `rect`, whose way on the screen, in pixels and times Koef, is measured against its height. Null follows
+  /// the view.
   void Initialize(RectTransform* rect);
   void OnScrollRectValueChange(Vec2 position) override;
 
