@@ -25,9 +25,10 @@ Routine CoLoadProgress(SaveFiles& saves, std::string name, Action<std::shared_pt
   AdvancedMethods::SafeInvoke(callback, loaded.Value);
 }
 
-/// The real times are lost, so they are spread over the last hours to keep an order.
+/// The real times are lost, so they are spread over the last hours to keep an order. They are UTC, as the
+/// cloud merge weighs them against deletions.
 void RestoreCompletions(const ProgressImagesGlobalModel& index, DateMap& completed) {
-  DateTime time = DateTime::Now();
+  DateTime time = DateTime::UtcNow();
   for (const auto& [key, entry] : index.Images) {
     if (!entry->Completed || completed.contains(key)) continue;
     time = time.AddHours(-1);
@@ -86,7 +87,7 @@ Routine RuntimeGameConfig::CoRestoreProgressEntry(std::string key) {
     co_return;
   }
   index[key] = std::make_shared<ProgressEntry>(*loaded.Value);
-  if (loaded.Value->Completed) CompletedImages().try_emplace(key, DateTime::Now());
+  if (loaded.Value->Completed) CompletedImages().try_emplace(key, DateTime::UtcNow());
 }
 
 }  // namespace Kavento::Faceton

@@ -51,6 +51,7 @@ TEST(DeepLinkDataTest, Parses) {
 TEST_F(LinksTest, TheLaunchLinkHandsItsPictureToTheMainMenuAndIsReportedOnce) {
   LaunchWith(fmt::format("facetonart://open?id={}&utm=x&type=mail", kHiddenPicture));
   EXPECT_THAT(handedOver, ElementsAre(kHiddenPicture));
+  EXPECT_TRUE(state->IsUnlockedImage(kHiddenPicture));
 
   const std::vector<Json> events = LinkEvents();
   ASSERT_EQ(events.size(), 1);

@@ -262,10 +262,12 @@ TEST_F(SavesTest, TheIndexFollowsEverySaveAndIsRebuiltFromTheFilesWhenItLags) {
 }
 
 TEST_F(SavesTest, CompletionsLostWithTheUserDataComeBackFromTheIndex) {
+  clock.SetUtcOffset(TimeSpan::FromHours(10));
   state->SaveProgressImage("1", Progress(10, 1));
   state->SaveProgressImage("2", Progress(20, 1));
   RestartAndLoad();
   EXPECT_EQ(state->CompletedImages().at("1").AddHours(-1), state->CompletedImages().at("2"));
+  EXPECT_LT(state->CompletedImages().at("1").Ticks(), DateTime::UtcNow().Ticks()) << "it would undo a deletion";
 }
 
 TEST_F(SavesTest, AKeyThatIsAPathIsNeitherWrittenNorRead) {

@@ -88,10 +88,12 @@ Routine CloudHandler::CoStartUp() {
 
   _syncWrapper->Initialize({.OnSignedIn = Guarded(this, &CloudHandler::GetRecords),
                             .OnRefused = Guarded(this, &CloudHandler::SyncDisable),
-                            .OnFinished = [] { Inject<RuntimeGameConfig>().CheckProgressImagesSaves(); },
+                            .OnFinished = Guarded(this, &CloudHandler::OnFinishJobs),
                             .CheckInternet = _checkInternet,
                             .SwitchOffIfFalse = std::exchange(_switchOffIfFalse, false)});
 }
+
+void CloudHandler::OnFinishJobs() { _runtimeGameConfig->CheckProgressImagesSaves(); }
 
 void CloudHandler::GetRecords() {
   _isPassWanted = true;
@@ -107,7 +109,7 @@ Routine CloudHandler::CoPass() {
   _syncWrapper->GetAllRecords(listed.Callback());
   const std::optional<CloudListing> items = co_await listed;
   if (!items || !_isSyncEnable) co_return;
-  if (AwaitsCloudSettings()) co_await CoReadSettings(*items);
+  if (AwaitsCloudSettings()) co_await ReadSettings(*items);
 
   bool isMerged = false;
   bool isCopyUnseen = false;
@@ -128,7 +130,7 @@ Reply<std::optional<CloudRecord>> CloudHandler::Read(const std::string& name) {
   return record;
 }
 
-Routine CloudHandler::CoReadSettings(CloudListing items) {
+Routine CloudHandler::ReadSettings(CloudListing items) {
   std::shared_ptr<SettingsModel> settings;
   if (items.contains(CloudRecords::kSettings)) {
     const std::optional<CloudRecord> record = co_await Read(CloudRecords::kSettings);
@@ -186,9 +188,11 @@ void CloudHandler::ShowSaveMyWorksAgainDialog() {
 }
 
 void CloudHandler::ShowOffer(bool again) {
-  _signalBus->Fire(DontLoseYourPicsSignal{again, Guarded(this, [this] { SetSyncEnabled(true); }),
+  _signalBus->Fire(DontLoseYourPicsSignal{again, Guarded(this, &CloudHandler::OnAcceptDialog),
                                           Guarded(this, &CloudHandler::OnDismissDialog)});
 }
+
+void CloudHandler::OnAcceptDialog() { SetSyncEnabled(true); }
 
 void CloudHandler::OnDismissDialog() {
   const bool asksOnceMore = UserPrefsManager::GetInt(Key::cloud_sync_hint) == kNeverAnswered &&

@@ -54,17 +54,19 @@ class CloudHandler : public Service, public IInitializable {
 
  private:
   Routine CoStartUp();
+  void OnFinishJobs();
   void GetRecords();
   Routine CoPasses();
   Routine CoPass();
   Reply<std::optional<CloudRecord>> Read(const std::string& name);
-  Routine CoReadSettings(CloudListing items);
+  Routine ReadSettings(CloudListing items);
   /// False for a copy that is empty or damaged.
   bool Merge(const CloudRecord& record, const CloudListing& items);
   Reply<bool> SaveUserData(const CloudListing& items);
   void SetSyncEnabled(bool isEnable);
 
   void ShowOffer(bool again);
+  void OnAcceptDialog();
   void OnDismissDialog();
   int GetCurrentImagesCount() const;
 

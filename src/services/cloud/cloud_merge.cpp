@@ -5,6 +5,7 @@
 #include "engine/core/signal_bus.h"
 #include "shell/signals/image_list_signals.h"
 #include "shell/signals/main_menu_signals.h"
+#include "state/catalogue/image_library.h"
 #include "state/files/file_manager.h"
 #include "state/runtime_game_config.h"
 
@@ -27,17 +28,12 @@ bool IsLatestDeed(const std::string& key, DateTime date, DateTime oppositeDeed, 
          TimestampOf(listing, ProgressRecordName(key)) <= date;
 }
 
-void SetInNewFalse(const std::string& key) {
-  const std::shared_ptr<ImageModel> image = state->Images()->GetImage(key);
-  if (image && std::exchange(image->IsNew, false)) --RuntimeGameConfig::NewImagesCount;
-}
-
 void NoteCompletion(const std::string& key, DateTime date) {
   if (state->CompletedImages().contains(key)) {
     state->CompletedImages()[key] = std::max(state->CompletedImages().at(key), date);
   } else {
     state->CompleteImage(key, date);
-    SetInNewFalse(key);
+    state->ImageLibrary().SetInNewFalse(key);
   }
 }
 
@@ -59,7 +55,7 @@ void MergeAchievements(const AchievementMap& achievements) {
 }
 
 void MergeDeletion(const std::string& key, DateTime date) {
-  if (!state->DeletedImages().contains(key)) SetInNewFalse(key);
+  if (!state->DeletedImages().contains(key)) state->ImageLibrary().SetInNewFalse(key);
   state->DeletedImages()[key] = date;
 }
 
@@ -109,7 +105,7 @@ void OnReadProgress(const std::string& key, const ProgressRecord& record) {
   if (!image) return;
 
   RecordMap<ProgressEntry>& entries = state->ProgressImagesGlobal().Images;
-  if (!entries.contains(key)) SetInNewFalse(key);
+  if (!entries.contains(key)) state->ImageLibrary().SetInNewFalse(key);
   if (!entries.contains(key) || entries.at(key)->Timestamp < record.Timestamp) {
     entries[key] = std::make_shared<ProgressEntry>(record);
     state->SaveProgressImage(key, record);

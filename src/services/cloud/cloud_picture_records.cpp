@@ -13,17 +13,17 @@
 namespace Kavento::Faceton {
 namespace {
 
+using CloudRecords::CanReadFile;
 using CloudRecords::GetImageId;
-using CloudRecords::IsClearlyLater;
 using GameEnums::DevicePower;
 
 bool CheckNotDeletedImage(const std::string& key, DateTime timestamp) {
-  return !IsClearlyLater(CloudMerge::LocalDeletionTime(key), timestamp);
+  return !CloudRecords::CanSaveFile(CloudMerge::LocalDeletionTime(key), timestamp);
 }
 
 bool IsOlderThan(const Path& file, DateTime timestamp) {
   try {
-    return IsClearlyLater(timestamp, Files::LastWriteTime(file));
+    return CanReadFile(Files::LastWriteTime(file), timestamp);
   } catch (const FileError& error) {
     DebugManager::LogException(error);
     return false;
@@ -53,7 +53,7 @@ void CloudPictureRecords::CheckSaveFiles(const CloudListing& items) {
     const std::string key = GetImageId(name);
     if (_runtimeGameConfig->IsImageInCompleted(key)) {
       _cloud->DeleteRecord(name);
-    } else if (IsClearlyLater(timestamp, CloudMerge::LocalProgressTime(key)) && CheckNotDeletedImage(key, timestamp)) {
+    } else if (CanReadFile(CloudMerge::LocalProgressTime(key), timestamp) && CheckNotDeletedImage(key, timestamp)) {
       names.push_back(name);
       keys.push_back(key);
     }

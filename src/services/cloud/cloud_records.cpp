@@ -1,6 +1,11 @@
 #include "services/cloud/cloud_records.h"
 
 namespace Kavento::Faceton::CloudRecords {
+namespace {
+
+std::int64_t Milliseconds(DateTime time) { return time.Ticks() / TimeSpan::kTicksPerMillisecond; }
+
+}  // namespace
 
 bool IsProgress(std::string_view name) {
   return name.ends_with(kSaveEnding) && name != kUserData1 && name != kUserData2 && name != kOldUserData &&
@@ -17,9 +22,11 @@ DateTime TimestampOf(const CloudListing& listing, const std::string& name) {
   return listing.contains(name) ? listing.at(name) : DateTime();
 }
 
-bool IsClearlyLater(DateTime time, DateTime other) {
-  return time.Ticks() / TimeSpan::kTicksPerMillisecond > other.Ticks() / TimeSpan::kTicksPerMillisecond + 1;
-}
+bool CanReadFile(DateTime local, DateTime cloud) { return Milliseconds(cloud) > Milliseconds(local) + 1; }
+
+bool CanSaveFile(DateTime local, DateTime cloud) { return Milliseconds(cloud) < Milliseconds(local) - 1; }
+
+bool CanSyncFile(DateTime local, DateTime cloud) { return Milliseconds(cloud) != Milliseconds(local); }
 
 std::vector<std::string> UserDataReadOrder(const CloudListing& listing) {
   std::vector<std::string> names = {kUserData2, kUserData1, kOldUserData};

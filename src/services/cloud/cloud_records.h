@@ -34,8 +34,12 @@ bool IsProgress(std::string_view name);
 std::string GetImageId(std::string_view name);
 /// The earliest date for a record that is not listed.
 DateTime TimestampOf(const CloudListing& listing, const std::string& name);
-/// Whether `time` leads by more than the one millisecond that storing a time may cost.
-bool IsClearlyLater(DateTime time, DateTime other);
+/// Whether the cloud's time is ahead of, or behind, the local one by more than the millisecond that storing it may
+/// cost.
+bool CanReadFile(DateTime local, DateTime cloud);
+bool CanSaveFile(DateTime local, DateTime cloud);
+/// Whether the two differ in their milliseconds.
+bool CanSyncFile(DateTime local, DateTime cloud);
 
 /// The listed copies of the user data, the newest first.
 std::vector<std::string> UserDataReadOrder(const CloudListing& listing);

@@ -247,6 +247,11 @@ void ImageLibrary::CalcNewImagesCount() {
   RuntimeGameConfig::CanShowNewImagesCount = count > 0;
 }
 
+void ImageLibrary::SetInNewFalse(const std::string& key) {
+  const auto image = _images->GetImage(key);
+  if (image && std::exchange(image->IsNew, false)) --RuntimeGameConfig::NewImagesCount;
+}
+
 void ImageLibrary::FindAndSetHotImages() {
   if (!HotImages(_state, _popular.Uncompleted, _new.Uncompleted).Mark(_needUpdateHotImages)) return;
   SortByNewest(_new.Uncompleted);

@@ -43,6 +43,8 @@ class ImageLibrary {
   /// Gives the picture back to the lists that leave out completed ones.
   void DeleteProgressImage(const std::string& key);
   void UpdateBonuses();
+  /// Takes the "new" mark off a picture, and the picture off the count of new ones.
+  void SetInNewFalse(const std::string& key);
   /// Lists an unlocked reward as the newest picture. Of several, only the last needs `sort`.
   void AddAchievementRewardImage(const std::string& key, bool sort) { AddRewardImage(key, sort); }
   void AddGameEventRewardImage(const std::string& key, bool sort) { AddRewardImage(key, sort); }

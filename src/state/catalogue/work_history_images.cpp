@@ -2,6 +2,7 @@
 
 #include "engagement/achievements/achievement_manager.h"
 #include "engagement/events/game_events_manager.h"
+#include "state/catalogue/image_library.h"
 #include "state/models/record_order.h"
 #include "state/runtime_game_config.h"
 #include "toolkit/prefs/user_prefs_manager.h"
@@ -63,14 +64,9 @@ void WorkHistoryImages::DeleteKey(const std::string& key) {
 void WorkHistoryImages::SetupFakeKeys(const std::vector<std::string>& fakeKeys) {
   for (const std::string& key : fakeKeys) {
     if (std::ranges::count(_inProgressKeys, key) > 0 || std::ranges::count(_finishedKeys, key) > 0) continue;
-    SetInNewFalse(key);
+    _state.ImageLibrary().SetInNewFalse(key);
     _inProgressKeys.push_back(key);
   }
-}
-
-void WorkHistoryImages::SetInNewFalse(const std::string& key) {
-  const auto image = _state.Images()->GetImage(key);
-  if (image && std::exchange(image->IsNew, false)) --RuntimeGameConfig::NewImagesCount;
 }
 
 void WorkHistoryImages::CheckAchievementsForOldUser() {

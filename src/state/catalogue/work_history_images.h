@@ -31,8 +31,6 @@ class WorkHistoryImages {
   void CheckAchievementsForOldUser();
 
  private:
-  void SetInNewFalse(const std::string& key);
-
   RuntimeGameConfig& _state;
   std::vector<std::string> _inProgressKeys;
   std::vector<std::string> _finishedKeys;

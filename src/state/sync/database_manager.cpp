@@ -40,6 +40,8 @@ struct Table {
 using Stamps = VersionsModel::VersionsNodeModel;
 using State = RuntimeGameConfig;
 
+constexpr Table<ServersModel> kServers{GameConfigs::db_servers, JsonMode::Lenient, &Stamps::Servers, &State::Servers,
+                                       &State::SetServers};
 constexpr Table<TopBannersModel> kTopBanners{GameConfigs::db_top_banners, JsonMode::Strict, &Stamps::TopBanners,
                                              &State::TopBanners, &State::SetTopBanners};
 constexpr Table<GameEventsModel> kGameEvents{GameConfigs::db_game_events, JsonMode::Lenient,     &Stamps::GameEvents,
@@ -84,6 +86,12 @@ void NoteOffline() {
 
 void DatabaseManager::ReadConfigs(Action<> callback) {
   _globalCoroutineManager->StartRoutine(ReadConfigsCoroutine(std::move(callback)));
+}
+
+Routine DatabaseManager::CoReadServers(int timeout) {
+  SyncBudget budget{timeout};
+  budget.Deadline = std::numeric_limits<double>::infinity();
+  co_await CoReadTable(*_runtimeGameConfig, kServers, budget);
 }
 
 Routine DatabaseManager::ReadConfigsCoroutine(Action<> callback) {

@@ -19,6 +19,8 @@ class DatabaseManager : public Service {
 
   /// Runs one sync, in about ten seconds at most, and calls back once. Banners, music and news may arrive later.
   void ReadConfigs(Action<> callback = {});
+  /// Fetches the server list alone, if the versions document has a newer one. A sync always fetches it.
+  Routine CoReadServers(int timeout);
 
  private:
   Routine ReadConfigsCoroutine(Action<> callback);
