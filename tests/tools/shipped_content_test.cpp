@@ -159,6 +159,36 @@ TEST(ShippedContent, AllThatTheSettingsNameIsThere) {
   }
 }
 
+TEST(ShippedContent, NoTableOrSettingNamesAHost) {
+  for (const char* folder : {"Data", "Settings"}) {
+    for (const fs::path& file : fs::recursive_directory_iterator(kAssets / folder)) {
+      if (fs::is_directory(file)) continue;
+      const std::string text = ReadText(file);
+      for (const char* mark : {"http:", "https:", "mailto:", "www."}) EXPECT_EQ(text.find(mark), text.npos) << file;
+    }
+  }
+}
+
+TEST(ShippedContent, EveryHiddenPictureCanBeWon) {
+  std::string givers =
+      ReadText(kAssets / "Settings/achievements.json") + ReadText(kAssets / "Settings/game_config.json");
+  for (const char* table : {"News", "TopBannersNew", "GameEvents"}) givers += Shipped(table).dump();
+  for (const auto& [key, image] : AllImages()) {
+    if (image.at("Hidden")) EXPECT_NE(givers.find(key), givers.npos) << key;
+  }
+}
+
+TEST(ShippedContent, NoEventPairsAFamilyWithAMoodTwice) {
+  using namespace std::chrono;
+  const Schedule schedule = PlanSchedule(Sources::Load(kSource), 2026y / January / 1, 2026y / December / 1);
+  for (const ScheduledEvent& event : schedule.Events) {
+    std::set<std::string> looks;
+    for (const PictureEntry& picture : event.Pictures) {
+      EXPECT_TRUE(looks.insert(picture.Drawing.substr(0, picture.Drawing.find('@'))).second) << picture.Drawing;
+    }
+  }
+}
+
 TEST(ShippedContent, TheFileListsNameEveryFile) {
   const Json paths = ReadJson(kAssets / "StreamingConfig.json").at("_embeddedPathDictionary");
   const std::multiset<std::string> names = ReadJson(kAssets / "StreamingFiles.json");

@@ -15,6 +15,16 @@ constexpr float kTriangleRadiusShare = 0.75f;
 
 float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
 
+/// `weight` is given the sum of an edge's two ends.
+float ShoelaceSum(PolygonCalculator::Vertices vertices, PolygonCalculator::Edges edges, float (*weight)(glm::vec2)) {
+  float sum = 0;
+  for (auto edge = edges.rbegin(); edge != edges.rend(); ++edge) {
+    const glm::vec2 from = vertices[edge->v1], to = vertices[edge->v2];
+    sum += weight(from + to) * Cross(from, to);
+  }
+  return sum;
+}
+
 std::string Describe(glm::vec2 point) { return fmt::format("({}, {})", point.x, point.y); }
 
 }  // namespace
@@ -29,14 +39,19 @@ PolygonCalculator::PolygonCalculator(const PolygonMesh& mesh, bool debug)
 }
 
 glm::vec2 PolygonCalculator::GetCenter() const {
-  float doubleArea = 0;
-  glm::vec2 moment(0);
-  for (auto edge = _edges.rbegin(); edge != _edges.rend(); ++edge) {
-    const glm::vec2 from = _mesh.Vertices[edge->v1], to = _mesh.Vertices[edge->v2];
-    doubleArea += Cross(from, to);
-    moment += (from + to) * Cross(from, to);
-  }
-  return moment / (3 * doubleArea);
+  return glm::vec2(Gx(_mesh.Vertices, _edges), Gy(_mesh.Vertices, _edges)) / (3 * A(_mesh.Vertices, _edges));
+}
+
+float PolygonCalculator::A(Vertices vertices, Edges edges) {
+  return ShoelaceSum(vertices, edges, [](glm::vec2) { return 1.f; });
+}
+
+float PolygonCalculator::Gx(Vertices vertices, Edges edges) {
+  return ShoelaceSum(vertices, edges, [](glm::vec2 ends) { return ends.x; });
+}
+
+float PolygonCalculator::Gy(Vertices vertices, Edges edges) {
+  return ShoelaceSum(vertices, edges, [](glm::vec2 ends) { return ends.y; });
 }
 
 std::vector<glm::vec3> PolygonCalculator::GetEdges() const {
@@ -113,8 +128,10 @@ bool PolygonCalculator::CheckCircleMesh(glm::vec2 center, float radius) const {
     const std::optional<glm::vec2> crossing = CheckCircle(from - center, to - center, radius);
     if (_debug) {
       fmt::print(stderr, "CheckCircleMesh -> a = {}; b ={}\n", Describe(from), Describe(to));
-      if (crossing)
-        fmt::print(stderr, "x0 = {} y0 = {} r = {}\n", center.x + crossing->x, center.y + crossing->y, radius);
+      if (crossing) {
+        fmt::print(stderr, "x1 = {} y1 = {} x2 = {} y2 = {} x0 = {} y0 = {} r = {}\n", from.x, from.y, to.x, to.y,
+                   center.x + crossing->x, center.y + crossing->y, radius);
+      }
     }
     return crossing.has_value();
   });

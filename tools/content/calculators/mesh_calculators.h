@@ -42,6 +42,9 @@ class PolygonCalculator : public IMeshCalculator {
     int triangleIndex = 0;
   };
 
+  using Vertices = std::span<const glm::vec3>;
+  using Edges = std::span<const Edge>;
+
   explicit PolygonCalculator(const PolygonMesh& mesh, bool debug = false);
 
   glm::vec2 GetCenter() const override;
@@ -53,6 +56,10 @@ class PolygonCalculator : public IMeshCalculator {
   static std::vector<Edge> FindBoundary(std::vector<Edge> edges);
   /// Chains the edges, each starting where the one before ends.
   static std::vector<Edge> SortEdges(std::vector<Edge> edges);
+  /// The shoelace sums of an outline: twice its area, and six times its two moments.
+  static float A(Vertices vertices, Edges edges);
+  static float Gx(Vertices vertices, Edges edges);
+  static float Gy(Vertices vertices, Edges edges);
   /// Where a circle around the origin meets the segment, if it does.
   static std::optional<glm::vec2> CheckCircle(glm::vec2 from, glm::vec2 to, float radius);
   /// Whether the point lies in the box that the other two span.

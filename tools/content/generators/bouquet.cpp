@@ -29,7 +29,7 @@ void PaintVase(Sketch& sketch, Rgb color) {
   const double belly = sketch.Between(130, 175);
   sketch.Solid(Placed({{0, -30}, {-lip, -30}, {-70, 35}, {-belly, 115}, {-belly, 185}, {-80, 265}, {0, 270}}, kNeck),
                kMiddle, color);
-  sketch.Solid(Placed({{0, 140}, {-belly, 125}, {-belly, 170}, {0, 185}}, kNeck), kMiddle, kCream);
+  sketch.Solid(Placed({{0, 140}, {-belly, 125}, {-belly, 170}, {0, 185}}, kNeck), kMiddle, sketch.Colors.Accents[2]);
 }
 
 }  // namespace

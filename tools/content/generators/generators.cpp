@@ -38,6 +38,12 @@ std::vector<std::string_view> FamilyNames() {
   return names;
 }
 
+std::vector<std::string> MoodNames() {
+  std::vector<std::string> names;
+  for (const Mood& mood : Moods()) names.emplace_back(mood.Name);
+  return names;
+}
+
 Drawing GenerateDrawing(std::string_view family, uint64_t seed) {
   SeededRandom random(seed);
   const size_t colon = family.find(':');

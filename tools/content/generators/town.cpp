@@ -17,6 +17,17 @@ Outline Gable(Sketch& sketch) {
       Outline{{-0.5, 0}, {-0.3, -0.2}, {-0.23, -0.5}, {0, -0.66}, {0, 0}}});
 }
 
+/// Ripples that narrow and fade with their distance from the quay.
+void PaintReflection(Sketch& sketch, double x, double width, Rgb color) {
+  for (int ripple = 0; ripple < 3; ++ripple) {
+    const double reach = width * (0.44 - 0.1 * ripple);
+    const Outline lens = {{-reach, 0}, {-reach / 2, -18}, {reach / 2, -18},
+                          {reach, 0},  {reach / 2, 18},   {-reach / 2, 18}};
+    sketch.Plane(Placed(lens, {x + sketch.Between(-10, 10), kQuay + 70 + 52 * ripple}),
+                 {Mix(color, Lit(sketch.Colors.Water), 0.15 * ripple)});
+  }
+}
+
 void PaintHouse(Sketch& sketch, double left, double width, int storeys, Rgb color) {
   const Point eaves{left + width / 2, kQuay - kStorey * (storeys + 0.3)};
   const Rgb glass = sketch.Colors.Starry ? sketch.Colors.Sun : kCream;
@@ -34,9 +45,7 @@ void PaintHouse(Sketch& sketch, double left, double width, int storeys, Rgb colo
       }
     }
   }
-  const Outline reflection = {{-0.5, 0}, {0.5, 0}, {0.36, 0.25}, {0.45, 0.45}, {0, 0.8}, {-0.42, 0.5}, {-0.34, 0.28}};
-  sketch.Backdrop(Placed(reflection, {eaves.x, kQuay}, width),
-                  {Mix(color, sketch.Colors.Water, 0.3), Mix(color, sketch.Colors.Water, 0.6)});
+  PaintReflection(sketch, eaves.x, width, color);
 }
 
 }  // namespace

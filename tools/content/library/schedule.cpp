@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/generators/generators.h"
 #include "content/library/dates.h"
 
 namespace Kavento::Faceton {
@@ -16,13 +17,16 @@ constexpr std::array<int, kLevelsInStage> kPicturesInLevel = {1, 1, 2};
 constexpr day kEventStart(3);
 constexpr year kSampleYear(2026);
 
-PictureEntry GeneratedPicture(const std::vector<std::string>& families, size_t turn, int64_t key) {
-  return {.Key = std::to_string(key), .Drawing = fmt::format("{}@{}", families[turn % families.size()], key)};
+/// Both lists go round together: where their lengths share no factor, every pairing comes before any comes again.
+PictureEntry GeneratedPicture(const std::vector<std::string>& families, const std::vector<std::string>& moods,
+                              size_t turn, int64_t key) {
+  return {.Key = std::to_string(key),
+          .Drawing = fmt::format("{}:{}@{}", families[turn % families.size()], moods[turn % moods.size()], key)};
 }
 
 PictureEntry DailyPicture(const Sources& sources, sys_days day) {
-  PictureEntry picture =
-      GeneratedPicture(sources.DailyFamilies, day.time_since_epoch().count(), UnixMilliseconds(day + kDailyHour));
+  PictureEntry picture = GeneratedPicture(sources.DailyFamilies, MoodNames(), day.time_since_epoch().count(),
+                                          UnixMilliseconds(day + kDailyHour));
   picture.DailyDate = FormatDay(day);
   return picture;
 }
@@ -34,8 +38,10 @@ ScheduledEvent PlanEvent(const Sources& sources, year_month month, std::vector<P
                        .BannerDay = month / 1,
                        .FirstDay = month / kEventStart,
                        .LastDay = month / last};
+  size_t turn = 0;
   const auto pictureAt = [&](hours hour, size_t index) {
-    return GeneratedPicture(theme.Families, index, UnixMilliseconds(event.BannerDay + hour + milliseconds(index)));
+    const int64_t key = UnixMilliseconds(event.BannerDay + hour + milliseconds(index));
+    return GeneratedPicture(theme.Families, theme.Moods, turn++, key);
   };
   for (int stage = 1; stage <= kStages; ++stage) {
     for (int goal = 1; goal <= kLevelsInStage; ++goal) {

@@ -79,9 +79,10 @@ struct EntryReader {
   }
 
   EventTheme ReadTheme(const json& entry) const {
-    AllowOnly(entry, {"name", "title", "families", "color"});
+    AllowOnly(entry, {"name", "title", "families", "moods", "color"});
     Require(!entry.at("families").empty(), "it names no family");
-    return {entry.at("name"), Translated(entry.at("title")), entry.at("families"),
+    Require(!entry.at("moods").empty(), "it names no mood");
+    return {entry.at("name"), Translated(entry.at("title")), entry.at("families"), entry.at("moods"),
             ParseRgb(entry.at("color").get<std::string>())};
   }
 

@@ -31,6 +31,7 @@ struct EventTheme {
   std::string Name;
   std::map<std::string, std::string> Title;
   std::vector<std::string> Families;
+  std::vector<std::string> Moods;
   Rgb Color = 0;
 };
 
