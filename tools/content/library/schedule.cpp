@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <numeric>
+
 #include "content/generators/generators.h"
 #include "content/library/dates.h"
 
@@ -14,6 +16,7 @@ using namespace std::chrono;
 constexpr hours kEventHour(6), kRewardHour(7), kDailyHour(12);
 constexpr int kStages = 3;
 constexpr std::array<int, kLevelsInStage> kPicturesInLevel = {1, 1, 2};
+constexpr size_t kPicturesInEvent = kStages * std::reduce(kPicturesInLevel.begin(), kPicturesInLevel.end());
 constexpr day kEventStart(3);
 constexpr year kSampleYear(2026);
 
@@ -38,10 +41,10 @@ ScheduledEvent PlanEvent(const Sources& sources, year_month month, std::vector<P
                        .BannerDay = month / 1,
                        .FirstDay = month / kEventStart,
                        .LastDay = month / last};
-  size_t turn = 0;
   const auto pictureAt = [&](hours hour, size_t index) {
+    const size_t turn = hour == kRewardHour ? kPicturesInEvent + index : index;
     const int64_t key = UnixMilliseconds(event.BannerDay + hour + milliseconds(index));
-    return GeneratedPicture(theme.Families, theme.Moods, turn++, key);
+    return GeneratedPicture(theme.Families, theme.Moods, turn, key);
   };
   for (int stage = 1; stage <= kStages; ++stage) {
     for (int goal = 1; goal <= kLevelsInStage; ++goal) {
