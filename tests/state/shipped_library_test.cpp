@@ -25,6 +25,10 @@ class ShippedLibraryTest : public StateTest {
     EXPECT_EQ(library.DailyImages().front().second->DailyDate(), DateTime::Today().AddDays(1));
     EXPECT_TRUE(std::ranges::any_of(library.NewImagesDict(), [](const auto& entry) { return entry.second->Premium; }));
     EXPECT_EQ(LocalizationManager::GetValue(LocalizationKey::library), "Library");
+    const TextTable& texts = *state->Localization()->GetLocalization("en");
+    for (const auto key : EnumValues<LocalizationKey>()) {
+      EXPECT_TRUE(texts.contains(LocalizationManager::GetKey(key))) << EnumName(key);
+    }
 
     for (const auto& [key, image] : state->Images()->Images) AskForPicture(image);
     for (const auto& [key, event] : state->GameEvents()->GameEvents) {
