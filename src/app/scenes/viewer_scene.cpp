@@ -2,6 +2,7 @@
 #include "coloring_ui/menu/ui_viewer_menu.h"
 #include "coloring_ui/menu/viewer_interface.h"
 #include "coloring_ui/music/ui_music_menu.h"
+#include "engagement/engagement_popups.h"
 #include "engine/core/container.h"
 #include "engine/ui/selectable.h"
 #include "shell/installers/installers.h"
@@ -13,6 +14,7 @@ void BuildViewerScene(Container& container) {
   ImageListInstaller(container);
   BuildViewerInterface(container);
   container.BindInstance(UIMusicMenu::Build(Inject<UIViewerMenu>().MusicButton().Owner()));
+  BuildViewerEngagementPopups();
 }
 
 }  // namespace Kavento::Faceton

@@ -1,6 +1,6 @@
 #include "coloring_ui/boosters/booster_look.h"
 
-#include "toolkit/theme/theme.h"
+#include "toolkit/theme/widgets.h"
 
 namespace Kavento::Faceton {
 
@@ -9,12 +9,16 @@ BoosterLook BoosterLook::Of(GameEnums::SymbolItems kind) {
   using Key = LocalizationKey;
   switch (kind) {
     case GameEnums::SymbolItems::MagicWand:
-      return {"magic", kAccent, kAccentTint, kGemViolet, Key::get_wand, Key::get_double_wand};
+      return {"popup_magic_wand_heading", "magic", kAccent, kAccentTint, kGemViolet, Key::get_wand,
+              Key::get_double_wand};
     case GameEnums::SymbolItems::AllIn:
-      return {"paint-bucket", kDone, kDoneTint, kGemGreen, Key::get_hat, Key::get_double_hat};
+      return {"popup_color_splash_heading", "paint-bucket", kDone, kDoneTint, kGemGreen, Key::get_hat,
+              Key::get_double_hat};
     default:
-      return {"lightbulb-fill", kHot, kRewardTint, kGemGold, Key::get_hint, Key::get_double_hint};
+      return {"popup_hint_heading", "lightbulb-fill", kHot, kRewardTint, kGemGold, Key::get_hint, Key::get_double_hint};
   }
 }
+
+Widget<Graphic> BoosterLook::AddGem(Node parent) const { return Theme::Gem(parent, "Gem", Gem, Icon); }
 
 }  // namespace Kavento::Faceton

@@ -26,6 +26,7 @@ class UIAchievementsMenu : public UIMainTabPage {
   friend UIAchievementsMenu& BuildAchievementsMenu(Node pages);
 
   void Awake() override;
+  void Schedule(Routine routine);
   void ShowAchievement();
   void ScrollToFirstCanClaim();
   Routine CoShowTutorial();

@@ -12,10 +12,8 @@ class UIDailyList;
 /// The tab of the daily pictures: a calendar over a list, each following the other.
 class UIDailyTabPage : public UIMainTabPage {
  public:
-  /// The pictures are newest first.
+  /// The pictures are newest first. Without any, only an empty calendar shows.
   void Initialize(const ImageMap& dailyImages);
-  /// For a catalogue without daily pictures.
-  void DisableList();
 
   void Activate() override;
   void ScrollUp() override;
@@ -24,13 +22,15 @@ class UIDailyTabPage : public UIMainTabPage {
   friend UIDailyTabPage& BuildDailyTabPage(Node pages);
 
   void Awake() override;
+  void DisableList();
   void OnStatusChanged(bool status) override;
-  void OnCalendarSizeUpdated(float size);
   void OnDateClicked(DateTime date, bool needMove);
   void OnListFinishedScrolling();
 
   Handle<CalendarController> _calendar;
   Handle<UIDailyList> _list;
+  /// Until then the calendar's choice of today does not move the list, which starts at its top.
+  bool _isInitialized = false;
 };
 
 UIDailyTabPage& BuildDailyTabPage(Node pages);

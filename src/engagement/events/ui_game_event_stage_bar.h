@@ -26,7 +26,9 @@ class UIGameEventStageBar : public Component {
   /// Shows a stage as it is with that many of the event's pictures completed.
   void ShowStage(int stage, int completedCount, float progress);
   void ShowCount(int stage, int completedCount);
+  /// Puts a box where it belongs on the bar.
   void PlaceBox(int index);
+  void ShowEventLook();
 
   Injected<GameEventsManager> _events;
   Handle<Slider> _slider;
@@ -38,8 +40,8 @@ class UIGameEventStageBar : public Component {
  private:
   friend void LayOutStageBar(UIGameEventStageBar& bar);
 
-  void ShowEventLook();
-  void SetIcons(std::shared_ptr<Texture> texture);
+  Vec2 AnchorOf(int index) const;
+  void AddLevel();
 
   Handle<Image> _progressBackground;
   Handle<Text> _progressText;

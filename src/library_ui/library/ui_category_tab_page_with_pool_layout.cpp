@@ -1,3 +1,4 @@
+#include "engagement/events/ui_game_event_category_tab_page_with_pool.h"
 #include "library_ui/library/category_ids.h"
 #include "library_ui/library/ui_bonus_category_tab_page_with_pool.h"
 #include "library_ui/library/ui_category_tab_page_with_pool.h"
@@ -13,6 +14,7 @@ void LayOutCategoryPage(UICategoryTabPageWithPool& page, ScrollViewWithPool* poo
 
 UICategoryTabPageWithPool& BuildCategoryPage(Node parent, const std::string& categoryId) {
   if (categoryId == CategoryIds::kBonuses) return BuildBonusCategoryPage(parent);
+  if (categoryId == CategoryIds::kGameEvent) return BuildGameEventCategoryPage(parent);
   UICategoryTabPageWithPool& page = *AddNode(parent, categoryId).Add<UICategoryTabPageWithPool>();
   LayOutCategoryPage(page);
   return page;

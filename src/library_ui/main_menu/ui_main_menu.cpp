@@ -1,6 +1,7 @@
 #include "library_ui/main_menu/ui_main_menu.h"
 
 #include "ads/ads_manager.h"
+#include "engagement/daily/ui_daily_tab_page.h"
 #include "engagement/events/game_events_manager.h"
 #include "engagement/reminders/local_pushes_manager.h"
 #include "engine/core/clock.h"
@@ -67,6 +68,7 @@ void UIMainMenu::Initialize() {
 
   // Saved scroll positions are fractions of lengths that only a layout gives.
   RebuildLayout(Owner());
+  _dailyTabPage->Initialize(_runtimeGameConfig->DailyImages());
   CreateLibrary(true);
   _categoryTabController->Initialize();
   CheckFirstTileHint();

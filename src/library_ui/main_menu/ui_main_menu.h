@@ -17,6 +17,7 @@ class GameConfig;
 class PopupChain;
 class RuntimeGameConfig;
 class SceneLoader;
+class UIDailyTabPage;
 class UIMainTabController;
 class UIWorkHistoryTabPage;
 
@@ -72,6 +73,7 @@ class UIMainMenu : public Component, public IInitializable {
   Handle<UIMainTabController> _mainTabController;
   Handle<UICategoryTabController> _categoryTabController;
   Handle<UIWorkHistoryTabPage> _workHistoryTabPage;
+  Handle<UIDailyTabPage> _dailyTabPage;
   Handle<PopupChain> _popups;
   Handle<CanvasGroup> _canvasGroup;
   Handle<GameObject> _blockClicks;

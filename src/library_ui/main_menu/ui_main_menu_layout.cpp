@@ -1,3 +1,4 @@
+#include "engagement/daily/ui_daily_tab_page.h"
 #include "library_ui/main_menu/popup_chain.h"
 #include "library_ui/main_menu/ui_main_menu.h"
 #include "library_ui/my_works/ui_work_history_tab_page.h"
@@ -17,6 +18,7 @@ UIMainMenu& BuildMainMenu() {
   menu._canvasGroup = content.Ensure<CanvasGroup>();
   menu._mainTabController = BuildMainTabs(content);
   menu._categoryTabController = content.Part<UICategoryTabController>();
+  menu._dailyTabPage = content.Part<UIDailyTabPage>();
   menu._workHistoryTabPage = content.Part<UIWorkHistoryTabPage>();
 
   menu._blockClicks = AddHitArea(canvas, "BlockClicks");

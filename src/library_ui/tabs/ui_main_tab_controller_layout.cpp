@@ -1,4 +1,7 @@
 #include "ads/banner/ui_ads_banner.h"
+#include "engagement/achievements/ui_achievements_menu.h"
+#include "engagement/daily/ui_daily_tab_button.h"
+#include "engagement/daily/ui_daily_tab_page.h"
 #include "library_ui/library/ui_library_tab_page.h"
 #include "library_ui/my_works/ui_work_history_tab_page.h"
 #include "library_ui/news/ui_news_tab_page.h"
@@ -6,6 +9,7 @@
 #include "library_ui/tabs/ui_main_tab_controller.h"
 #include "services/analytics/analytics_manager.h"
 #include "shell/localization/ui_localization_text.h"
+#include "state/runtime_game_config.h"
 #include "toolkit/theme/widgets.h"
 #include "toolkit/tweens/ui_tweeners.h"
 
@@ -16,12 +20,6 @@ using GameEnums::MainMenuTabs;
 
 /// The bar's white goes on under the screen's bottom inset.
 constexpr float kBarOverhang = 400;
-
-UIMainTabPage& BuildTitlePage(Node pages, MainMenuTabs tab, const char* title) {
-  const Widget<UIMainTabPage> page = AddTabPage<UIMainTabPage>(pages, tab);
-  AddPageHeader(page, title);
-  return *page;
-}
 
 }  // namespace
 
@@ -43,16 +41,17 @@ UIMainTabController& BuildMainTabs(Node parent) {
 
   tabs._libraryPage = BuildLibraryTabPage(pages);
   tabs.AddPage(*tabs._libraryPage, BuildLibraryTabButton(bar), Guarded(&tabs, &UIMainTabController::OpenLibraryPage));
-  tabs.AddPage(BuildTitlePage(pages, MainMenuTabs::Daily, "daily"),
-               *AddTabButton<UIMainTabButton>(bar, {MainMenuTabs::Daily, "daily", "calendar", "calendar-fill"}),
-               AnalyticsManager::LogDailyShown);
+  UIDailyTabButton& dailyButton = BuildDailyTabButton(bar);
+  tabs.AddPage(BuildDailyTabPage(pages), dailyButton, AnalyticsManager::LogDailyShown);
+  dailyButton.Owner().SetActive(!RuntimeGameConfig::Instance->DailyImages().empty());
   tabs.AddPage(BuildWorkHistoryTabPage(pages),
                *AddTabButton<UIMainTabButton>(bar, {MainMenuTabs::MyWorks, "work_history", "palette", "palette-fill"}),
                AnalyticsManager::LogWorkHistoryShown);
   tabs.AddPage(BuildNewsTabPage(pages), BuildNewsTabButton(bar), AnalyticsManager::LogNewsShown);
   tabs._achievementsButton = BuildAchievementsTabButton(bar);
-  tabs.AddPage(BuildTitlePage(pages, MainMenuTabs::Achievements, "achievements"), *tabs._achievementsButton,
-               AnalyticsManager::LogAchievementsShown);
+  UIAchievementsMenu& achievements = BuildAchievementsMenu(pages);
+  achievements.OnAchievementUpdatedCallback = Guarded(&tabs, &UIMainTabController::UpdateAchievementBadge);
+  tabs.AddPage(achievements, *tabs._achievementsButton, AnalyticsManager::LogAchievementsShown);
   return tabs;
 }
 

@@ -1,0 +1,207 @@
+#include "engagement/daily/ui_daily_list.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engagement/daily/daily_month.h"
+#include "engagement/daily/ui_daily_image_item.h"
+#include "engagement/daily/ui_daily_month_item.h"
+#include "engine/core/clock.h"
+#include "engine/ui/scroll_rect.h"
+#include "shell/lifecycle/coroutine_manager.h"
+#include "toolkit/scrolling/ui_scroll_rect_occlusion.h"
+#include "toolkit/theme/theme.h"
+
+namespace Kavento::Faceton {
+namespace {
+
+constexpr int kItemsPerPage = 12;
+constexpr float kTopPadding = 8;
+constexpr float kBottomPadding = Theme::kMargin;
+constexpr float kMonthSpacing = 24;
+/// On a tablet, each of the three columns sits this much lower than the one before.
+constexpr float kTabletStagger = 112;
+constexpr int kTabletColumns = 3;
+
+constexpr float kMoveTime = 0.45f;
+/// In units a second. Any slower, the list counts as having stopped.
+constexpr float kThresholdSpeed = 100;
+constexpr int kStillFrames = 3;
+constexpr float kAtTop = 2;
+
+UIImageItem& BuildTile(Node parent) { return BuildDailyTile(parent, ListShape::ForDevice().TileSize); }
+
+}  // namespace
+
+UIDailyList::UIDailyList(Node rows, ScrollRect& scrollRect)
+    : UIImageList(rows, BuildTile, kItemsPerPage), _scrollRect(scrollRect) {
+  const OcclusionOptions placedByHand{.InitByUser = true, .NeedDisabledGridComponents = false};
+  _scrollViewOcclusion = rows.Add<UI_ScrollRectOcclusion>(placedByHand);
+  _scrollViewOcclusion->SetScrollRect(scrollRect, rows.Transform());
+}
+
+bool UIDailyList::SetImagesList(const ImageMap& images) {
+  for (const auto& month : std::exchange(_months, {})) month->Owner().DestroyImmediate();
+  _rowsHeight = 0;
+  _images = images;
+  const auto keys = images | std::views::keys;
+  return Initialize(EnumName(GameEnums::ImageListMode::Daily), std::vector<std::string>(keys.begin(), keys.end()));
+}
+
+void UIDailyList::SelectItem(DateTime date) {
+  _selectedDate = date;
+  for (const auto& [key, tile] : Items()) static_cast<UIDailyImageItem&>(*tile).Select(date);
+}
+
+void UIDailyList::MoveToDate(DateTime date) {
+  _selectedDate = date;
+  _scrollToDate = !IsActiveAndEnabled();
+  const auto image =
+      std::ranges::find(_images, date.Date(), [](const auto& daily) { return daily.second->DailyDate(); });
+  if (_scrollToDate || image == _images.end()) return;
+
+  // A page more than it takes fills the view below the picture.
+  const auto missing = (image - _images.begin()) + kItemsPerPage - std::ssize(Items());
+  if (missing <= 0) return MoveToItem(image->first);
+  AddItemsAmount(static_cast<int>(missing), Guarded(this, [this, key = image->first] { MoveToItem(key); }));
+}
+
+void UIDailyList::MoveDelta(float delta) {
+  MoveTo(ContentPosition() + delta);
+  _isMovingToDate = false;
+}
+
+void UIDailyList::ScrollUp() {
+  MoveTo(0);
+  _isMovingToDate = true;
+}
+
+void UIDailyList::UpdateTopPadding(float calendarHeight) {
+  _paddingUpdate.Stop();
+  _paddingUpdate = CoroutineManager::StartCoroutineStatic(CoUpdateTopPadding(calendarHeight + kTopPadding));
+}
+
+float UIDailyList::ContentPosition() const { return _scrollRect->Content->AnchoredPosition().y; }
+
+void UIDailyList::Awake() { _scrollRect->OnValueChanged.Subscribe(this, &UIDailyList::OnScroll); }
+
+void UIDailyList::OnEnable() {
+  UIImageList::OnEnable();
+  if (_scrollToDate) MoveToDate(_selectedDate);
+}
+
+void UIDailyList::OnDisable() { _scrollRect->StopMovement(); }
+
+UIImageItem& UIDailyList::CreateItem(const UIImageItem::Item& item) {
+  const DateTime date = item.second->DailyDate();
+  if (_months.empty() || !IsSameMonth(_months.back()->Date(), date)) AddMonth(date);
+
+  auto& tile = static_cast<UIDailyImageItem&>(UIImageLoadingList::CreateItem(item));
+  tile.Select(_selectedDate);
+  const int id = _currentMonthItemId++;
+  const float stagger = _shape.Columns == kTabletColumns ? static_cast<float>(id % kTabletColumns) * kTabletStagger : 0;
+  const Vec2 center = _shape.CenterOf(id) - Vec2(0, _monthTop + stagger);
+  tile.Transform().SetAnchoredPosition(center);
+  _rowsHeight = std::max(_rowsHeight, _shape.TileSize / 2 - center.y);
+  return tile;
+}
+
+void UIDailyList::UpdateOcclusionView() {
+  _firstInititalize = false;
+  UpdateHeight();
+  _scrollViewOcclusion->ReInit();
+}
+
+void UIDailyList::AddMonth(DateTime date) {
+  const float top = _months.empty() ? 0 : _rowsHeight + kMonthSpacing;
+  UIDailyMonthItem& month = BuildDailyMonthItem(_content);
+  Node(month).Top(top);
+  month.SetDate(date, GetFinishedDaysInMonth(_images, date));
+  _months.push_back(month);
+  _monthTop = top + UIDailyMonthItem::kHeight;
+  _currentMonthItemId = 0;
+}
+
+void UIDailyList::UpdateHeight() { Node(_scrollRect->Content).Height(_topPadding + _rowsHeight + kBottomPadding); }
+
+/// Brings a picture to where the first one lies while the list is at its top.
+void UIDailyList::MoveToItem(const std::string& key) {
+  if (!Items().contains(key)) return;
+  const auto heightOf = [](const UIImageItem& tile) { return tile.Transform().AnchoredPosition().y; };
+  MoveTo(heightOf(*Items().front().second) - heightOf(*Items().at(key)));
+  _isMovingToDate = true;
+}
+
+void UIDailyList::MoveTo(float position) {
+  const float end = std::max(_scrollRect->Content->Size().y - _scrollRect->Viewport().Size().y, 0.0f);
+  _scrollRect->StopMovement();
+  _restWatcher.Stop();
+  _move.Kill();
+  SetItemsActive(false);
+  _move = Tween::FromTo(this, ContentPosition(), std::clamp(position, 0.0f, end), kMoveTime,
+                        [this](float now) {
+                          const float delta = _prevPosition - now;
+                          SetContentPosition(now);
+                          EvScrolled.Raise(_isMovingToDate ? 0 : delta, now);
+                        })
+              .SetEase(Theme::kEase)
+              .OnComplete([this] { EndMove(); });
+}
+
+void UIDailyList::EndMove() {
+  _move.Kill();
+  SetItemsActive(true);
+  SelectItem(_selectedDate);
+}
+
+/// Moves the content without that counting as scrolling.
+void UIDailyList::SetContentPosition(float position) {
+  _scrollRect->Content->SetAnchoredPosition({0, position});
+  _prevPosition = position;
+}
+
+void UIDailyList::SetItemsActive(bool active) {
+  for (const auto& [key, tile] : Items()) tile->SetActive(active);
+}
+
+Routine UIDailyList::CoUpdateTopPadding(float padding) {
+  // A held list follows the finger from where it was grasped, and would jump.
+  co_await WaitUntil([this] { return !_scrollRect->IsDragging(); });
+  const float growth = padding - std::exchange(_topPadding, padding);
+  Node(_content).Top(padding);
+  UpdateHeight();
+  if (ContentPosition() > kAtTop) SetContentPosition(ContentPosition() + growth);
+}
+
+void UIDailyList::OnScroll() {
+  const float position = ContentPosition();
+  const float delta = std::exchange(_prevPosition, position) - position;
+  if (delta == 0 || !IsActiveAndEnabled()) return;
+  if (_move) EndMove();
+  ReportMonth(delta);
+  EvScrolled.Raise(delta, position);
+  if (!_restWatcher) _restWatcher = StartRoutine(CoWaitForRest());
+}
+
+/// The month is the last whose heading has gone past the top. One that lies against the way of the scrolling is not
+/// reported, or a small drag would undo the choice of a month's last day.
+void UIDailyList::ReportMonth(float delta) {
+  if (_months.empty()) return;
+  const auto passed = std::ranges::partition_point(_months, [this](const Handle<UIDailyMonthItem>& month) {
+    return ContentPosition() >= _topPadding - month->Transform().AnchoredPosition().y;
+  });
+  const DateTime date = (passed == _months.begin() ? *passed : passed[-1])->Date();
+  if (!IsSameMonth(date, _selectedDate) && (date > _selectedDate) == (delta > 0)) EvNewMonthScrolled.Raise(date);
+}
+
+Routine UIDailyList::CoWaitForRest() {
+  for (int still = 0; still < kStillFrames;) {
+    const float before = ContentPosition();
+    co_await NextFrame();
+    const bool isSlow = std::abs(ContentPosition() - before) <= kThresholdSpeed * Time::UnscaledDelta();
+    still = isSlow && !_scrollRect->IsDragging() ? still + 1 : 0;
+  }
+  EvFinishedScrolling.Raise();
+}
+
+}  // namespace Kavento::Faceton
