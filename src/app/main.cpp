@@ -53,11 +53,16 @@ void InstallPlatform(Container& services, const CommandLine& line) {
   }
 }
 
+InstanceLock LockDataFolder(const Path& folder) try { return InstanceLock(folder); } catch (const FileError& error) {
+  throw std::runtime_error(fmt::format("Your progress could not be saved. {}.", error.what()));
+}
+
 void Play(const CommandLine& line) {
   Folders folders("faceton");
   if (!line.CloudFolder.empty()) folders.Cloud = std::filesystem::absolute(line.CloudFolder);
-  const InstanceLock lock(folders.Data);
-  if (!lock.IsHeld()) throw std::runtime_error(fmt::format("already running on {}", folders.Data.string()));
+  const InstanceLock lock = LockDataFolder(folders.Data);
+  if (!lock.IsHeld())
+    throw std::runtime_error(fmt::format("The game is already running on {}.", folders.Data.string()));
 
   Application::QuitOnSignals();
   Runtime runtime;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -10,6 +11,8 @@ namespace {
 
 FileDescriptor OpenLockFile(const Path& folder) {
   Files::CreateFolder(folder);
+  // An earlier run's lock file would open even in a folder that takes no save.
+  if (access(folder.c_str(), W_OK) != 0) throw FileError("write to", folder, errno);
   return {folder / ".lock", O_RDWR | O_CREAT};
 }
 
