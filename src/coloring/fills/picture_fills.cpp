@@ -21,6 +21,16 @@ void PictureFills::Listen() {
   _signalBus->Subscribe<UseSymbolSignal>(this, &PictureFills::OnUseSymbol);
 }
 
+void PictureFills::ShowProgress() {
+  float filledSize = 0;
+  float imageSize = 0;
+  for (const LayerImageItem& item : _picture.GetImageElements()) {
+    imageSize += item.GetMagnitudeSize();
+    if (item.IsComplete()) filledSize += item.GetMagnitudeSize();
+  }
+  _signalBus->Fire(ProgressImageSignal{InverseLerp(0, imageSize, filledSize)});
+}
+
 void PictureFills::FillEverything() {
   if (_isComplete) return;
   for (LayerImageItem& item : _picture.GetImageElements()) {
@@ -77,19 +87,11 @@ void PictureFills::OnColorFinished(LayerSymbolItem& symbol, bool manual) {
 }
 
 void PictureFills::UpdateProgress() {
-  int filledCount = 0;
-  float filledSize = 0;
-  float imageSize = 0;
-  for (const LayerImageItem& item : _picture.GetImageElements()) {
-    imageSize += item.GetMagnitudeSize();
-    if (!item.IsComplete()) continue;
-    ++filledCount;
-    filledSize += item.GetMagnitudeSize();
-  }
+  const auto filledCount = std::ranges::count_if(_picture.GetImageElements(), &LayerImageItem::IsComplete);
   const float progress = static_cast<float>(filledCount) / _picture.PolygonCount();
   _picture.Progress().SetProgress(progress);
   _signalBus->Fire(ProgressImageItemsSignal{progress});
-  _signalBus->Fire(ProgressImageSignal{InverseLerp(0, imageSize, filledSize)});
+  ShowProgress();
   if (filledCount < _picture.PolygonCount()) return;
   _isComplete = true;
   _signalBus->Fire<CompleteImageSignal>();

@@ -28,6 +28,8 @@ class PictureFills : public Component {
   /// Whether the last polygon was filled in this visit.
   bool IsComplete() const { return _isComplete; }
 
+  /// Tells the progress bar the filled share, in which large polygons weigh more.
+  void ShowProgress();
   /// Fills whatever is left at once, and finishes the picture.
   void FillEverything();
 

@@ -149,6 +149,7 @@ void AssetImage::StartColoring() {
     if (mode == Mode::Continue) RuntimeGameConfig::StartGameState = "continue";
     if (mode == Mode::Restart) RuntimeGameConfig::StartGameState = "restart";
   }
+  if (!_progress->Record().Mask.empty()) _fills->ShowProgress();
   if (RuntimeGameConfig::AreasAvailable() && _file->HasAreas()) return _areas->ShowFirstOutline();
   _picker->Offer(_generateSymbols);
 }

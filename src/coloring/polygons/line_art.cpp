@@ -11,6 +11,16 @@ namespace {
 /// How much wider on the screen a line may grow than it is when the picture spans the screen.
 constexpr float kMaxZoomedWidth = 1.7f;
 
+/// Files draw no line around the picture, whose white paper would hardly show against the page without one.
+PictureShape FrameShape() {
+  constexpr float kHalf = kPictureSide / 2;
+  return {.Name = "frame",
+          .Vertices = {{-kHalf, -kHalf}, {kHalf, -kHalf}, {kHalf, kHalf}, {-kHalf, kHalf}},
+          .Lines = {0, 1, 1, 2, 2, 3, 3, 0},
+          .LineWidth = 0.032f,
+          .Opacity = 0.4f};
+}
+
 std::uint32_t KeyOf(Vec2 corner) {
   const IVec2 steps(glm::round((corner / kPictureSide + 0.5f) * static_cast<float>(kPictureSteps)));
   return static_cast<std::uint32_t>(steps.x) << 16 | static_cast<std::uint32_t>(steps.y);
@@ -24,6 +34,7 @@ std::uint64_t KeyOf(Vec2 from, Vec2 to) {
 }  // namespace
 
 LineArt::LineArt(GameObject& picture, const PictureFile& file) {
+  AddShape(picture, FrameShape());
   for (const PictureShape& shape : file.Shapes) {
     if (!shape.IsArea()) AddShape(picture, shape);
   }

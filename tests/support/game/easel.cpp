@@ -12,7 +12,9 @@
 #include "shell/scenes/ui_splash_screen.h"
 #include "shell/signals/sharing_signals.h"
 #include "shell/signals/viewer_signals.h"
+#include "shell/config/game_config.h"
 #include "state/runtime_game_config.h"
+#include "support/facet_grid.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -27,6 +29,25 @@ bool IsReachable(Vec2 point) {
 }
 
 }  // namespace
+
+PictureFile GridPicture(int cells, int colors) {
+  const FacetGrid grid(cells, kPictureSide);
+  PictureFile picture;
+  for (int i = 0; i < colors; ++i) {
+    const Color32 color = Color32::From(FacetGrid::ColorOf(i));
+    picture.Palette.push_back({.Key = std::to_string(i), .Rgba = {color.r, color.g, color.b, color.a}});
+  }
+  for (int i = 0; i < grid.Count(); ++i) {
+    const std::array<Vec2, 3> corners = grid.CornersOf(i);
+    picture.Palette[i % colors].Polygons.push_back({.Vertices = {corners.begin(), corners.end()},
+                                                    .Triangles = {0, 1, 2},
+                                                    .DigitCenter = grid.CenterOf(i),
+                                                    .DigitSize = 0.35f * kPictureSide / cells});
+  }
+  picture.Shapes.push_back(
+      {.Name = "facets", .Vertices = grid.Vertices, .Lines = grid.Lines, .LineWidth = 0.032f, .Opacity = 0.4f});
+  return picture;
+}
 
 Easel::Easel(GameTest& game) : _game(game) { RunState::TutorShowed = true; }
 
@@ -45,6 +66,16 @@ AssetImage& Easel::Open(const std::string& key, Mode mode) {
   SceneLoader::Instance->LoadViewer(key, false, "Library");
   _game.player.WaitUntil("the last picture is closed", [&] { return !previous; });
   return WaitForPicture();
+}
+
+Path Easel::AddDownloaded(ByteView content) {
+  if (!SceneLoader::Instance) _game.LaunchToMainScene();
+  const auto model = std::make_shared<ImageModel>(ImageModel{.Key = Pictures::kDownloaded});
+  _game.state->Images()->Images[model->Key] = model;
+  const Path path =
+      _game.folders->Data / _game.config->GetBundlePath() / _game.config->GetImagesBundlePath() / model->Asset();
+  Files::Write(path, content);
+  return path;
 }
 
 AssetImage& Easel::WaitForPicture() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "coloring/format/picture_file.h"
 #include "coloring/picture/asset_image.h"
 #include "support/game/game_test.h"
 
@@ -15,8 +16,17 @@ namespace Pictures {
 inline constexpr char kHeart[] = "1767225600000";
 inline constexpr char kFox[] = "1767225601000";
 inline constexpr char kBalloon[] = "1767225602000";
+/// It has areas.
+inline constexpr char kWindmill[] = "1767225645000";
+/// The largest.
+inline constexpr char kPeacock[] = "1767225640000";
+/// Not shipped: see Easel::AddDownloaded.
+inline constexpr char kDownloaded[] = "1767229999000";
 
 }  // namespace Pictures
+
+/// A picture of 2 x `cells` x `cells` triangles, which take the colours in turn.
+PictureFile GridPicture(int cells, int colors);
 
 /// The steps of colouring, for any journey:  Easel easel{*this};
 class Easel {
@@ -28,6 +38,8 @@ class Easel {
   /// need be, and returns once the cover has lifted and the camera rests.
   AssetImage& Open(const std::string& key);
   AssetImage& Open(const std::string& key, GameEnums::ImageColoringMode mode);
+  /// Puts Pictures::kDownloaded into the catalogue, with these bytes as its cached file, and returns that file.
+  Path AddDownloaded(ByteView content);
   /// For a picture that something else opens.
   AssetImage& WaitForPicture();
   /// Saves and goes to the main menu's scene, as the back button would, without an ad.

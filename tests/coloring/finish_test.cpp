@@ -1,0 +1,74 @@
+#include "coloring/finish/coloring_replay.h"
+#include "coloring/finish/rate_us_offer.h"
+#include "shell/signals/image_list_signals.h"
+#include "shell/signals/sharing_signals.h"
+#include "shell/signals/viewer_signals.h"
+#include "state/runtime_game_config.h"
+#include "support/game/easel.h"
+#include "toolkit/prefs/user_prefs_manager.h"
+
+namespace Kavento::Faceton {
+namespace {
+
+using GameEnums::RemoteConfigs;
+
+class FinishSequenceTest : public GameTest {
+ protected:
+  Easel easel{*this};
+  Object listener;
+};
+
+TEST_F(FinishSequenceTest, RateUsIsOfferedAtItsCountsSinceTheVersionAndThreeDaysApart) {
+  SetRemote(RemoteConfigs::rate_us_position, "3-4-5");
+  LaunchToMainScene();
+  const auto isOfferedAt = [&](size_t completed) {
+    DateMap& images = state->CompletedImages();
+    while (images.size() < completed) images[std::to_string(images.size())] = DateTime::UtcNow();
+    return OfferRateUs();
+  };
+  const auto passDays = [&](int days) { clock.SetUtcNow(clock.UtcNow().AddDays(days)); };
+
+  EXPECT_FALSE(isOfferedAt(10));
+  EXPECT_FALSE(isOfferedAt(11));
+  EXPECT_TRUE(isOfferedAt(12));
+  passDays(2);
+  EXPECT_FALSE(isOfferedAt(13));
+  passDays(1);
+  EXPECT_TRUE(isOfferedAt(13));
+  passDays(3);
+  UserPrefsManager::SetBoolean(GameEnums::UserPrefsKeys::disable_rateus, true, false);
+  EXPECT_FALSE(isOfferedAt(14));
+}
+
+TEST_F(FinishSequenceTest, TheFinishScreenWaitsForTheInterstitial) {
+  SetRemote(RemoteConfigs::inter_start_time, "1");
+  easel.Open(Pictures::kHeart);
+  bool isAsked = false;
+  signals->Subscribe<ShowWinMenuSignal>(&listener, [&] { isAsked = true; });
+  easel.FillToTheEnd();
+  player.WaitFor("AdCard/Continue", 30);
+  player.Wait(2);
+  EXPECT_FALSE(isAsked);
+
+  player.Tap("AdCard/Continue");
+  player.WaitUntil("the finish screen", [&] { return isAsked; });
+}
+
+TEST_F(FinishSequenceTest, ALargePictureReplaysInAboutThreeSecondsAndSalutesOnlyTheFirstTime) {
+  localSettings->AdFill = false;
+  int salutes = 0;
+  AssetImage& picture = easel.Open(Pictures::kPeacock);
+  player.Screenshot("coloring-largest");
+  signals->Subscribe<ShowSalutSignal>(&listener, [&] { ++salutes; });
+  easel.Finish();
+
+  signals->Fire<ColoringReplayPlaySignal>();
+  player.Wait(3);
+  EXPECT_TRUE(picture.Replay().IsActive());
+  player.Wait(1);
+  EXPECT_FALSE(picture.Replay().IsActive());
+  EXPECT_EQ(salutes, 1);
+}
+
+}  // namespace
+}  // namespace Kavento::Faceton
