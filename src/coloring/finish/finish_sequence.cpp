@@ -14,6 +14,7 @@
 #include "coloring/tutorial/tutorial_manager.h"
 #include "engagement/achievements/achievement_manager.h"
 #include "engagement/events/game_events_manager.h"
+#include "engine/core/latch.h"
 #include "engine/core/signal_bus.h"
 #include "shell/config/game_config.h"
 #include "shell/feedback/audio_manager.h"
@@ -36,16 +37,9 @@ constexpr int kFramesBeforeWinMenu = 3;
 
 template <class Signal>
 Routine FinishSequence::CoAsk() {
-  const auto isAnswered = std::make_shared<bool>(false);
-  _signalBus->Fire(Signal{.Callback = [isAnswered] { *isAnswered = true; }});
-  co_await WaitUntil([isAnswered] { return *isAnswered; });
-}
-
-template <class Signal>
-WaitUntil FinishSequence::Expect() {
-  const auto hasCome = std::make_shared<bool>(false);
-  _signalBus->Subscribe<Signal>(this, [hasCome] { *hasCome = true; });
-  return WaitUntil([hasCome] { return *hasCome; });
+  const Latch answered;
+  _signalBus->Fire(Signal{.Callback = [answered] { answered.Open(); }});
+  co_await answered;
 }
 
 Routine FinishSequence::ShowFinishPage() {
@@ -107,7 +101,8 @@ void FinishSequence::CompleteImage() {
 Routine FinishSequence::ShowWinAnimation() {
   if (_picture.File().EditorSkipAnim) co_return co_await CoAsk<PrepareShowWinAnimSignal>();
 
-  WaitUntil saluteEnd = Expect<SalutAnimFinishedSignal>();
+  const Latch saluteEnd;
+  _signalBus->Subscribe<SalutAnimFinishedSignal>(this, [saluteEnd] { saluteEnd.Open(); });
   co_await Seconds(kTimeBeforeFraming);
   _signalBus->Fire<ShowVieverSkipAnimButtonSignal>();
   co_await CoAsk<PrepareShowWinAnimSignal>();
@@ -120,8 +115,9 @@ Routine FinishSequence::ShowWinAnimation() {
 
 Routine FinishSequence::CheckAds() {
   if (TutorialManager::Activate() || OfferRateUs()) co_return;
-  AdsManager::ShowInterstitial(AdPlacements::kGameScreenExit, [](bool) {});
-  if (AdsManager::IsInterPlaying()) co_await Expect<OnInterstitialClosedSignal>();
+  const Latch closed;
+  AdsManager::ShowInterstitial(AdPlacements::kGameScreenExit, [closed](bool) { closed.Open(); });
+  co_await closed;
 }
 
 Routine FinishSequence::CoShowWinMenu() {

@@ -34,9 +34,6 @@ class FinishSequence : public Component {
   /// Fires a signal that has a callback, and waits for that to be called.
   template <class Signal>
   Routine CoAsk();
-  /// Hears the signal from now on; the wait is over once it has come.
-  template <class Signal>
-  WaitUntil Expect();
 
   Injected<GameConfig> _gameConfig;
   Injected<RuntimeGameConfig> _runtimeGameConfig;

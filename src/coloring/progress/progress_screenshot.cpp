@@ -4,6 +4,7 @@
 #include "coloring/polygons/polygon_coordinator.h"
 #include "coloring_ui/capture/screen_capture_manager.h"
 #include "coloring_ui/capture/screenshot_camera.h"
+#include "engine/core/latch.h"
 #include "engine/core/workers.h"
 #include "services/codecs/texture_scaler_plugin.h"
 #include "shell/config/game_config.h"
@@ -57,10 +58,10 @@ Routine SaveProgressScreenshotImage(AssetImage& picture) {
   auto pixels = co_await RunOnWorker([capture = texture->GetPixels(), size] { return Resize(capture, size); });
   if (!pixels) co_return;
 
-  const auto isSaved = std::make_shared<bool>(false);
+  const Latch saved;
   files->SaveScreenshot(picture.Model().GetScreenshot(isMini ? DevicePower::LOW : DevicePower::MEDIUM),
-                        std::move(*pixels), size.x, size.y, true, false, [isSaved](const auto&) { *isSaved = true; });
-  co_await WaitUntil([isSaved] { return *isSaved; });
+                        std::move(*pixels), size.x, size.y, true, false, [saved](const auto&) { saved.Open(); });
+  co_await saved;
 }
 
 }  // namespace Kavento::Faceton
