@@ -74,7 +74,7 @@ TEST_P(ColoringJourney, ThreeFillsSurviveARelaunchInTheirOrder) {
   });
 
   LaunchToLibrary(*this);
-  OpenTab(*this, GameEnums::MainMenuTabs::WorkHistory);
+  OpenTab(*this, GameEnums::MainMenuTabs::MyWorks);
   OpenPictureFromMenu(*this, Pictures::kFox);
   const ProgressRecord& record = easel.WaitForPicture().Progress().Record();
   EXPECT_EQ(easel.Filled(), (std::vector{2, 45, 70}));

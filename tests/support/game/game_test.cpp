@@ -24,6 +24,8 @@ void GameTest::SetWindowSize(IVec2 size) { Inject<Renderer>().GetWindow().Resize
 void GameTest::Launch() {
   folders->Assets = ContentFolder() / "assets";
   StartGame(*runtime);
+  // The watchdog measures real time, in which a busy machine stalls any test.
+  config->SetRemoteConfigValue(GameEnums::RemoteConfigs::anr_catcher_enable, "0");
 }
 
 void GameTest::LaunchToMainScene() {
