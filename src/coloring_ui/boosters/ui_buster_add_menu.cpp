@@ -26,6 +26,8 @@ constexpr float kSlideTime = 0.5f;
 constexpr int kVideoPage = 0;
 constexpr int kNoVideoPage = 1;
 constexpr float kNoVideoReadingTime = 1.2f;
+/// The next video is asked for only when the first has closed, which is also when its reward comes.
+constexpr float kNextVideoWait = 1;
 
 void TurnBackWhenRead(ScrollSnap& pager) {
   pager.OnChangeEnd.Subscribe(&pager, [&pager](int page) {
@@ -48,7 +50,10 @@ void UIBusterAddMenu::Awake() {
 
 void UIBusterAddMenu::OpenBanner(GameEnums::SymbolItems symbol, RewardCallback rewardCallback, bool canUseFactor) {
   if (!CheckInternet()) return;
-  if (!canUseFactor) _doubleFactor = 0;
+  if (!canUseFactor) {
+    _doubleFactor = 0;
+    StopAllRoutines();
+  }
   // A factor other than 0 makes this reward the last.
   if (symbol == GameEnums::SymbolItems::AllIn) _doubleFactor = 1;
   _itemId = symbol;
@@ -149,12 +154,15 @@ void UIBusterAddMenu::InvokeRewardCallbackAndCloseBanner() {
   const RewardCallback callback = std::exchange(_callback, {});
   const std::uint32_t factor = std::exchange(_doubleFactor, 0);
   if (callback) callback(factor);
-
-  if (factor == 0) {
-    _doubleFactor = _gameConfig->GetRemoteConfigValue(RemoteConfigs::booster_reward_modify_factor, 0u);
-    if (_doubleFactor >= 2 && AdsManager::IsRewardedReady()) return OpenBanner(_itemId, callback, true);
-  }
   CloseBanner();
+  if (factor == 0) StartRoutine(CoOfferDouble(callback));
+}
+
+Routine UIBusterAddMenu::CoOfferDouble(RewardCallback callback) {
+  const auto factor = _gameConfig->GetRemoteConfigValue(RemoteConfigs::booster_reward_modify_factor, 0u);
+  if (factor < 2 || !co_await WaitUntil(AdsManager::IsRewardedReady, kNextVideoWait)) co_return;
+  _doubleFactor = factor;
+  OpenBanner(_itemId, std::move(callback), true);
 }
 
 }  // namespace Kavento::Faceton

@@ -65,6 +65,7 @@ class UIBusterAddMenu : public Component {
   bool IsFreeWithoutVideo() const;
   void ShowVideo(const char* placement);
   void InvokeRewardCallbackAndCloseBanner();
+  Routine CoOfferDouble(RewardCallback callback);
 
   Injected<BackButtonManager> _backButtonManager;
   Injected<GameConfig> _gameConfig;

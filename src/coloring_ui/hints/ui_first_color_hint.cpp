@@ -79,8 +79,9 @@ void UIFirstColorHint::ShowHand() {
                            .SetLoops(Tween::kForever, LoopType::Yoyo);
 }
 
+// The hint booster flies the camera itself, and to a polygon of the colour that the player chose.
 void UIFirstColorHint::OnTutorSetSymbol(const SetSymbolSignal& signal) {
-  if (signal.SymbolItem && signal.SymbolItem->ItemType == GameEnums::SymbolItems::Hint) OnClickTutor();
+  if (signal.SymbolItem && signal.SymbolItem->ItemType == GameEnums::SymbolItems::Hint) Disarm();
 }
 
 void UIFirstColorHint::OnClickTutor() {

@@ -51,7 +51,7 @@ void UIViewerMenu::Initialize() {
   _signalBus->Subscribe<ContinueColoringImageSignal>(this, &UIViewerMenu::OnContinueColoringImage);
   _signalBus->Subscribe<GoToMainMenuSignal>(this, &UIViewerMenu::OnGoToMainMenuSignal);
 
-  if (RunState::ImageColoringMode == GameEnums::ImageColoringMode::GenerateScreen) {
+  if (RunState::ImageColoringMode == GameEnums::ImageColoringMode::GenerateScreen && !TutorialManager::Activate()) {
     _symbolsPanel->SetAlpha(0);
     _symbolsPanel->BlocksRaycasts = false;
   } else {
@@ -170,6 +170,8 @@ void UIViewerMenu::ListenToBackKey() {
 
 void UIViewerMenu::OnBackButtonClick() {
   DebugManager::LogWarning("WhiteScreen OnBackButtonClick");
+  DebugManager::LogWarning(_backButtonManager->HasAction(&_backObject) ? "WhiteScreen OnBackButtonClick HasAction"
+                                                                       : "WhiteScreen OnBackButtonClick !HasAction");
   AudioManager::PlayOneShot(GameEnums::Sounds::Button);
   OnGoToMainMenuSignal();
 }
@@ -208,7 +210,9 @@ void UIViewerMenu::LeaveTutorialWithoutCatalogue() {
 
 void UIViewerMenu::OnSaveData(const SaveDataSignal& signal) {
   DebugManager::LogWarning("WhiteScreen OnSaveData");
-  if (signal.Finish) _whiteOutImage->SetEnabled(true);
+  if (!signal.Finish) return;
+  DebugManager::LogWarning("WhiteScreen _whiteOutImage.enabled");
+  _whiteOutImage->SetEnabled(true);
 }
 
 void UIViewerMenu::LoadPreviousScene() {

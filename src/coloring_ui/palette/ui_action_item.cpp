@@ -96,7 +96,15 @@ void UIActionItem::SetSize(Vec2 size) {
 void UIActionItem::PlayViewerTween(const PlayViewerTweenSignal& signal) {
   if (signal.Full || !std::exchange(_firstStart, false)) return;
   _container->SetAnchoredPosition(kStartPosition);
-  SlideTo({0, 0}).SetDelay(static_cast<float>(_index) * kSlideStagger);
+  SlideTo({0, 0}).SetDelay(static_cast<float>(ColorsShownBefore()) * kSlideStagger);
+}
+
+// Colours finished on an earlier visit take no turn, or the strip would stand empty while they did.
+int UIActionItem::ColorsShownBefore() const {
+  const auto isBefore = [this](const UIActionItem* item) {
+    return item->_symbol && item->_symbol->HasItems() && item->_index < _index;
+  };
+  return static_cast<int>(std::ranges::count_if(Owner().Parent()->GetComponentsInChildren<UIActionItem>(), isBefore));
 }
 
 Tween UIActionItem::SlideTo(Vec2 position) {

@@ -77,6 +77,7 @@ class UIActionItem : public Component {
 
  private:
   void PlayViewerTween(const PlayViewerTweenSignal& signal);
+  int ColorsShownBefore() const;
   Routine CoScale(Vec2 size, bool fakeScale, float speed, float animDelay);
 
   RoutineHandle _scalingCoroutine;

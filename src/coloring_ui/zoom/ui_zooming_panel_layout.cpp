@@ -12,7 +12,7 @@ constexpr float kAboveStrip = 160;
 
 Widget<Button> AddStepButton(Node pill, std::string name, std::string icon) {
   const Node area = AddHitArea(pill, std::move(name)).Size(Theme::kRoundButtonSize, Theme::kMinTapSize);
-  AddIcon(area, "Icon", std::move(icon), Theme::kInk).Size(52);
+  AddIcon(area, "Icon", std::move(icon), Theme::kCard).Size(52);
   return Theme::Pressable(area);
 }
 
@@ -20,12 +20,12 @@ Widget<Button> AddStepButton(Node pill, std::string name, std::string icon) {
 
 UIZoomingPanel& UIZoomingPanel::Build(GameObject& parent) {
   const float bottom = UIAdsBanner::ReservedHeight() + UISymbolsPanel::kHeight + kAboveStrip;
-  Node pill = Theme::Card(parent, "OneHandZoom", Image::kRound).Width(Theme::kRoundButtonSize).FitHeight();
+  Node pill = AddBox(parent, "OneHandZoom", Theme::kInk, Image::kRound).Width(Theme::kRoundButtonSize).FitHeight();
   pill.Column({.Padding = {0, 8}}).Bottom(bottom).Right(-2 * Theme::kRoundButtonSize);
 
   UIZoomingPanel& panel = *pill.Add<UIZoomingPanel>();
   panel._zoomInButton = AddStepButton(pill, "ZoomIn", "plus-lg");
-  Theme::Divider(pill).Width(56);
+  Theme::Divider(pill).Width(56)->SetColor(Theme::kSecondary);
   panel._zoomOutButton = AddStepButton(pill, "ZoomOut", "dash-lg");
   panel._tweener = pill.Add<UIRectTransformTweenPosition>(pill.Transform(), Vec2(-Theme::kMargin, bottom),
                                                           UITweenOptions{.Time = Theme::kPageTime});

@@ -1,0 +1,150 @@
+#include "ads/ads_manager.h"
+#include "shell/config/game_config.h"
+#include "support/game/viewer_test.h"
+
+namespace Kavento::Faceton {
+namespace {
+
+using GameEnums::RemoteConfigs;
+using GameEnums::SymbolItems;
+
+class BoosterJourney : public ViewerTest {
+ protected:
+  void OpenFoxWith(SymbolItems kind, std::uint32_t count) {
+    LaunchToMainScene();
+    state->Boosters()[kind] = count;
+    OpenFox();
+  }
+
+  std::uint32_t Stored(SymbolItems kind) { return state->Boosters().at(kind); }
+
+  void WatchVideo(const Target& button) {
+    player.WaitUntil("a video is ready", AdsManager::IsRewardedReady);
+    player.Tap(button);
+    player.Tap("AdCard/Continue");
+  }
+};
+
+TEST_F(BoosterJourney, TheHintAndTheWandDoTheirWorkAndStaySpentAfterARelaunch) {
+  InEarlierRun([&] {
+    // A new player's first-colour hint is showing, and must not take the camera to another colour.
+    RunState::TutorShowed = false;
+    OpenFox();
+    player.Tap(Swatch(2));
+    player.Tap("Palette/Hint");
+    player.Wait(2);
+    const LayerImageItem& found = *Easel::Unfilled(easel.ColorNumbered(2)).front();
+    EXPECT_LT(glm::distance(view->Position(), found.GetCenter()), 0.01f);
+    EXPECT_LT(view->ZoomCoef(), 0.6f);
+    player.TapAt(Easel::PointOf(found));
+    player.Wait(0.5);
+    EXPECT_TRUE(found.IsComplete());
+
+    player.Tap("TopBar/Zoom");
+    player.Tap("Palette/Wand");
+    player.WaitFor(Target::Containing("fill all of its colour"));
+    player.Wait(0.5);
+    player.Screenshot("wand-selected");
+    easel.Tap(*Easel::Unfilled(easel.ColorNumbered(5)).front());
+    player.WaitUntilGone("PaletteToast/Bubble");
+    EXPECT_EQ(easel.ColorNumbered(5).Progress(), 1);
+    EXPECT_EQ(easel.Selected()->ItemType, SymbolItems::MagicWand);
+  });
+
+  OpenFox();
+  EXPECT_EQ(player.TextOf("Hint/Count"), "2");
+  EXPECT_EQ(player.TextOf("Wand/Count"), "2");
+}
+
+TEST_F(BoosterJourney, AtZeroAWatchedVideoGrantsAndASecondMultiplies) {
+  SetRemote(RemoteConfigs::boosters_rewarded_count, "1-2");
+  SetRemote(RemoteConfigs::booster_reward_modify_factor, "3");
+  OpenFoxWith(SymbolItems::MagicWand, 1);
+  player.Tap("Palette/Wand");
+  easel.Tap(*Easel::Unfilled(easel.ColorNumbered(5)).front());
+  easel.Tap(*Easel::Unfilled(easel.ColorNumbered(6)).front());
+  player.WaitFor(Target::WithText("Get a magic wand"));
+  EXPECT_EQ(easel.ColorNumbered(6).Progress(), 0);
+  player.Settle();
+  player.Screenshot("add-booster");
+
+  WatchVideo("Offer/Watch");
+  player.WaitFor("DoubleOffer");
+  EXPECT_EQ(Stored(SymbolItems::MagicWand), 2u);
+  player.Wait(0.8);
+  player.Screenshot("add-booster-double");
+
+  WatchVideo("DoubleOffer/Watch");
+  player.Wait(2);
+  EXPECT_EQ(Stored(SymbolItems::MagicWand), 6u);
+  EXPECT_FALSE(player.Sees("AddBooster/Content"));
+  easel.Tap(*Easel::Unfilled(easel.ColorNumbered(6)).front());
+  player.Wait(0.1);
+  EXPECT_EQ(easel.ColorNumbered(6).Progress(), 1);
+}
+
+TEST_F(BoosterJourney, ACancelledVideoGrantsNothingAndTheBackKeyClosesOnlyThePanel) {
+  OpenFoxWith(SymbolItems::Hint, 0);
+  player.Tap("Palette/Hint");
+  player.Tap("Offer/Watch");
+  player.Tap("AdCard/Close");
+  player.Wait(2);
+  EXPECT_EQ(Stored(SymbolItems::Hint), 0u);
+  EXPECT_FALSE(player.Sees("AddBooster/Content"));
+
+  player.Tap("Hint/Add");
+  player.WaitFor(Target::WithText("Get more hints"));
+  player.Back();
+  player.Wait(2);
+  EXPECT_TRUE(player.CanTap("Palette/Hint"));
+}
+
+TEST_F(BoosterJourney, WithNoVideoThePanelSaysSoOrGivesOneRewardFree) {
+  localSettings->AdFill = false;
+  SetRemote(RemoteConfigs::free_action_if_no_rewards, "0");
+  OpenFoxWith(SymbolItems::Hint, 0);
+  EXPECT_FALSE(player.Sees("Hint/Add"));
+  player.Tap("Palette/Hint");
+  player.Tap("Offer/Watch");
+  player.Wait(0.6);
+  EXPECT_TRUE(player.Sees(Target::Containing("No video")));
+  player.Screenshot("add-booster-no-video");
+  EXPECT_EQ(Stored(SymbolItems::Hint), 0u);
+
+  config->SetRemoteConfigValue(RemoteConfigs::free_action_if_no_rewards, "1");
+  player.Tap("Offer/Watch");
+  player.WaitUntilGone("AddBooster/Content");
+  EXPECT_EQ(Stored(SymbolItems::Hint), 3u);
+}
+
+TEST_F(BoosterJourney, WithNoConnectionThePanelStaysClosed) {
+  OpenFoxWith(SymbolItems::Hint, 0);
+  reachability->Force(NetworkReachability::NotReachable);
+  player.Tap("Palette/Hint");
+  player.WaitFor("SystemPrompt/Button0");
+  EXPECT_FALSE(player.Sees("AddBooster/Content"));
+}
+
+TEST_F(BoosterJourney, AnIdlePlayerIsOfferedHintsWhichAreStoredBeforeTheyFlyIn) {
+  SetRemote(RemoteConfigs::badge_start_delay, "8");
+  OpenFox();
+  player.Wait(4);
+  easel.Fill(*Easel::Unfilled(easel.ColorNumbered(1)).front());
+  player.Wait(7);
+  EXPECT_FALSE(player.Sees("PromoBadge/Offer"));
+  player.WaitFor("PromoBadge/Offer", 2);
+  player.Wait(3.2);
+  player.Screenshot("promo-badge");
+
+  WatchVideo("PromoBadge/Offer");
+  player.WaitUntil("the hints are stored", [&] { return Stored(SymbolItems::Hint) == 5; }, 1);
+  EXPECT_EQ(player.TextOf("Hint/Count"), "3");
+  player.Wait(1.45);
+  player.Screenshot("promo-hints");
+  player.Wait(1.5);
+  EXPECT_EQ(player.TextOf("Hint/Count"), "5");
+  EXPECT_FALSE(player.Sees("PromoBadge/Offer"));
+}
+
+}  // namespace
+}  // namespace Kavento::Faceton

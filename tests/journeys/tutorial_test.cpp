@@ -1,0 +1,89 @@
+#include "engine/render/display.h"
+#include "support/game/viewer_test.h"
+
+namespace Kavento::Faceton {
+namespace {
+
+class TutorialJourney : public ViewerTest {
+ protected:
+  void OpenTutorial() {
+    LaunchToMainScene();
+    RunState::ViewMode = GameEnums::ImageListMode::Tutorial;
+    easel.Open(Pictures::kHeart);
+  }
+
+  static Vec2 Middle() { return Vec2(Display::Size()) / 2.0f; }
+  static Vec2 Fingertip() { return Target("Gesture").Matches().at(0)->Transform().Position(); }
+
+  void ExpectStep(int number, const std::string& words) {
+    player.Wait(2.2);
+    EXPECT_THAT(player.TextOf("UITutorialMenu/Card"),
+                testing::AllOf(testing::StartsWith("Step " + std::to_string(number)), testing::HasSubstr(words)));
+    player.Screenshot("tutorial-" + std::to_string(number));
+  }
+
+  /// Tries everything but `expected`, none of which may change anything.
+  void ExpectRefusesAllBut(const Target& expected) {
+    const auto before =
+        std::tuple(easel.Selected(), easel.Filled(), view->ZoomCoef(), player.TextOf("UITutorialMenu/Card"));
+    for (const Target& item : {Swatch(1), Swatch(2), Swatch(3), Target("Palette/Hint"), Target("Palette/Wand")}) {
+      if (player.Sees(item) && item.Matches() != expected.Matches()) player.Tap(item);
+    }
+    player.TapAt(Easel::PointOf(*Easel::Unfilled(easel.ColorNumbered(6)).front()));
+    player.Wheel(Middle(), -2);
+    player.Wait(1);
+    EXPECT_EQ(std::tuple(easel.Selected(), easel.Filled(), view->ZoomCoef(), player.TextOf("UITutorialMenu/Card")),
+              before);
+    EXPECT_FALSE(player.Sees("AddBooster/Content"));
+  }
+
+  void WheelUntilTheStepEnds(float notches) {
+    for (int turn = 0; turn < 30; ++turn) player.Wheel(Middle(), notches);
+  }
+};
+
+TEST_F(TutorialJourney, FollowingTheHandLeadsFromTheFirstStepToTheLast) {
+  OpenTutorial();
+  const int completions = state->UserData()->TutorialComplete;
+  const BoosterMap boosters = state->Boosters();
+  EXPECT_FALSE(player.Sees("TopBar"));
+
+  ExpectStep(1, "zoom in");
+  ExpectRefusesAllBut("Nothing");
+  WheelUntilTheStepEnds(1);
+  ExpectStep(2, "zoom out");
+  WheelUntilTheStepEnds(-1);
+
+  const std::pair<const char*, Target> taps[] = {{"first colour", Swatch(1)},        {"highlighted polygon", "Nothing"},
+                                                 {"second colour", Swatch(2)},       {"highlighted polygon", "Nothing"},
+                                                 {"A hint", "Palette/Hint"},         {"highlighted polygon", "Nothing"},
+                                                 {"magic wand", "Palette/Wand"},     {"any 3", "Nothing"},
+                                                 {"colour splash", "Palette/AllIn"}, {"any 4", "Nothing"}};
+  int step = 3;
+  for (const auto& [words, item] : taps) {
+    ExpectStep(step++, words);
+    if (!item.Matches().empty()) ExpectRefusesAllBut(item);
+    player.TapAt(Fingertip());
+  }
+
+  player.Wait(0.5);
+  EXPECT_EQ(std::ssize(easel.Filled()), easel.Picture().PolygonCount());
+  for (const char* part : {"UITutorialMenu/Card", "UITutorialMenu/Back", "Gesture/Hand"})
+    EXPECT_FALSE(player.Sees(part));
+  EXPECT_EQ(state->UserData()->TutorialComplete, completions + 1);
+  EXPECT_EQ(state->Boosters(), boosters);
+}
+
+TEST_F(TutorialJourney, ItsBackButtonLeavesWithoutAnAd) {
+  SetLanguage("ar");
+  SetWindowSize(kTablet);
+  SetRemote(GameEnums::RemoteConfigs::inter_start_time, "0");
+  OpenTutorial();
+  player.Wait(1);
+  player.Screenshot("tutorial-arabic-tablet");
+  player.Tap("UITutorialMenu/Back");
+  WaitForScene(GameEnums::Scenes::ProjectList, 3);
+}
+
+}  // namespace
+}  // namespace Kavento::Faceton
