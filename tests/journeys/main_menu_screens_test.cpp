@@ -1,5 +1,8 @@
 #include "engine/core/string_utils.h"
 #include "library_ui/library/category_ids.h"
+#include "shell/scenes/scene_loader.h"
+#include "state/catalogue/image_library.h"
+#include "state/models/news_model.h"
 #include "state/runtime_game_config.h"
 #include "support/game/menu_steps.h"
 
@@ -16,6 +19,12 @@ struct Look {
 
 class MainMenuScreens : public GameTest, public testing::WithParamInterface<Look> {
  protected:
+  MainMenuScreens() {
+    SetWindowSize(GetParam().Window);
+    SetLanguage(GetParam().Language);
+    MakeReturningPlayer(*this);
+  }
+
   void Shoot(const std::string& screen) {
     WaitForPreviews(*this);
     player.Settle(1);
@@ -25,9 +34,6 @@ class MainMenuScreens : public GameTest, public testing::WithParamInterface<Look
 };
 
 TEST_P(MainMenuScreens, EveryTabAndEmptyStateShows) {
-  SetWindowSize(GetParam().Window);
-  SetLanguage(GetParam().Language);
-  MakeReturningPlayer(*this);
   LaunchToLibrary(*this);
 
   OpenCategory(*this, CategoryIds::kNewImages);
@@ -36,8 +42,37 @@ TEST_P(MainMenuScreens, EveryTabAndEmptyStateShows) {
   Shoot("no-bonuses");
   OpenTab(*this, MainMenuTabs::MyWorks);
   Shoot("no-works");
+  player.Tap("Switch/Finished");
+  Shoot("no-finished-works");
   OpenTab(*this, MainMenuTabs::News);
   Shoot("news");
+}
+
+TEST_P(MainMenuScreens, BadgesShowAndNewsMayBeEmpty) {
+  LaunchToLibrary(*this);
+  const auto picture = [this](int index) { return state->ImageLibrary().NewImagesDict().nth(index)->second; };
+  state->FinishImage(picture(1)->Key, DateTime::UtcNow());
+  picture(2)->Premium = picture(2)->IsOutlined = true;
+  picture(3)->IsHot = true;
+  state->News()->Items.clear();
+  RuntimeGameConfig::CanShowNewContentPanel = true;
+  RuntimeGameConfig::MyWorksShowFinished = true;
+  Inject<SceneLoader>().LoadScene(GameEnums::Scenes::ProjectList);
+  Step();
+  WaitForLibrary(*this);
+
+  OpenCategory(*this, CategoryIds::kNewImages);
+  Shoot("badges");
+  EXPECT_TRUE(player.Sees("NewContent"));
+  player.Drag("LibraryPage/List", {0, 800});
+  EXPECT_FALSE(player.Sees("NewContent"));
+
+  OpenTab(*this, MainMenuTabs::MyWorks);
+  WaitForLibrary(*this);
+  Shoot("finished-works");
+  OpenTab(*this, MainMenuTabs::News);
+  Shoot("no-news");
+  EXPECT_TRUE(player.Sees("NoNews"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, MainMenuScreens,

@@ -101,6 +101,9 @@ void UIMainMenu::OnEnable() {
   if (!InternetManager::CheckInternetConnection()) StartRoutine(CoCheckInternetConnection());
 }
 
+/// The hint must not follow its picture to the suggestions of the finish screen.
+void UIMainMenu::OnDestroy() { UIImageLoadingItemBase::ResetAnimatedKey(); }
+
 void UIMainMenu::ForgetOutdatedScrollPositions() {
   if (_store->GetInt(SavedScrollKeys::kOutdated) != 1) return;
   _store->SetInt(SavedScrollKeys::kOutdated, 0);
@@ -177,7 +180,6 @@ void UIMainMenu::CheckStartTab() {
 }
 
 void UIMainMenu::CheckFirstTileHint() {
-  UIImageLoadingItemBase::ResetAnimatedKey();
   const Handle<UICategoryTabPageWithPool> page = _categoryTabController->PageOf(CategoryIds::kNewImages);
   if (page && _firstStart && !_runtimeGameConfig->HasCompleted()) StartRoutine(CoShowHint(page));
 }

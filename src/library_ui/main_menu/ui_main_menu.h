@@ -41,6 +41,7 @@ class UIMainMenu : public Component, public IInitializable {
 
   void Awake() override;
   void OnEnable() override;
+  void OnDestroy() override;
 
   void ForgetOutdatedScrollPositions();
   void AddBackAction();
