@@ -8,7 +8,7 @@ namespace Kavento::Faceton {
 namespace {
 
 constexpr float kIllustrationHeight = 420;
-constexpr float kTextHeight = 260;
+constexpr float kTextHeight = 240;
 constexpr float kOut = -Theme::kDialogPadding;
 
 Widget<Button> AddArrow(Node slot, std::string name, std::string icon) {
@@ -36,7 +36,7 @@ void UITutorialBanner::LayOutPages(Node panel) {
 Node UITutorialBanner::AddPage(const TextKey& title, const TextKey& text) {
   const Node page = AddNode(_horizontalScrollSnap->Content, "Topic");
   const Node words =
-      AddColumn(page, "Words", {.Spacing = 16, .Along = Align::Center})
+      AddColumn(page, "Words", {.Spacing = 16, .Padding = {0, 8}})
           .Inset({Theme::kDialogPadding, kIllustrationHeight + Theme::kGutter, Theme::kDialogPadding, 0});
   Localized(AddDialogTitle(words), title).Height(90);
   Localized(AddDialogText(words), text);

@@ -172,7 +172,8 @@ bool GameEventsManager::IsAllCompleted() const {
 void GameEventsManager::FinishImage(const std::string& id) {
   if (!_event->Images.contains(id)) return;
   if (std::erase(_restartedImages, id) > 0) SaveIds(EventName() + kRestartedSuffix, _restartedImages);
-  if (IsCompleted(id)) return;
+  // Or the finish screen would present the last level's reward again.
+  if (IsCompleted(id)) return _lastFinishedImageId.clear();
 
   _completedImages.push_back(id);
   SaveIds(EventName() + kCompletedSuffix, _completedImages);

@@ -33,7 +33,7 @@ UIGameEventCategoryTabPageWithPool& BuildGameEventCategoryPage(Node parent) {
   page._imageBackground = Theme::Card(page, "EventHeader", Theme::kBannerRadius).Column({.Spacing = 24, .Padding = 24});
 
   const Node top = AddRow(page._imageBackground, "Top", {.Spacing = 28, .Padding = {8, 0}}).Height(140);
-  page._icon = AddPicture(top, "Icon", Image::kRound).Size(132);
+  page._icon = AddPicture(top, "Icon").Size(132);
   const Node words = AddColumn(top, "Words", {.Along = Align::Center}).Flex();
   page._title = Theme::Label(words, "Title", Theme::kSection.Sized(54)).Height(76);
   const Node countdown = AddRow(words, "Countdown", {.Spacing = 14}).Height(48);

@@ -88,9 +88,9 @@ void LayOutStageBar(UIGameEventStageBar& bar) {
 
   const Node completed = AddRow(root, "AllCompleted", {.Spacing = 24, .Padding = {36, 0}}).Hidden();
   bar._allCompletedPanel = completed.Ensure<CanvasGroup>();
-  bar._completeIcons.push_back(AddPicture(completed, "Icon", Image::kRound).Size(128));
+  bar._completeIcons.push_back(AddPicture(completed, "Icon").Size(128));
   bar._congrats = Theme::Label(completed, "Congrats", Theme::kButton.Center()).Flex();
-  bar._completeIcons.push_back(AddPicture(completed, "Icon", Image::kRound).Size(128));
+  bar._completeIcons.push_back(AddPicture(completed, "Icon").Size(128));
 }
 
 }  // namespace Kavento::Faceton

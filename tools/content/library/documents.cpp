@@ -11,9 +11,15 @@ namespace Kavento::Faceton {
 namespace {
 
 constexpr double kBannerSeconds = 5, kBannerSwitchSeconds = 0.6;
-constexpr Rgb kWhite = 0xFFFFFF;
 /// The lid and the body of the gift boxes, stage by stage.
 constexpr std::pair<Rgb, Rgb> kBoxColors[] = {{0x3FCB9B, 0x1FA876}, {0x8B84FA, 0x5B52E5}, {0xFFCB55, 0xFFA92E}};
+
+/// A pale colour of the same hue. Mixing with white would turn a dark one grey.
+Rgb Tint(Rgb color, double lightness, double chroma) {
+  const Oklab lab = ToOklab(color);
+  const double hue = std::atan2(lab.z, lab.y);
+  return ToRgb({lightness, chroma * std::cos(hue), chroma * std::sin(hue)});
+}
 
 std::string HtmlColor(Rgb color) { return fmt::format("#{:06X}", color); }
 
@@ -55,8 +61,8 @@ Document EventDocument(const ScheduledEvent& event, JobPlanner& planner) {
                        {"DateStart", FormatDay(event.FirstDay) + "T00:00:00"},
                        {"DateFinish", FormatDay(event.LastDay) + "T23:59:59"},
                        {"LevelsInStage", kLevelsInStage},
-                       {"ImageBackColor", HtmlColor(Mix(event.Theme.Color, kWhite, 0.92))},
-                       {"ProgressBackColor", HtmlColor(Mix(event.Theme.Color, kWhite, 0.84))},
+                       {"ImageBackColor", HtmlColor(Tint(event.Theme.Color, 0.96, 0.025))},
+                       {"ProgressBackColor", HtmlColor(Tint(event.Theme.Color, 0.9, 0.05))},
                        {"Texts", Document(TitleTexts(event.Theme, "event_title")).dump()},
                        {"StartIconFileName", planner.AddStartIcon(event.Name, event.Pictures.front().Drawing)},
                        {"SmallIconFileName", planner.AddSmallIcon(event.Name, event.Pictures.front().Drawing)}};

@@ -1,0 +1,126 @@
+#include "engagement/achievements/achievement_manager.h"
+#include "engine/core/signal_bus.h"
+#include "shell/signals/main_menu_signals.h"
+#include "shell/signals/popup_signals.h"
+#include "state/runtime_game_config.h"
+#include "support/game/easel.h"
+#include "support/game/engagement_steps.h"
+#include "support/game/menu_steps.h"
+#include "toolkit/overlay/ui_blackout_image.h"
+
+namespace Kavento::Faceton {
+namespace {
+
+using namespace testing;
+using enum GameEnums::AchievementType;
+using GameEnums::MainMenuTabs;
+using GameEnums::SymbolItems;
+
+class AchievementsJourney : public GameTest {
+ protected:
+  void Begin() {
+    localSettings->AdFill = false;
+    SkipAchievementIntroductions();
+    LaunchToLibrary(*this);
+  }
+
+  static Target Toast(std::string words) { return Target::Containing(std::move(words)).In("AchievementToast"); }
+};
+
+TEST_F(AchievementsJourney, GoesFromTheBrushThroughItsToastsToAClaimThatLasts) {
+  InEarlierRun([&] {
+    Begin();
+    Easel easel(*this);
+    AdvanceAchievement(Beginer_ColorFragments, 249);
+    easel.Open(Pictures::kFox);
+    const auto fillOne = [&] { easel.Fill(*Easel::Unfilled(easel.ColorNumbered(1)).front()); };
+    fillOne();
+    player.WaitFor(Toast("50% done"));
+    AdvanceAchievement(Beginer_ColorFragments, 249);
+    fillOne();
+    player.WaitFor(Toast("Achievement earned!"));
+    player.Tap(player.WaitFor(Toast("Tap to claim")));
+
+    player.WaitFor(Target::WithText("Fill 500 polygons").In("ClaimAchievement"));
+    player.WaitFor(Target::WithText("+2").In("Prizes/Hint"));
+    EXPECT_EQ(state->Boosters().at(SymbolItems::Hint), 3u + 2);
+    EXPECT_THAT(AnalyticsEventNames(), Contains("app_ach_collected").Times(1));
+  });
+
+  Begin();
+  OpenTab(*this, MainMenuTabs::Achievements);
+  EXPECT_EQ(player.TextOf(player.ScrollTo("Beginer_ColorFragments")), "Fill 500 polygons 18 Jun 2026");
+  player.Tap("Beginer_ColorFragments");
+  player.Tap(Target::WithText("OK").In("AchievementInfo"));
+  EXPECT_EQ(state->Boosters().at(SymbolItems::Hint), 3u + 2);
+}
+
+TEST_F(AchievementsJourney, AClaimUnlocksItsPictureAndEndsHoweverItsDialogCloses) {
+  Begin();
+  const std::pair<GameEnums::AchievementType, Action<>> closings[] = {
+      {Beginer_ColorPictures, [&] { player.Back(); }},
+      {Beginer_UseHints, [&] { player.Fling("ClaimAchievement/Title", {700, 0}); }},
+      {Beginer_SharePictures, [&] { player.Tap("ClaimAchievement/Close"); }},
+  };
+  for (const auto& [type, close] : closings) AdvanceAchievement(type, 5);
+  OpenTab(*this, MainMenuTabs::Achievements);
+
+  for (const auto& [type, close] : closings) {
+    player.Tap(EnumName(type) + "/Claim");
+    player.Wait(0.5);
+    close();
+    player.WaitFor(EnumName(type) + "/Date");
+    player.WaitUntil("the overlay to lift", [] { return !Inject<UIBlackoutImage>().IsShown(); });
+  }
+  EXPECT_EQ(state->Boosters().at(SymbolItems::Hint), 3u + 2 + 2 + 1);
+  EXPECT_EQ(state->Boosters().at(SymbolItems::MagicWand), 3u + 1);
+  OpenTab(*this, MainMenuTabs::Library);
+  OpenCategory(*this, "Bonuses");
+  player.WaitFor(TileOf("1767225600101"));
+}
+
+TEST_F(AchievementsJourney, AToastClaimsNothingThatIsNotEarnedAndTheInfoLeadsOn) {
+  Begin();
+  RuntimeGameConfig::LastToastAchievementType = Beginer_UseHints;
+  RuntimeGameConfig::AutoClaimAchievement = true;
+  OpenTab(*this, MainMenuTabs::Achievements);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("ClaimAchievement/Ok"));
+  EXPECT_EQ(state->Boosters().at(SymbolItems::Hint), 3u);
+
+  player.Tap(player.ScrollTo("Beginer_ColorDailyPictures"));
+  player.Tap(Target::WithText("Go to Daily"));
+  player.WaitFor("Calendar");
+}
+
+TEST_F(AchievementsJourney, AToastWaitsForDialogsAndLeavesAtAFlickUpwardsOnly) {
+  Begin();
+  signals->Fire<AchievementsTutorialSignal>();
+  AdvanceAchievement(Beginer_UseHints, 5);
+  signals->Fire<ShowAchievementToastSignal>();
+  player.Wait(3);
+  EXPECT_FALSE(player.Sees(Toast("earned")));
+  player.Back();
+
+  player.Drag(Toast("earned"), {200, 0});
+  player.Wait(1.5);
+  player.Drag(Toast("earned"), {0, 60});
+  player.WaitUntilGone(Toast("earned"), 1.5);
+  player.Tap(Toast("Tap to claim"));
+  player.WaitFor(Target::WithText("Use 5 hints").In("ClaimAchievement"));
+}
+
+TEST_F(AchievementsJourney, TheReturnStreakGrowsAndBreaksAfterAMissedDay) {
+  const std::pair<int, const char*> launches[] = {{18, "1/3"}, {19, "2/3"}, {21, "1/3"}};
+  for (const auto& [day, count] : launches) {
+    SetLocalTime(*this, DateTime(2026, 6, day, 9));
+    InEarlierRun([&] {
+      Begin();
+      OpenTab(*this, MainMenuTabs::Achievements);
+      EXPECT_EQ(player.TextOf("Beginer_ReturnDays/Count"), count) << "on June " << day;
+    });
+  }
+}
+
+}  // namespace
+}  // namespace Kavento::Faceton

@@ -1,0 +1,217 @@
+#include "engagement/daily/calendar_controller.h"
+#include "platform/desktop/phone/notification_center.h"
+#include "state/runtime_game_config.h"
+#include "support/game/easel.h"
+#include "support/game/engagement_steps.h"
+#include "support/game/menu_steps.h"
+
+namespace Kavento::Faceton {
+namespace {
+
+using namespace testing;
+using GameEnums::MainMenuTabs;
+using GameEnums::RemoteConfigs;
+using States = CalendarDateItem::States;
+
+class DailyJourney : public GameTest {
+ protected:
+  DailyJourney() {
+    localSettings->AdFill = false;
+    SkipAchievementIntroductions();
+  }
+
+  void LaunchToDaily() {
+    LaunchToLibrary(*this);
+    OpenTab(*this, MainMenuTabs::Daily);
+  }
+
+  void ReopenAt(DateTime localTime) {
+    SetLocalTime(*this, localTime);
+    ReopenMainMenu(*this);
+    WaitForLibrary(*this);
+  }
+
+  static Target Day(int day) {
+    return Target::Of<CalendarDateItem>(
+        [day](auto& cell) { return cell.ItemDate() != DateTime() && cell.ItemDate().Day() == day; });
+  }
+
+  States StateOf(int day) { return player.WaitFor(Day(day)).GetComponent<CalendarDateItem>()->State(); }
+  std::string Month() { return player.TextOf("Calendar/Title"); }
+  CalendarController& Calendar() { return player.WaitFor<CalendarController>(); }
+  Target Tile(DateTime date) { return TileOf(DailyPictureOf(*this, date)).In("DailyPage"); }
+
+  /// The tile lies in the first row below the calendar.
+  void ExpectScrolledTo(DateTime date) {
+    player.Wait(1);
+    const Rect tile = player.WaitFor(Tile(date)).Transform().WorldRect();
+    const float gap = Calendar().Transform().WorldRect().min.y - tile.max.y;
+    EXPECT_THAT(gap, AllOf(Gt(0), Lt(tile.Height() / 2))) << date.ToString();
+  }
+};
+
+TEST_F(DailyJourney, TomorrowIsLockedUntilMidnightWhereverThePlayerIs) {
+  SetLocalTime(*this, DateTime(2026, 6, 16, 23, 55));
+  LaunchToDaily();
+  EXPECT_THAT((std::array{StateOf(16), StateOf(17), StateOf(18)}),
+              ElementsAre(States::unlocked, States::locked, States::unavailable));
+  EXPECT_TRUE(player.Sees(Target("Locked").In(Tile({2026, 6, 17}))));
+
+  ReopenAt({2026, 6, 17, 0, 1});
+  EXPECT_THAT((std::array{StateOf(17), StateOf(18)}), ElementsAre(States::unlocked, States::locked));
+  EXPECT_FALSE(player.Sees(Target("Locked").In(Tile({2026, 6, 17}))));
+  EXPECT_EQ(player.TextOf("DailyTab/Selected"), "17");
+
+  clock.SetUtcOffset(TimeSpan::FromHours(-8));
+  ReopenAt(DateTime::Now());
+  EXPECT_THAT((std::array{StateOf(17), StateOf(18)}), ElementsAre(States::locked, States::unavailable));
+}
+
+TEST_F(DailyJourney, AMonthEndsWithoutATomorrowAndTheNextGetsItsPage) {
+  SetLocalTime(*this, DateTime(2026, 5, 31, 20));
+  LaunchToDaily();
+  EXPECT_EQ(Month(), "May 2026");
+  EXPECT_EQ(Calendar().Height(), 904) << "six weeks";
+  EXPECT_FALSE(player.Sees("NextMonth") || player.Sees("PreviousMonth") || player.Sees("DailyPage/Locked"));
+
+  ReopenAt({2026, 6, 1, 8});
+  EXPECT_EQ(Month(), "June 2026");
+  EXPECT_EQ(StateOf(2), States::locked);
+  EXPECT_TRUE(player.Sees("PreviousMonth"));
+}
+
+TEST_F(DailyJourney, ALeapYearHasATwentyNinthOfFebruary) {
+  LaunchToDaily();
+  for (int day = 1; day <= 29; ++day) {
+    state->Images()->GetImage(DailyPictureOf(*this, {2026, 5, day}))->dailyDate = fmt::format("2028-02-{:02}", day);
+  }
+  ReopenAt({2028, 2, 28, 12});
+  EXPECT_EQ(Month(), "February 2028");
+  EXPECT_EQ(StateOf(29), States::locked);
+  EXPECT_FALSE(player.Sees(Day(30)));
+  EXPECT_EQ(player.CenterOf(Day(29)).x, player.CenterOf(Target::WithText("Tue")).x);
+  EXPECT_THAT(player.TextOf("MonthHeading"), HasSubstr("(0/29)"));
+}
+
+TEST_F(DailyJourney, TheListFollowsTheCalendarAndComesBackToThePictureJustColoured) {
+  MakeReturningPlayer(*this);
+  LaunchToDaily();
+  player.Tap(Day(3));
+  ExpectScrolledTo({2026, 6, 3});
+  player.Tap("PreviousMonth");
+  player.Tap(Day(12));
+  ExpectScrolledTo({2026, 5, 12});
+
+  player.Tap(Tile({2026, 5, 12}));
+  Easel easel(*this);
+  easel.WaitForPicture();
+  easel.FillColor(easel.ColorNumbered(1));
+  easel.Leave();
+  WaitForLibrary(*this);
+  EXPECT_EQ(Month(), "May 2026");
+  EXPECT_EQ(StateOf(12), States::started);
+  ExpectScrolledTo({2026, 5, 12});
+
+  player.Tap("DailyTab");
+  ExpectScrolledTo({2026, 6, 19});
+  EXPECT_EQ(Month(), "June 2026");
+}
+
+TEST_F(DailyJourney, TheListCanHaveOnePictureARow) {
+  SetRemote(RemoteConfigs::use_two_columns_square_list_for_phone, "0");
+  LaunchToDaily();
+  player.Tap(Day(2));
+  ExpectScrolledTo({2026, 6, 2});
+  const float second = player.CenterOf(Tile({2026, 6, 2})).x;
+  player.Tap(Day(1));
+  ExpectScrolledTo({2026, 6, 1});
+  EXPECT_NEAR(second + player.CenterOf(Tile({2026, 6, 1})).x, kPhone.x, 1) << "one on either side of the middle";
+}
+
+TEST_F(DailyJourney, TheCalendarFoldsWithTheListAndTurnsToItsMonth) {
+  LaunchToDaily();
+  const float full = Calendar().Height();
+  const std::pair<float, float> dragsAndHeights[] = {{0.3f * full, full},
+                                                     {0.7f * full, CalendarController::kPaddingBottom}};
+  for (const auto& [drag, height] : dragsAndHeights) {
+    player.Drag("DailyPage/List", {0, drag});
+    player.Wait(1);
+    EXPECT_NEAR(Calendar().VisibleHeight(), height, 0.5f);
+  }
+
+  player.ScrollUntil("DailyPage/List", Tile({2026, 5, 20}));
+  EXPECT_EQ(Month(), "May 2026");
+  player.Tap("OpenCalendar");
+  player.WaitFor(Day(31));
+}
+
+TEST_F(DailyJourney, AFullMonthEarnsAMedalThatATapPutsAside) {
+  LaunchToLibrary(*this);
+  for (int day = 1; day <= 30; ++day) StoreProgress(*this, DailyPictureOf(*this, {2026, 5, day}), 1);
+  OpenTab(*this, MainMenuTabs::Daily);
+  player.Tap("PreviousMonth");
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees("Medal/Gem")) << "the 31st is missing";
+
+  StoreProgress(*this, DailyPictureOf(*this, {2026, 5, 31}), 1);
+  player.Tap("NextMonth");
+  player.Tap("PreviousMonth");
+  player.WaitFor("Medal/Gem");
+  player.Wait(1);
+  EXPECT_FALSE(player.CanTap(Day(15)));
+  player.Tap("Calendar/Medal");
+  player.WaitUntilGone("Medal/Gem");
+  EXPECT_EQ(StateOf(15), States::finished);
+}
+
+TEST_F(DailyJourney, TheTabIsMarkedOnceADay) {
+  MakeReturningPlayer(*this);
+  LaunchToLibrary(*this);
+  for (const auto& [day, isMarked] : {std::pair{18, true}, {18, false}, {19, true}}) {
+    ReopenAt({2026, 6, day, 12});
+    EXPECT_EQ(player.Sees("DailyTab/Badge"), isMarked) << day;
+    OpenTab(*this, MainMenuTabs::Daily);
+    OpenTab(*this, MainMenuTabs::Library);
+  }
+}
+
+TEST_F(DailyJourney, TheRewardComesOnceADayAndNotBeforeItsTime) {
+  SetRemote(RemoteConfigs::daily_reward_time, "10:30");
+  SetRemote(RemoteConfigs::daily_reward_boosters, "3-5,1-0");
+  SetRemote(RemoteConfigs::daily_reward_min_count, "3");
+  clock.SetUtcOffset(TimeSpan::FromHours(3));
+  LaunchToLibrary(*this);
+
+  const std::pair<DateTime, bool> visits[] = {
+      {{2026, 6, 18, 23}, false},     {{2026, 6, 19, 10, 29}, false}, {{2026, 6, 19, 10, 30}, true},
+      {{2026, 6, 19, 23, 50}, false}, {{2026, 6, 22, 0, 5}, true},
+  };
+  std::uint32_t hints = 3;
+  for (const auto& [time, isDue] : visits) {
+    SetLocalTime(*this, time);
+    ReopenMainMenu(*this);
+    player.Wait(1);
+    ASSERT_EQ(player.Sees("DailyReward/Get"), isDue) << time.ToString();
+    if (!isDue) continue;
+    EXPECT_EQ(player.TextOf("DailyReward/Lines"), "Hint +3");
+    EXPECT_EQ(state->Boosters().at(GameEnums::SymbolItems::Hint), hints += 3);
+    player.Tap("DailyReward/Get");
+  }
+  EXPECT_THAT(AnalyticsEventNames(), Contains("app_daily_bonus_received").Times(2));
+}
+
+TEST_F(DailyJourney, ALaunchPlansTheRemindersWithThoseOfTheEvents) {
+  LaunchToLibrary(*this);
+  player.Wait(8);
+  std::vector<std::string> plan;
+  for (const PlannedNotification& planned : Inject<NotificationCenter>().Planned()) {
+    plan.push_back(fmt::format("{} {} {}", planned.Id, planned.Due.ToString("MM-dd HH"), planned.Title));
+  }
+  EXPECT_THAT(plan, IsSupersetOf({"1 06-18 13 Time for a break?", "101 06-19 10 A new picture is ready",
+                                  "200 06-23 10 Good morning!", "208 06-23 18 Time to unwind"}));
+  EXPECT_THAT(plan, Contains(AllOf(StartsWith("300 06-29 00"), HasSubstr("Blue Lagoon"))));
+  EXPECT_THAT(plan, Contains(AllOf(StartsWith("302 07-03 00"), HasSubstr("Summer Skies"))));
+}
+
+}  // namespace
+}  // namespace Kavento::Faceton
