@@ -1,4 +1,5 @@
 #include "app/scenes/scenes.h"
+#include "coloring_ui/finish/ui_win_menu.h"
 #include "coloring_ui/menu/ui_viewer_menu.h"
 #include "coloring_ui/menu/viewer_interface.h"
 #include "coloring_ui/music/ui_music_menu.h"
@@ -15,6 +16,7 @@ void BuildViewerScene(Container& container) {
   BuildViewerInterface(container);
   container.BindInstance(UIMusicMenu::Build(Inject<UIViewerMenu>().MusicButton().Owner()));
   BuildViewerEngagementPopups();
+  container.BindInstance(UIWinMenu::Build());
 }
 
 }  // namespace Kavento::Faceton

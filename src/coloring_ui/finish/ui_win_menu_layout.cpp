@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kSortingOrder = 50;
 constexpr float kHeaderHeight = 184;
+constexpr Vec2 kConfettiSource{0.5f, 0.7f};
 constexpr float kCornerInset = 24;
 /// The sheet goes on below the screen's edge, through any inset there.
 constexpr float kSheetOverhang = 240;
@@ -50,6 +51,8 @@ Widget<CanvasGroup> AddHashtagLabel(Node parent) {
 UIWinMenu& UIWinMenu::Build() {
   UIWinMenu& menu = *NewCanvas("WinMenu", kSortingOrder).Add<UIWinMenu>();
   menu._backgroundImage = AddBox(menu, "Backdrop", Theme::kFinishBackdrop).Add<WindowSpan>().Part<Image>();
+  menu._confetti = Theme::Confetti(menu._backgroundImage).Anchors(kConfettiSource, kConfettiSource);
+  ShapeConfetti(menu._confetti->Effect.Settings);
 
   GameObject& column = AddColumn(AddSafeArea(menu), "Screen").Mirrored().Owner();
   menu.BuildHeader(column);
@@ -71,9 +74,6 @@ void UIWinMenu::BuildHeader(GameObject& column) {
 
 void UIWinMenu::BuildPicture(GameObject& column) {
   const Node stage = AddNode(column, "Stage").Flex();
-  _confetti = Theme::Confetti(AddNode(stage, "Sky").Add<WindowSpan>());
-  ShapeConfetti(_confetti->Effect.Settings);
-
   _picture = UIWinPicture::Build(AddNode(stage, "Place").Inset({Theme::kMargin, 0, Theme::kMargin, 56}).Owner());
   _replayButton = Node(_picture).Add<Button>();
   const Node frame = _picture->Frame();

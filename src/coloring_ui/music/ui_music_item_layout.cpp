@@ -28,7 +28,7 @@ UIMusicItem& UIMusicItem::Build(GameObject& list) {
 
   const Node cover = AddShape(row, "Cover", Theme::kTrack, kCoverRadius).Size(kCoverSize);
   item._iconImage = AddPicture(cover, "Image", kCoverRadius);
-  const Node veil = AddShape(cover, "Lock", Theme::kTrack.WithAlpha(0.85f), kCoverRadius);
+  const Node veil = AddShape(cover, "Lock", Theme::kTrack.WithAlpha(0.85f), kCoverRadius).Inset(-1);
   AddIcon(veil, "Icon", "lock-fill", Theme::kSecondary).Size(52);
   item._lockIcon = veil;
 

@@ -24,7 +24,7 @@ Color32 Blend(Color32 target, Color32 mark) {
 }  // namespace
 
 UIWatermarkElement& UIWatermarkElement::Build(GameObject& parent) {
-  const Widget<RawImage> image = AddPicture(parent, "Watermark").Size(kPreviewHeight).Left(8).Bottom(8);
+  const Widget<RawImage> image = AddPicture(parent, "Watermark").Size(kPreviewHeight).Left(24).Bottom(6);
   image->RaycastTarget = false;
   UIWatermarkElement& element = *image.Add<UIWatermarkElement>();
   element._watermarkImage = image;

@@ -59,15 +59,15 @@ Canvas PaintLogo(int side) {
 }
 
 Canvas PaintWatermark() {
-  constexpr int kWidth = 272, kHeight = 104, kMargin = 20, kLogoSide = 52;
-  constexpr double kRadius = (kHeight - kMargin) / 2.0 - 4, kTextSize = 36;
+  constexpr int kWidth = 170, kHeight = 66, kMargin = 14, kLogoSide = 32;
+  constexpr double kRadius = (kHeight - kMargin) / 2.0 - 2, kTextSize = 22;
   std::vector<Point> pill = Ellipse(Point(kRadius), Point(kRadius), 64);
   for (Point& corner : pill) corner.x += corner.x > kRadius ? kWidth - kMargin - 2 * kRadius : 0;
 
   Canvas watermark(kWidth, kHeight);
   watermark.Fill(pill, Canvas::Ink(kWhite, 0.88f));
-  watermark.Paste(PaintLogo(kLogoSide), 16, static_cast<int>(kRadius) - kLogoSide / 2);
-  Lettering("ExtraBold").Write(watermark, "Faceton", {kLogoSide + 26, kRadius}, kTextSize, Canvas::Ink(kInk), 0);
+  watermark.Paste(PaintLogo(kLogoSide), 10, static_cast<int>(kRadius) - kLogoSide / 2);
+  Lettering("ExtraBold").Write(watermark, "Faceton", {kLogoSide + 16, kRadius}, kTextSize, Canvas::Ink(kInk), 0);
   return watermark;
 }
 
