@@ -8,6 +8,7 @@
 #include <chrono>
 #include <climits>
 #include <condition_variable>
+#include <shared_mutex>
 
 #include "engine/storage/disk.h"
 #include "engine/storage/file_descriptor.h"
@@ -53,6 +54,25 @@ class PathLock {
   const Path& _path;
 };
 
+/// Keeps folders from being sealed during one write.
+class WritePermit {
+ public:
+  static void Seal(const Path& folder) {
+    const std::unique_lock lock(Mutex);
+    Sealed.push_back((folder / "").native());
+  }
+
+  bool Covers(const Path& path) const {
+    return std::ranges::none_of(Sealed, [&](const std::string& folder) { return path.native().starts_with(folder); });
+  }
+
+ private:
+  static inline std::shared_mutex Mutex;
+  static inline std::vector<std::string> Sealed;
+
+  const std::shared_lock<std::shared_mutex> _lock{Mutex};
+};
+
 template <class Content>
 Content ReadWhole(const Path& path) {
   const FileDescriptor file(path, O_RDONLY);
@@ -88,6 +108,8 @@ Path FolderOf(const Path& path) { return path.has_parent_path() ? path.parent_pa
 /// The old content takes a second name before the new one takes its first, so `path` is never missing; and the backup
 /// is given up last, as it may be the only sound copy. Failing to renew it is no reason to lose the new content.
 void Replace(const Path& path, ByteView content, bool keepBackup) {
+  const WritePermit permit;
+  if (!permit.Covers(path)) return;
   const PathLock lock(path);
   Disk& disk = Disk::Current();
   const Path folder = FolderOf(path);
@@ -156,6 +178,8 @@ void WriteWithBackup(const Path& path, std::string_view content) { WriteWithBack
 Path BackupOf(const Path& path) { return WithEnding(path, kBackupEnding); }
 
 void Append(const Path& path, std::string_view content) {
+  const WritePermit permit;
+  if (!permit.Covers(path)) return;
   CreateFolder(FolderOf(path));
   const FileDescriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
   Check(Disk::Current().Write(path, file.Get(), BytesOf(content)), "write", path);
@@ -177,6 +201,23 @@ void Delete(const Path& path) {
     if (Exists(file)) Check(Disk::Current().Remove(file), "delete", file);
   }
 }
+
+void DeleteContents(const Path& folder, std::string_view spared) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const Path& path = entry->path();
+    if (path.filename() == spared) continue;
+    if (is_directory(entry->symlink_status(error))) {
+      DeleteContents(path);
+      if (rmdir(path.c_str()) != 0) throw FileError("delete", path, errno);
+    } else if (const int failure = Disk::Current().Remove(path); failure != ENOENT) {
+      Check(failure, "delete", path);
+    }
+  }
+  if (error != std::errc::no_such_file_or_directory) Check(error.value(), "list", folder);
+}
+
+void Seal(const Path& folder) { WritePermit::Seal(folder); }
 
 DateTime LastWriteTime(const Path& path) { return TimeOf(path, &stat::st_mtim); }
 DateTime LastAccessTime(const Path& path) { return TimeOf(path, &stat::st_atim); }

@@ -54,6 +54,11 @@ void CreateFolder(const Path& folder);
 void Move(const Path& from, const Path& to);
 /// Deletes a file with its backup and whatever an interrupted write left of it. A missing file is no error.
 void Delete(const Path& path);
+/// Deletes all that is in a folder, but for the entry named `spared`. A symbolic link goes, and its target stays.
+void DeleteContents(const Path& folder, std::string_view spared = {});
+
+/// Waits for the writes under way; from then on, until the process ends, what is written below the folder is dropped.
+void Seal(const Path& folder);
 
 /// In UTC, exact to the tick where the file system allows.
 DateTime LastWriteTime(const Path& path);

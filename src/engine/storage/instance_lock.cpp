@@ -13,7 +13,7 @@ FileDescriptor OpenLockFile(const Path& folder) {
   Files::CreateFolder(folder);
   // An earlier run's lock file would open even in a folder that takes no save.
   if (access(folder.c_str(), W_OK) != 0) throw FileError("write to", folder, errno);
-  return {folder / ".lock", O_RDWR | O_CREAT};
+  return {folder / InstanceLock::kFileName, O_RDWR | O_CREAT};
 }
 
 /// A file system that knows no locks must not keep the game from starting.

@@ -7,6 +7,8 @@ namespace Kavento {
 /// Keeps two running games from writing over each other's saves. The system releases it however the process ends.
 class InstanceLock {
  public:
+  static constexpr std::string_view kFileName = ".lock";
+
   /// Creates the folder. Throws FileError when that cannot be written to.
   explicit InstanceLock(const Path& dataFolder);
 

@@ -81,6 +81,12 @@ Node AddDialogIllustration(Node panel, const Brush& backdrop, float height) {
   return band;
 }
 
+Node AddDialogEmblem(Node panel, const Brush& backdrop, Color gem, std::string icon) {
+  return Theme::Gem(AddDialogIllustration(panel, backdrop), "Gem", gem, std::move(icon)).Size(300);
+}
+
+Node AddDialogButtons(Node panel) { return AddColumn(panel, "Buttons", {.Spacing = 8, .Padding = {0, 8, 0, -24}}); }
+
 Widget<Text> AddDialogTitle(Node panel, std::string_view text) {
   const GameObject& column = panel.Owner();
   const bool isBesideCross = column.ChildCount() == 1 && column.Child(0).GetComponent<StayOnTop>();

@@ -69,6 +69,12 @@ Widget<Button> AddDialogCloseButton(Node panel, std::string name = "Close");
 /// A band with rays across the top of a panel, from edge to edge. Add it first, and put a gem or a picture in it.
 Node AddDialogIllustration(Node panel, const Brush& backdrop = Theme::kRewardBackdrop, float height = 420);
 
+/// That band with a large gem in it.
+Node AddDialogEmblem(Node panel, const Brush& backdrop, Color gem, std::string icon);
+
+/// A column for a main button with a quiet one close below it.
+Node AddDialogButtons(Node panel);
+
 /// Centred labels named "Title" and "Text". A title at the top of its panel keeps clear of the cross.
 Widget<Text> AddDialogTitle(Node panel, std::string_view text = {});
 Widget<Text> AddDialogText(Node panel, std::string_view text = {});

@@ -35,10 +35,16 @@ void DialogPager::ChooseMotion(int page) {
   }
 }
 
+DialogPage::DialogPage(ScrollSnap& pager) : _pager(pager) {
+  pager.OnPageChanged.Subscribe(this, &DialogPage::OnPageChanged);
+}
+
+void DialogPage::OnPageChanged(int page) { _wasCurrent = std::exchange(_isCurrent, page == Owner().SiblingIndex()); }
+
 void DialogPage::Affect(Appearance& appearance) const {
   const int page = Owner().SiblingIndex();
   const float distance = std::abs(_pager->PagePosition() - static_cast<float>(page));
-  appearance.Opacity *= InverseLerp(kGoneBeyond, kOpaqueWithin, distance);
+  appearance.Opacity *= _isCurrent || _wasCurrent ? InverseLerp(kGoneBeyond, kOpaqueWithin, distance) : 0;
   appearance.TakesHits &= page == _pager->CurrentPage();
 }
 

@@ -20,15 +20,19 @@ class DialogPager : public ScrollSnap {
 };
 
 /// A page of that view. It fades as it slides aside, and takes taps only while it is the current page, so a button of
-/// a leaving dialog cannot be pressed again.
+/// a leaving dialog cannot be pressed again. A page that the view only passes on its way does not show.
 class DialogPage : public UIComponent {
  public:
-  explicit DialogPage(ScrollSnap& pager) : _pager(pager) {}
+  explicit DialogPage(ScrollSnap& pager);
 
   void Affect(Appearance& appearance) const override;
 
  private:
+  void OnPageChanged(int page);
+
   Handle<ScrollSnap> _pager;
+  bool _isCurrent = false;
+  bool _wasCurrent = false;
 };
 
 }  // namespace Kavento::Faceton

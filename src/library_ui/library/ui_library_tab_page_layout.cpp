@@ -1,6 +1,7 @@
 #include "engine/core/application.h"
 #include "library_ui/library/ui_category_tab_controller.h"
 #include "library_ui/library/ui_library_tab_page.h"
+#include "library_ui/top_banners/ui_top_banners_manager.h"
 #include "shell/localization/ui_localization_text.h"
 #include "toolkit/scrolling/scroll_conflict_manager_new.h"
 #include "toolkit/theme/widgets.h"
@@ -37,6 +38,7 @@ UILibraryTabPage& BuildLibraryTabPage(Node pages) {
   const Node slider = AddNode(body, "Slider").Bottom(-kBannerSlotHeight).Pivot(0.5f, 1);
   Node slot = AddNode(slider, "BannerSlot").Height(kBannerSlotHeight).Top();
   page._bannerSlot = slot;
+  BuildTopBanners(slot);
 
   page._categoryTabController = BuildCategoryTabs(AddNode(slider, "BelowBanners").Top(kBannerSlotHeight));
   const Node list = page.Categories().ScrollView();

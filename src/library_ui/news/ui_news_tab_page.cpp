@@ -1,6 +1,7 @@
 #include "library_ui/news/ui_news_tab_page.h"
 
 #include "engine/core/signal_bus.h"
+#include "library_ui/promos/ui_share_app.h"
 #include "shell/localization/ui_localization_text.h"
 #include "shell/signals/image_list_signals.h"
 #include "state/runtime_game_config.h"
@@ -32,7 +33,9 @@ void UINewsTabPage::OnStatusChanged(bool status) {
 
 UINewsTabPage& BuildNewsTabPage(Node pages) {
   UINewsTabPage& page = *AddTabPage<UINewsTabPage>(pages, GameEnums::MainMenuTabs::News);
-  AddSettingsButton(AddPageHeader(page, "news_name"));
+  const Node header = AddPageHeader(page, "news_name");
+  BuildShareApp(header);
+  AddSettingsButton(header);
 
   const LineOptions cards{.Spacing = Theme::kGutter,
                           .Padding = {Theme::kMargin, kListTopPadding, Theme::kMargin, Theme::kMargin}};

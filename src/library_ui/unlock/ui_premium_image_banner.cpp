@@ -55,9 +55,9 @@ void UIPremiumImageBanner::Awake() {
   OnCloseBanner.Subscribe(this, [this] { _closeCallback = {}; });
 }
 
-void UIPremiumImageBanner::DisableWindow() {
-  _preview->Release();
-  UIScrollSnapBanner::DisableWindow();
+void UIPremiumImageBanner::OnSelectionChangeEnd(int page) {
+  if (page == _closedPage) _preview->Release();
+  UIScrollSnapBanner::OnSelectionChangeEnd(page);
 }
 
 void UIPremiumImageBanner::ShowPicture(const ImageModel& imageItem) {

@@ -27,7 +27,7 @@ class UIPremiumImageBanner : public UIScrollSnapBanner {
 
   using UIScrollSnapBanner::OpenBanner;
   void Awake() override;
-  void DisableWindow() override;
+  void OnSelectionChangeEnd(int page) override;
 
   void ShowPicture(const ImageModel& imageItem);
   void OnRewardAdsClick();

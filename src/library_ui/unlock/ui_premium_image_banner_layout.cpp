@@ -23,8 +23,8 @@ void AddNoVideoNotice(Node page) {
 }  // namespace
 
 UIPremiumImageBanner& BuildPremiumImageBanner() {
-  auto [dialog, panel] =
-      BuildDialog<UIPremiumImageBanner>(UIPremiumImageBanner::PrefabName, {.SortingOrder = 150, .Dim = DialogDim::Own});
+  auto [dialog, panel] = BuildDialog<UIPremiumImageBanner>(
+      UIPremiumImageBanner::PrefabName, {.SortingOrder = 150, .Dim = DialogDim::Own, .HideAdsBanner = true});
 
   const Widget<DialogPreview> preview =
       AddDialogPreview(AddDialogIllustration(panel, Theme::kRewardBackdrop, kIllustrationHeight), kPreviewSize);

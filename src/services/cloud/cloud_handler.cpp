@@ -19,6 +19,8 @@ using CloudRecords::TimestampOf;
 
 constexpr double kStartDelaySeconds = 2;
 constexpr double kOfflineRetrySeconds = 5;
+/// For signing in, and for uploads that are under way and would bring a record back.
+constexpr double kErasurePatienceSeconds = 10;
 
 /// What `cloud_sync_hint` says of the offer. A negative value ends it.
 enum OfferState { kNeverAnswered = 0, kPutOffOnce = 1, kSyncStarted = -1, kDeclined = -2 };
@@ -79,6 +81,23 @@ void CloudHandler::ForceSaveUserData() {
 
 void CloudHandler::DeleteAllRecords(Action<> completeCallback) {
   _syncWrapper->DeleteAllRecords(std::move(completeCallback));
+}
+
+Routine CloudHandler::EraseRecords(bool& isErased) {
+  isErased = !std::exchange(_isSyncEnable, false);
+  if (isErased) co_return;
+  co_await WaitUntil([this] { return _syncWrapper->Authenticated() && !_pass && _syncWrapper->IsIdle(); },
+                     kErasurePatienceSeconds);
+  if (_syncWrapper->IsIdle()) {
+    Reply<bool> deleted;
+    _syncWrapper->DeleteAllRecords(std::bind_front(deleted.Callback(), true));
+    co_await deleted;
+    Reply<std::optional<CloudListing>> listed;
+    _syncWrapper->GetAllRecords(listed.Callback());
+    const std::optional<CloudListing> left = co_await listed;
+    isErased = left && left->empty();
+  }
+  _isSyncEnable = !isErased;
 }
 
 Routine CloudHandler::CoStartUp() {

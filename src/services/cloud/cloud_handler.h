@@ -49,6 +49,10 @@ class CloudHandler : public Service, public IInitializable {
   /// Offers it again after a sign-in that failed twice.
   void ShowSaveMyWorksAgainDialog();
 
+  /// While sync is on: stops it and deletes every record. Unless the cloud is then seen to be empty, `isErased` is
+  /// false and sync stays on; otherwise nothing is uploaded any more.
+  Routine EraseRecords(bool& isErased);
+
   /// For developers. The callback runs when the last record is gone, or when they could not be listed.
   void DeleteAllRecords(Action<> completeCallback = {});
 

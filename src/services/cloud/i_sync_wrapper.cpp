@@ -67,6 +67,11 @@ void ISyncWrapper::Enqueue(RequestList& list, RequestInfo request) {
 
 void ISyncWrapper::AddToRequestList(RequestInfo request) {
   if (!Authenticated() || request.FileName.empty()) return request.Callback(std::nullopt);
+  ++_unanswered;
+  request.Callback = Guarded(this, [this, answer = std::move(request.Callback)](std::optional<CloudRecord> result) {
+    --_unanswered;
+    answer(std::move(result));
+  });
   Enqueue(_requestsList, std::move(request));
   if (!_currentJobActive) NextRequest();
 }

@@ -34,6 +34,8 @@ class ISyncWrapper : public Service {
   void ReadRecord(const std::string& fileName, Action<std::optional<CloudRecord>> callback);
   void DeleteRecord(const std::string& fileName, Action<bool> callback = {});
   void DeleteAllRecords(Action<> completeCallback);
+  /// Every request has been answered.
+  bool IsIdle() const { return _unanswered == 0; }
 
   /// Holds back what has not started while the game is in the background.
   void TemporarySaveRequestList();
@@ -66,6 +68,7 @@ class ISyncWrapper : public Service {
   RequestList _requestsList;
   RequestList _lostRequests;
   bool _currentJobActive = false;
+  int _unanswered = 0;
 };
 
 }  // namespace Kavento::Faceton

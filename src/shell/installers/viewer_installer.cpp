@@ -10,6 +10,7 @@
 #include "engine/core/container.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
+#include "shell/dev_tools/asset_images_exporter.h"
 #include "shell/feedback/vibro_manager.h"
 #include "shell/installers/installers.h"
 #include "toolkit/theme/theme.h"
@@ -37,6 +38,7 @@ void ViewerInstaller(Container& container) {
   container.Bind<ScreenshotCamera>(ScreenshotCamera::Build).AtOnce();
   container.Bind<ScreenCaptureManager>();
   container.Bind<VideoRecorder>();
+  if (AssetImagesExporter::IsWalking()) container.Bind<AssetImagesExporter>();
 }
 
 }  // namespace Kavento::Faceton

@@ -38,6 +38,10 @@ void ZendeskManager::Initialize() {
   Owner().KeepAcrossScenes();
 }
 
+bool ZendeskManager::HasAddress() const {
+  return !_gameConfig->GetRemoteConfigValue(GameEnums::RemoteConfigs::mail_support).empty();
+}
+
 void ZendeskManager::SendEmail() const {
   // The address is a remote value: escaped, it cannot add recipients or fields.
   const std::string address =

@@ -1,0 +1,63 @@
+#include "library_ui/settings/player_data_erasure.h"
+
+#include "engagement/reminders/local_pushes_manager.h"
+#include "engine/core/application.h"
+#include "engine/core/workers.h"
+#include "engine/storage/folders.h"
+#include "engine/storage/instance_lock.h"
+#include "engine/storage/key_value_store.h"
+#include "platform/adjust_sdk.h"
+#include "platform/firebase.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/cloud/cloud_handler.h"
+#include "shell/debug/debug_manager.h"
+
+namespace Kavento::Faceton {
+namespace {
+
+/// Time for a developer to see the event leave.
+constexpr double kDebugPauseSeconds = 3;
+
+void ForgetAnalytics() {
+  Inject<FirebaseAnalytics>().ResetAnalyticsData();
+  Inject<FirebaseAnalytics>().SetAnalyticsCollectionEnabled(false);
+  if (!DebugModeManager::isDebugBuild()) Inject<AdjustSdk>().GdprForgetMe();
+}
+
+void StopStoring(const Folders& folders) {
+  for (const Path& folder : {folders.Data, folders.State, folders.Config}) Files::Seal(folder);
+  // A return from the background may start a new session, in which nothing could be saved.
+  Inject<Application>().OnPause.Subscribe(Object::Process(), [] { Inject<Application>().Quit(); });
+}
+
+/// The configuration folder also holds files that people wrote, so only the preferences go from there.
+void DeleteFiles(const Folders& folders) {
+  Files::DeleteContents(folders.Data, InstanceLock::kFileName);
+  Files::DeleteContents(folders.State);
+  Files::Delete(folders.Config / KeyValueStore::kFileName);
+}
+
+}  // namespace
+
+Routine ErasePlayerData(ErasureResult& result) {
+  bool isCloudClear = true;
+  if (CloudHandler::Instance) co_await CloudHandler::Instance->EraseRecords(isCloudClear);
+  result = ErasureResult::CloudFailed;
+  if (!isCloudClear) co_return;
+
+  AnalyticsManager::SendConfirmUserDataErase();
+  co_await Seconds(DebugModeManager::isDebugBuild() ? kDebugPauseSeconds : 0);
+  ForgetAnalytics();
+  LocalPushesManager::Instance->ClearNotifications();
+  StopStoring(Inject<Folders>());
+  Inject<KeyValueStore>().DeleteAll();
+  try {
+    co_await RunOnWorker(std::bind_front(DeleteFiles, Inject<Folders>()));
+    result = ErasureResult::Erased;
+  } catch (const FileError& error) {
+    DebugManager::LogError(error.what());
+    result = ErasureResult::DeviceFailed;
+  }
+}
+
+}  // namespace Kavento::Faceton

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/routine.h"
+#include "engine/core/types.h"
+
+/// For developers: tools that prepare the catalogue's statistics. They work on files in the data folder, report to the
+/// log as errors so that their lines always show, and are started from the settings in debug mode.
+namespace Kavento::Faceton::CatalogueTools {
+
+/// Numbers by picture key.
+using CountTable = OrderedMap<std::string, int>;
+
+/// Measures every picture that images_polygon_count_1.json lacks, and writes images_polygon_count_2.json and
+/// images_colors_count_2.json after each. A picture that cannot be loaded is skipped.
+Routine GetAllImagesPolygonCount();
+/// Writes the server's test catalogue to images.json, with the counts of images_polygon_count.json and
+/// images_colors_count.json added. After a failed download it writes nothing.
+Routine SetPolygonsAndColors();
+/// Copies images.json to images2.json without the second colour list of any entry.
+Routine RemoveColors();
+
+/// What the last two do to a catalogue's text, whose entries hold no nested objects.
+std::string WithCounts(std::string catalogue, const CountTable& polygons, const CountTable& colors);
+std::string WithoutSecondColors(std::string catalogue);
+
+}  // namespace Kavento::Faceton::CatalogueTools
