@@ -1,4 +1,5 @@
 #include "engine/render/display.h"
+#include "support/game/finish_steps.h"
 #include "support/game/viewer_test.h"
 
 namespace Kavento::Faceton {
@@ -72,6 +73,9 @@ TEST_F(TutorialJourney, FollowingTheHandLeadsFromTheFirstStepToTheLast) {
     EXPECT_FALSE(player.Sees(part));
   EXPECT_EQ(state->UserData()->TutorialComplete, completions + 1);
   EXPECT_EQ(state->Boosters(), boosters);
+  WaitForFinishScreen(*this);
+  player.Back();
+  WaitForScene(GameEnums::Scenes::ProjectList);
 }
 
 TEST_F(TutorialJourney, ItsBackButtonLeavesWithoutAnAd) {
