@@ -32,7 +32,10 @@ class Chooser {
     return !_events->IsFinished() && !_events->IsAllCompleted() && _events->IsGameEventPicture(_currentKey);
   }
 
-  bool IsFresh(const std::string& key) const { return key != _currentKey && !_state->IsImageWorkedOn(key); }
+  /// A picture that was completed on another device has no progress here.
+  bool IsFresh(const std::string& key) const {
+    return key != _currentKey && !_state->IsImageWorkedOn(key) && !_state->IsImageInCompleted(key);
+  }
 
   std::vector<std::string> UnusedStartOrder() const {
     const std::string order = _config->GetRemoteConfigValue(GameEnums::RemoteConfigs::start_picture_order);

@@ -43,10 +43,14 @@ constexpr float kSlideTime = 0.5f;
 constexpr float kSettleTime = 1;
 constexpr float kReplayBlockTime = 3;
 constexpr int kLibraryHintRounds = 3;
-/// An event's colour is paled so that the title stays readable on it.
-constexpr float kEventTintShare = 0.35f;
+/// The title is readable on a backdrop this light.
+constexpr float kLeastBackdropBrightness = 0.8f;
 
 void PlayClick() { AudioManager::PlayOneShot(GameEnums::Sounds::Button); }
+
+Color Paled(Color color) {
+  return Lerp(color, Color::White(), InverseLerp(color.Grayscale(), 1, kLeastBackdropBrightness));
+}
 
 std::string RandomCongratulation() {
   const std::vector<std::string> words = Split(LocalizationManager::GetValue("congratz_words"), '|');
@@ -107,8 +111,7 @@ void UIWinMenu::ShowStatus() {
 void UIWinMenu::ShowEventProgress() {
   _gameEventProgressPanel->Owner().SetActive(IsEventPicture());
   if (!IsEventPicture()) return;
-  const Color tint = Lerp(Theme::kCard, _gameEventsManager->ImageBackColor(), kEventTintShare);
-  _backgroundImage->SetBrush({tint, Theme::kFinishBackdrop.To});
+  _backgroundImage->SetBrush({Paled(_gameEventsManager->ImageBackColor()), Theme::kFinishBackdrop.To});
   _gameEventProgressPanel->Init(IsEventPictureJustCompleted());
 }
 
@@ -159,7 +162,8 @@ void UIWinMenu::ShowContent(bool afterWinAnim) {
                 .Join(TweenFade(*_content, 1, kSlideTime).SetEase(Ease::InCirc))
                 .Join(TweenFade(*_header, 1, kSlideTime).SetEase(Ease::InCirc));
   _picture->FlyToPlace(kSlideTime);
-  if (_currentStatus != Status::AlreadyStarted && !_runtimeGameConfig->Settings()->GreenMode()) _confetti->Effect.Play();
+  if (_currentStatus != Status::AlreadyStarted && !_runtimeGameConfig->Settings()->GreenMode())
+    _confetti->Effect.Play();
 }
 
 void UIWinMenu::FinishOpening() {
