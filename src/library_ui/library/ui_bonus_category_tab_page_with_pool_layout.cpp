@@ -6,7 +6,8 @@
 namespace Kavento::Faceton {
 namespace {
 
-constexpr float kMorePanelHeight = 900;
+/// All of it shows below the banners of the shortest screen.
+constexpr float kMorePanelHeight = 740;
 
 Widget<Button> AddMoreTile(Node pool, float size) {
   const Node tile = AddBox(pool, "MoreTile", Theme::kAccentTint, Theme::kCardRadius)

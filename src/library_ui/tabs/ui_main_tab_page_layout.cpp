@@ -9,7 +9,7 @@
 namespace Kavento::Faceton {
 namespace {
 
-constexpr float kEmptyStateWidth = 800;
+constexpr float kEmptyStateWidth = 940;
 constexpr float kHaloSize = 340;
 
 /// Opens the settings when its button is tapped.

@@ -1,0 +1,137 @@
+#include "engine/ui/scroll_rect.h"
+#include "library_ui/library/category_ids.h"
+#include "library_ui/library/ui_category_tab_controller.h"
+#include "library_ui/tiles/ui_image_item.h"
+#include "shell/localization/localization_manager.h"
+#include "state/catalogue/image_library.h"
+#include "state/catalogue/work_history_images.h"
+#include "state/runtime_game_config.h"
+#include "support/game/easel.h"
+#include "support/game/finish_steps.h"
+#include "support/game/menu_steps.h"
+
+namespace Kavento::Faceton {
+namespace {
+
+using GameEnums::MainMenuTabs;
+
+class MyWorksJourney : public GameTest {
+ protected:
+  MyWorksJourney() { KeepFinishUndisturbed(*this); }
+
+  UICategoryTabController& Categories() { return player.WaitFor<UICategoryTabController>(); }
+  float LibraryPosition() { return Categories().ScrollView().VerticalNormalizedPosition(); }
+  static Target Work(const std::string& key) { return TileOf(key).In("MyWorksPage"); }
+  void TapText(const char* key) { player.Tap(Target::WithText(LocalizationManager::GetValue(key)).In("SystemPrompt")); }
+
+  /// The share of a tile's middle that is in a strong colour, which no uncoloured preview is.
+  float ColoredShare(const Target& tile) {
+    WaitForPreviews(*this);
+    const Rect place = player.WaitFor(tile).Transform().WorldRect().Expanded(Vec2(-48));
+    const Bitmap screen = player.Screenshot("my-works-tile");
+    const Bitmap middle = screen.Cropped({place.min.x, screen.Height() - place.max.y}, place.Size());
+    const auto isColored = [](Color32 pixel) {
+      return std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}) > 48;
+    };
+    return static_cast<float>(std::ranges::count_if(middle.Pixels(), isColored)) / middle.Pixels().size();
+  }
+
+  void GoBack() {
+    player.Tap("TopBar/Back");
+    WaitForLibrary(*this);
+  }
+
+  Easel easel{*this};
+};
+
+TEST_F(MyWorksJourney, APictureIsBegunFinishedRestartedAndDeleted) {
+  LaunchToLibrary(*this);
+  OpenCategory(*this, CategoryIds::kPopulars);
+  const ImageMap& popular = state->ImageLibrary().PopularImagesDict();
+  const std::string key =
+      std::find_if(popular.begin() + 6, popular.end(), [](const auto& item) { return !item.second->Premium; })->first;
+  FindTile(*this, key);
+  const float position = LibraryPosition();
+  ASSERT_LT(position, 1);
+  EXPECT_EQ(ColoredShare(TileOf(key)), 0);
+
+  player.Tap(TileOf(key));
+  const int polygons = easel.WaitForPicture().PolygonCount();
+  easel.Fill(*Easel::Unfilled(easel.ColorNumbered(1)).front());
+  easel.FillAllBut(polygons / 2);
+  player.Tap("TopBar/Back");
+  WaitForScene(GameEnums::Scenes::ProjectList);
+  EXPECT_EQ(Categories().GetCurrentCategory(), CategoryIds::kPopulars);
+  EXPECT_NEAR(LibraryPosition(), position, 1e-3);
+  // The player is no longer new, so the event is announced, and its window leads to its page.
+  WaitForLibrary(*this);
+  OpenCategory(*this, CategoryIds::kPopulars);
+  const float begun = ColoredShare(TileOf(key));
+  EXPECT_GT(begun, 0.05f);
+
+  OpenTab(*this, MainMenuTabs::MyWorks);
+  WaitForLibrary(*this);
+  EXPECT_NEAR(ColoredShare(Work(key)), begun, 0.02f);
+  player.Tap(Work(key));
+  easel.WaitForPicture();
+  EXPECT_EQ(easel.Filled().size(), polygons - polygons / 2);
+  easel.Finish();
+  WaitForFinishScreen(*this);
+  player.Tap("MorePictures");
+  WaitForLibrary(*this);
+
+  OpenTab(*this, MainMenuTabs::MyWorks);
+  EXPECT_TRUE(player.Sees("NoWorks"));
+  player.Tap("Switch/Finished");
+  player.Wait(0.5);
+  EXPECT_GT(ColoredShare(Work(key)), begun);
+  EXPECT_TRUE(player.Sees(Target("Done").In(Work(key))));
+
+  player.LongTap(Work(key));
+  TapText("start_over");
+  easel.WaitForPicture();
+  EXPECT_THAT(easel.Filled(), testing::IsEmpty());
+  easel.Fill(*Easel::Unfilled(easel.ColorNumbered(1)).front());
+  GoBack();
+  player.Tap("Switch/InProgress");
+  player.Wait(0.5);
+
+  player.LongTap(Work(key));
+  TapText("delete_button");
+  TapText("ok");
+  player.WaitFor("NoWorks");
+  EXPECT_FALSE(state->IsImageWorkedOn(key));
+  player.Tap("NoWorks/ToLibrary");
+  player.Wait(0.5);
+  OpenCategory(*this, CategoryIds::kPopulars);
+  EXPECT_EQ(ColoredShare(FindTile(*this, key)), 0);
+}
+
+TEST_F(MyWorksJourney, TheListKeepsItsPlaceAcrossAPictureButNotAcrossTheSwitch) {
+  LaunchToLibrary(*this);
+  for (int index = 0; index < 12; ++index)
+    state->SaveProgressImage(state->ImageLibrary().NewImagesDict().nth(index)->first, {});
+  state->WorkHistoryImages().UpdateKeys();
+  OpenTab(*this, MainMenuTabs::MyWorks);
+  WaitForLibrary(*this);
+  const auto position = [this] {
+    return player.WaitFor("MyWorksPage/List").GetComponent<ScrollRect>()->VerticalNormalizedPosition();
+  };
+  player.Tap("Switch/InProgress");
+
+  UIImageItem& tile = FindTile(*this, state->WorkHistoryImages().Keys().at(8));
+  const float before = position();
+  ASSERT_LT(before, 1);
+  player.Tap(tile);
+  easel.WaitForPicture();
+  GoBack();
+  EXPECT_NEAR(position(), before, 1e-3);
+
+  player.Tap("Switch/Finished");
+  player.WaitFor("NoFinishedWorks");
+  player.Tap("Switch/InProgress");
+  EXPECT_EQ(position(), 1);
+}
+
+}  // namespace
+}  // namespace Kavento::Faceton
