@@ -68,17 +68,19 @@ class Coloring : public GameTest {
     ReportFigure(fmt::format("{}_growth_from_500_to_5000_polygons", name), large / small, limit);
   }
 
-  /// From the frame that builds the picture to the one that shows it.
+  /// From the frame after the scene is loaded, in which the file is read, to the one that selects the first colour.
   double SecondsToOpen(Mode mode) {
     const Handle<AssetImage> previous = AssetImage::Instance;
     const Object listener;
     double seconds = 0;
     auto frameStart = std::chrono::steady_clock::now();
+    bool isLoaded = false;
     bool isShown = false;
     BeforeFrame.Subscribe(&listener, [&] {
       const auto elapsed = std::chrono::steady_clock::now() - frameStart;
       frameStart += elapsed;
-      if (previous || !AssetImage::Instance || isShown) return;
+      const bool wasLoaded = std::exchange(isLoaded, !previous && IsInScene(GameEnums::Scenes::Viewer));
+      if (!wasLoaded || isShown) return;
       seconds += std::chrono::duration<double>(elapsed).count();
       isShown = easel.Selected() != nullptr;
     });

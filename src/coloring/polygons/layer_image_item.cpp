@@ -83,9 +83,12 @@ void LayerImageItem::SetEnableByZoom() {
   if (WantsDigit() != _showsDigit) Refresh();
 }
 
+bool LayerImageItem::CheckCanWrongClick(Color color) const {
+  return !IsComplete() && _wrongColor != color.WithAlpha(kWrongColorAlpha);
+}
+
 void LayerImageItem::WrongClickToItem(Color color) {
-  _wrongColor = color;
-  _coordinator.Layers().SetWrongColor(_index, color.WithAlpha(kWrongColorAlpha));
+  _wrongColor = color.WithAlpha(kWrongColorAlpha);
   Refresh();
 }
 
@@ -112,9 +115,9 @@ void LayerImageItem::Refresh() {
   const bool isBare = _stage < Stage::Filled;
   const bool isBold = _selected || WasWrongClick();
   _showsDigit = WantsDigit();
-  _coordinator.Layers().Show(_index, {.Grayscale = isBare,
+  _coordinator.Layers().Show(_index, {.Grayscale = isBare && _coordinator.ZoomColor(),
                                       .Highlight = isBare && _selected && _canShow,
-                                      .WrongColor = !IsComplete() && WasWrongClick(),
+                                      .WrongColor = IsComplete() ? std::nullopt : _wrongColor,
                                       .Digit = _showsDigit && !isBold,
                                       .BoldDigit = _showsDigit && isBold,
                                       .Fill = IsFillShown()});

@@ -55,7 +55,7 @@ class LayerImageItem : public Object {
 
   bool WasWrongClick() const { return _wrongColor.has_value(); }
   /// False when it is filled, or shows that wrong colour already.
-  bool CheckCanWrongClick(Color color) const { return !IsComplete() && _wrongColor != color; }
+  bool CheckCanWrongClick(Color color) const;
   /// Tints it with a wrong colour until it is filled.
   void WrongClickToItem(Color color);
 

@@ -10,7 +10,8 @@ using GameEnums::Layers;
 
 Layers LayerOf(Stratum stratum) {
   switch (stratum) {
-    case Stratum::Ground:
+    case Stratum::Paper:
+      return Layers::Default;
     case Stratum::Fills:
       return Layers::Image;
     case Stratum::LineArt:
@@ -26,8 +27,10 @@ std::uint32_t MaskOf(Layers layer) { return Camera::MaskOf(Inject<GameConfig>().
 
 }  // namespace
 
+std::uint32_t ScreenCullingMask() { return ~MaskOf(Layers::Default); }
+
 std::uint32_t ScreenshotCullingMask() {
-  return MaskOf(Layers::Image) | MaskOf(Layers::Borders) | MaskOf(Layers::Layers);
+  return MaskOf(Layers::Default) | MaskOf(Layers::Image) | MaskOf(Layers::Borders) | MaskOf(Layers::Layers);
 }
 
 GameObject& CreateStratumObject(GameObject& picture, std::string name, Stratum stratum) {

@@ -9,8 +9,10 @@
 namespace Kavento::Faceton {
 
 /// What a picture is drawn from, back to front.
-enum class Stratum { Ground, CurrentArea, LineArt, Grayscale, Highlights, WrongColors, Digits, Fills, HiddenAreas };
+enum class Stratum { Paper, Margins, CurrentArea, LineArt, Grayscale, Highlights, WrongColors, Digits, Fills, HiddenAreas };
 
+/// The strata that the screen shows: all but the paper, for which its camera's background stands in.
+std::uint32_t ScreenCullingMask();
 /// The strata that screenshots hold: the picture itself, without what only helps to colour it.
 std::uint32_t ScreenshotCullingMask();
 

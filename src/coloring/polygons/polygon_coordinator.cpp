@@ -2,6 +2,7 @@
 
 #include "coloring/camera/viewer_camera_manager.h"
 #include "coloring/picture/asset_image.h"
+#include "coloring/polygons/picture_ground.h"
 #include "coloring/tutorial/tutorial_manager.h"
 #include "engine/core/signal_bus.h"
 #include "shell/config/game_config.h"
@@ -40,7 +41,9 @@ PolygonCoordinator::PolygonCoordinator(AssetImage& picture)
       _startBorderColor(_gameConfig->StartBorderColor()),
       _finishBorderColor(_gameConfig->FinishBorderColor()),
       _hintStartColor(_gameConfig->StartSelectedPolygonColor()),
-      _hintFinishColor(_gameConfig->FinishSelectedPolygonColor()) {}
+      _hintFinishColor(_gameConfig->FinishSelectedPolygonColor()) {
+  AddGround(picture.Owner());
+}
 
 float PolygonCoordinator::HiddingTime() const {
   return _runtimeGameConfig->Settings()->DisableAnimations ? 0 : _hiddingTime;

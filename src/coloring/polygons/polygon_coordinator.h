@@ -32,6 +32,8 @@ class PolygonCoordinator : public Component {
   /// About how large a polygon must be at that zoom, from 0 to 1 within the picture, to show its number.
   float SmallestSizeShown() const { return _smallestSizeShown; }
   bool NeedHideDigits() const { return _needHideDigits; }
+  /// Whether unfilled polygons show in grey while the view is zoomed out.
+  bool ZoomColor() const { return _zoomColor; }
   /// The seconds that a reveal takes; 0 when fills are not animated.
   float HiddingTime() const;
 
@@ -61,7 +63,6 @@ class PolygonCoordinator : public Component {
   PolygonLayers _layers;
   LineArt _borders;
 
-  /// Whether unfilled polygons show in grey while the view is zoomed out.
   bool _zoomColor;
   float _hiddingTime;
   float _colorThreshold;

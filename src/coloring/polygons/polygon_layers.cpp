@@ -3,8 +3,6 @@
 #include "coloring/format/picture_file.h"
 #include "coloring/polygons/picture_strata.h"
 #include "engine/render/batches.h"
-#include "engine/render/draw_list.h"
-#include "toolkit/theme/theme.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -14,11 +12,14 @@ constexpr int kMaxOverlaps = 64;
 /// In pixels. Highlights shrink a little, so that the line art shows between them.
 constexpr float kHighlightBleed = -0.4f;
 
-/// The paper under the picture.
-class Ground : public Drawable {
- public:
-  void Paint(DrawList& list) override { list.AddBox(Rect::FromCenter({0, 0}, Vec2(kPictureSide)), Theme::kCard); }
-};
+std::optional<Color> ColorIf(bool isShown, Color color) { return isShown ? std::optional(color) : std::nullopt; }
+
+/// Without a colour the copy is hidden.
+void ShowCopy(PolygonBatch& batch, std::optional<int>& entry, const PicturePolygon& shape, std::optional<Color> color) {
+  if (color && !entry) entry = batch.Add(shape.Vertices, shape.Triangles, *color);
+  if (color) batch.SetColor(*entry, *color);
+  if (entry) batch.SetVisible(*entry, color.has_value());
+}
 
 }  // namespace
 
@@ -30,32 +31,33 @@ PolygonLayers::PolygonLayers(GameObject& picture)
       _digits(AddStratum<NumberBatch>(picture, "Digits", Stratum::Digits)),
       _boldDigits(AddStratum<NumberBatch>(picture, "BoldDigits", Stratum::Digits)),
       _fills(AddStratum<PolygonBatch>(picture, "Fills", Stratum::Fills)) {
-  AddStratum<Ground>(picture, "Ground", Stratum::Ground);
   _grayscale.SetMaterial({.Gray = true, .Bleed = 0});
   _highlights.SetMaterial({.Bleed = kHighlightBleed});
   _wrongColors.SetMaterial({.Bleed = 0});
 }
 
 int PolygonLayers::Add(const PicturePolygon& shape, Color color, int digit) {
-  _grayscale.Add(shape.Vertices, shape.Triangles, color);
-  _highlights.Add(shape.Vertices, shape.Triangles, Color::White());
-  _wrongColors.Add(shape.Vertices, shape.Triangles, Color::White());
+  _polygons.push_back({.Shape = &shape, .Digit = digit});
   _digits.Add(digit, shape.DigitCenter, shape.DigitSize, Color::White());
-  _boldDigits.Add(digit, shape.DigitCenter, shape.DigitSize, Color::White(), FontWeight::ExtraBold);
   _fills.Add(shape.Vertices, shape.Triangles, color);
   return _hits.Add(shape.Vertices, shape.Triangles);
 }
 
 void PolygonLayers::Show(int polygon, const PolygonLook& look) {
-  _grayscale.SetVisible(polygon, look.Grayscale);
-  _highlights.SetVisible(polygon, look.Highlight);
-  _wrongColors.SetVisible(polygon, look.WrongColor);
   _digits.SetVisible(polygon, look.Digit);
-  _boldDigits.SetVisible(polygon, look.BoldDigit);
   _fills.SetVisible(polygon, look.Fill);
-}
 
-void PolygonLayers::SetWrongColor(int polygon, Color color) { _wrongColors.SetColor(polygon, color); }
+  Polygon& entries = _polygons[polygon];
+  const PicturePolygon& shape = *entries.Shape;
+  ShowCopy(_grayscale, entries.Grayscale, shape, ColorIf(look.Grayscale, _fills.ColorOf(polygon)));
+  ShowCopy(_highlights, entries.Highlight, shape, ColorIf(look.Highlight, Color::White()));
+  ShowCopy(_wrongColors, entries.WrongColor, shape, look.WrongColor);
+  if (look.BoldDigit && !entries.BoldDigit) {
+    entries.BoldDigit =
+        _boldDigits.Add(entries.Digit, shape.DigitCenter, shape.DigitSize, Color::White(), FontWeight::ExtraBold);
+  }
+  if (entries.BoldDigit) _boldDigits.SetVisible(*entries.BoldDigit, look.BoldDigit);
+}
 
 void PolygonLayers::Reveal(int polygon, Vec2 center, float radius) {
   _fills.SetReveal(polygon, center - _origin, radius);

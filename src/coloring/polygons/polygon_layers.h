@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -19,13 +20,13 @@ struct PicturePolygon;
 struct PolygonLook {
   bool Grayscale = false;
   bool Highlight = false;
-  bool WrongColor = false;
+  std::optional<Color> WrongColor;
   bool Digit = false;
   bool BoldDigit = false;
   bool Fill = false;
 };
 
-/// The batches that draw a picture's polygons, and the index that finds them. A polygon has the same number in each.
+/// The batches that draw a picture's polygons, and the index that finds them.
 /// The coordinator owns this; the batches belong to the picture's object. Points are in world units.
 class PolygonLayers {
  public:
@@ -33,10 +34,9 @@ class PolygonLayers {
 
   Vec2 Origin() const { return _origin; }
 
-  /// Returns the polygon's number.
+  /// Returns the polygon's number. The shape must last as long as it is shown.
   int Add(const PicturePolygon& shape, Color color, int digit);
   void Show(int polygon, const PolygonLook& look);
-  void SetWrongColor(int polygon, Color color);
   /// Limits the fill to a circle, until EndReveal.
   void Reveal(int polygon, Vec2 center, float radius);
   void EndReveal(int polygon);
@@ -52,6 +52,17 @@ class PolygonLayers {
   bool Contains(int polygon, Vec2 point) const { return _hits.Contains(polygon, point - _origin); }
 
  private:
+  /// A polygon's fill, digit and hit shape go by its own number. It gets the other entries when it first needs them.
+  struct Polygon {
+    const PicturePolygon* Shape;
+    int Digit;
+    std::optional<int> Grayscale;
+    std::optional<int> Highlight;
+    std::optional<int> WrongColor;
+    std::optional<int> BoldDigit;
+  };
+
+  std::vector<Polygon> _polygons;
   Vec2 _origin;
   PolygonBatch& _grayscale;
   PolygonBatch& _highlights;

@@ -1,6 +1,8 @@
 #include "coloring/camera/camera_manager.h"
 #include "coloring/camera/viewer_camera_manager.h"
 #include "coloring/camera/viewer_gestures.h"
+#include "coloring/polygons/picture_ground.h"
+#include "coloring/polygons/picture_strata.h"
 #include "coloring/tutorial/tutorial_manager.h"
 #include "coloring/viewer/picture_loader.h"
 #include "coloring/viewer/viewer_manager.h"
@@ -13,14 +15,14 @@
 #include "shell/dev_tools/asset_images_exporter.h"
 #include "shell/feedback/vibro_manager.h"
 #include "shell/installers/installers.h"
-#include "toolkit/theme/theme.h"
 
 namespace Kavento::Faceton {
 namespace {
 
 std::shared_ptr<ViewerCameraManager> CreateViewerCamera() {
   Camera& camera = GameObject::Create("MainCamera").AddComponent<Camera>();
-  camera.SetBackground(Theme::kPage);
+  camera.SetBackground(kPaperColor);
+  camera.SetCullingMask(ScreenCullingMask());
   return std::make_shared<ViewerCameraManager>(camera);
 }
 

@@ -15,6 +15,7 @@
 #include "shell/config/game_config.h"
 #include "state/runtime_game_config.h"
 #include "support/facet_grid.h"
+#include "support/game/menu_steps.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -59,6 +60,7 @@ AssetImage& Easel::Open(const std::string& key) {
 
 AssetImage& Easel::Open(const std::string& key, Mode mode) {
   if (!SceneLoader::Instance) _game.LaunchToMainScene();
+  if (_game.IsInScene(Scenes::ProjectList)) WaitForMainMenu(_game);
   _game.player.WaitUntil("the cover lifts", [] { return !Inject<UISplashScreen>().IsVisible(); });
   const Handle<AssetImage> previous = AssetImage::Instance;
   RuntimeGameConfig::ImageColoringMode = mode;
