@@ -61,7 +61,9 @@ GameEnums::ImageSize AssetImage::ImageSize() const {
 
 int AssetImage::GetProgress() const { return static_cast<int>(_progress->Record().Progress * 100); }
 
-void AssetImage::CheatColor() { _fills->FillEverything(); }
+void AssetImage::CheatColor() {
+  if (!_progress->Record().Completed) _fills->FillEverything();
+}
 
 void AssetImage::OnDestroy() {
   if (_progress && !_runtimeGameConfig->IsImageInCompleted(Key())) PictureAnalytics::LogLeave(*this);
