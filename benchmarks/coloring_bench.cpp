@@ -95,8 +95,9 @@ class Coloring : public GameTest {
 };
 
 TEST_F(Coloring, PanningAndZoomingAHalfFilledPicture) {
-  constexpr int kViews = 24;
-  constexpr int kFramesPerView = 15;
+  constexpr int kViews = 12;
+  // As many as the floor is the fastest of.
+  constexpr int kFramesPerView = 60;
   UseGrid(kMedium);
   AssetImage& picture = easel.Open(Pictures::kDownloaded);
   easel.FillAllBut(picture.PolygonCount() / 2);
