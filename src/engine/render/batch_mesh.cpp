@@ -3,17 +3,12 @@
 #include <algorithm>
 
 namespace Kavento {
-namespace {
-
-constexpr float kLeastThickness = 0.001f;
-
-}  // namespace
 
 int BatchMesh::Add(std::span<const MeshVertex> vertices, Color color) {
   const auto first = static_cast<uint32_t>(_vertices.size());
   _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
   _states.resize(_vertices.size(), {.Tint = Color32::From(color)});
-  _entries.push_back({.FirstVertex = first, .EndVertex = static_cast<uint32_t>(_vertices.size()), .Bounds = BoundsOf(vertices), .Tint = color});
+  _entries.push_back({.FirstVertex = first, .EndVertex = static_cast<uint32_t>(_vertices.size()), .Tint = color});
   _changes.Geometry = true;
   return Count() - 1;
 }
@@ -47,28 +42,19 @@ std::span<MeshVertexState> BatchMesh::EditStates(const Entry& entry) {
   return std::span(_states).subspan(entry.FirstVertex, entry.EndVertex - entry.FirstVertex);
 }
 
-BatchMesh::Order BatchMesh::DrawingOrder(const Rect& region) const {
+BatchMesh::Order BatchMesh::DrawingOrder() const {
   Order order;
   order.Indices.reserve(_vertices.size() * 3 / 2);
-  AppendIndices(false, region, order.Indices);
+  AppendIndices(false, order.Indices);
   order.RestingCount = order.Indices.size();
-  AppendIndices(true, region, order.Indices);
+  AppendIndices(true, order.Indices);
   return order;
 }
 
-Rect BatchMesh::BoundsOf(std::span<const MeshVertex> vertices) const {
-  if (vertices.empty()) return {};
-  Rect bounds{vertices.front().Position, vertices.front().Position};
-  for (const MeshVertex& vertex : vertices) bounds = bounds.Union({vertex.Position, vertex.Position});
-  // A line's vertices lie on its axis, which may have no height or no width.
-  const float lineWidth = _shader == Shader::Line ? vertices.front().B.y : 0;
-  return bounds.Expanded(Vec2(std::max(lineWidth, kLeastThickness)));
-}
-
-void BatchMesh::AppendIndices(bool revealing, const Rect& region, std::vector<uint32_t>& indices) const {
+void BatchMesh::AppendIndices(bool revealing, std::vector<uint32_t>& indices) const {
   const bool quads = _shader != Shader::Polygon;
   for (const Entry& entry : _entries) {
-    if (!entry.Visible || entry.Revealing != revealing || !entry.Bounds.Overlaps(region)) continue;
+    if (!entry.Visible || entry.Revealing != revealing) continue;
     for (uint32_t first = entry.FirstVertex; first < entry.EndVertex; first += quads ? 4 : 3) {
       indices.insert(indices.end(), {first, first + 1, first + 2});
       if (quads) indices.insert(indices.end(), {first, first + 2, first + 3});

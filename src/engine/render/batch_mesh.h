@@ -58,23 +58,20 @@ class BatchMesh {
   Shader Program() const { return _shader; }
   std::span<const MeshVertex> Vertices() const { return _vertices; }
   std::span<const MeshVertexState> States() const { return _states; }
-  /// Leaves out the entries that lie wholly outside `region`.
-  Order DrawingOrder(const Rect& region) const;
+  Order DrawingOrder() const;
   Changes TakeChanges() { return std::exchange(_changes, {}); }
 
  private:
   struct Entry {
     uint32_t FirstVertex;
     uint32_t EndVertex;
-    Rect Bounds;
     Color Tint;
     bool Visible = true;
     bool Revealing = false;
   };
 
-  Rect BoundsOf(std::span<const MeshVertex> vertices) const;
   std::span<MeshVertexState> EditStates(const Entry& entry);
-  void AppendIndices(bool revealing, const Rect& region, std::vector<uint32_t>& indices) const;
+  void AppendIndices(bool revealing, std::vector<uint32_t>& indices) const;
 
   Shader _shader;
   std::vector<Entry> _entries;

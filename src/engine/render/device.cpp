@@ -41,9 +41,6 @@ using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
 using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
 using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 
-/// How many pixels a mesh's entry may show beyond its vertices.
-constexpr float kSoftEdgeReach = 2;
-
 const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 template <class Items>
@@ -167,8 +164,7 @@ class MeshCopy {
     SetAttribute<MeshVertexState>(5, 3, offsetof(MeshVertexState, Reveal));
   }
 
-  /// Entries far from `view` are left out, because a software rasteriser pays for vertices that it then clips away.
-  void Bind(BatchMesh& mesh, const Rect& view) {
+  void Bind(BatchMesh& mesh) {
     glBindVertexArray(_array);
     const BatchMesh::Changes changes = mesh.TakeChanges();
     if (changes.Geometry) {
@@ -180,9 +176,8 @@ class MeshCopy {
       glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(changes.FirstState * sizeof(MeshVertexState)),
                       static_cast<GLsizeiptr>(states.size_bytes()), states.data());
     }
-    if (changes.Geometry || changes.Order || !Suits(view)) {
-      _region = view.Expanded(view.Size() * kRegionMargin);
-      const BatchMesh::Order order = mesh.DrawingOrder(_region);
+    if (changes.Geometry || changes.Order) {
+      const BatchMesh::Order order = mesh.DrawingOrder();
       Upload(GL_ELEMENT_ARRAY_BUFFER, _indices, order.Indices, GL_DYNAMIC_DRAW);
       RestingCount = order.RestingCount;
       RevealingCount = order.Indices.size() - order.RestingCount;
@@ -193,14 +188,6 @@ class MeshCopy {
   size_t RevealingCount = 0;
 
  private:
-  /// Around the view, as a share of it, so that the indices last for some frames of panning or zooming.
-  static constexpr float kRegionMargin = 0.05f;
-
-  bool Suits(const Rect& view) const {
-    return _region.Union(view) == _region && _region.Width() < view.Width() * (1 + 4 * kRegionMargin);
-  }
-
-  Rect _region;
   GlVertexArray _array;
   GlBuffer _vertices;
   GlBuffer _states;
@@ -292,8 +279,7 @@ class Device::Backend {
 
   void DrawMesh(const DrawCommand& command, RenderStats& stats) {
     MeshCopy& mesh = _meshes[command.Mesh];
-    const float reach = kSoftEdgeReach + std::max(command.MeshMaterial.MinWidth, command.MeshMaterial.Bleed);
-    mesh.Bind(*command.Mesh, command.MeshToPixels.Inverse().Apply(command.Area.Bounds.Expanded(Vec2(reach))));
+    mesh.Bind(*command.Mesh);
     glBindTexture(GL_TEXTURE_2D, _digits);
     const auto draw = [&](Shader shader, size_t first, size_t count) {
       if (count == 0) return;
