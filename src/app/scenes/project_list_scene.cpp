@@ -20,7 +20,7 @@ void BuildProjectListScene(Container& container) {
   BuildMenuEngagementPopups();
   BuildSettingsMenu();
   BuildAchievementPromo();
-  BuildHiddenImageBanner();
+  container.BindInstance(BuildHiddenImageBanner());
   BuildDontLoseYourPics();
   BuildLongTapHint();
   GameObject::Create("WorkDialog").AddComponent<UIWorkDialog>();

@@ -60,7 +60,7 @@ void UIGameEventBox::Show(float delay) {
 
 UIGameEventBox& BuildGameEventBox(Node parent, float scale) {
   constexpr Color kShade = Theme::kInk.WithAlpha(0.12f);
-  const Widget<UIGameEventBox> box = AddNode(parent, "Box").Size(0).Add<UIGameEventBox>();
+  const Widget<UIGameEventBox> box = AddNode(parent, "Box").Size(0).Mirrored().Add<UIGameEventBox>();
   box.Transform().SetLocalScale(scale);
   box->_canvasGroup = box.Ensure<CanvasGroup>();
 

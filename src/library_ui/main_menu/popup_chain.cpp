@@ -9,6 +9,7 @@
 #include "library_ui/library/category_ids.h"
 #include "services/cloud/cloud_handler.h"
 #include "shell/debug/debug_manager.h"
+#include "shell/popups/ui_hidden_image_banner.h"
 #include "shell/scenes/scene_loader.h"
 #include "shell/signals/main_menu_signals.h"
 #include "shell/signals/popup_signals.h"
@@ -124,6 +125,8 @@ Routine PopupChain::CoRevisitGameEvent() {
 }
 
 Routine PopupChain::CoGameEventWindows() {
+  // A level's reward picture is announced on the return from colouring, and would hide these windows.
+  co_await WaitUntil([] { return !Inject<UIHiddenImageBanner>().IsOpen(); });
   GameEventsManager& event = GameEvent();
   if (event.EventName().empty() || !ShowsGameEvent) co_return CheckSync();
   if (!event.IsStarted()) {

@@ -1,0 +1,146 @@
+#include "engagement/events/game_events_manager.h"
+#include "engagement/events/ui_game_event_box.h"
+#include "engine/ui/slider.h"
+#include "library_ui/library/category_ids.h"
+#include "state/runtime_game_config.h"
+#include "support/game/easel.h"
+#include "support/game/engagement_steps.h"
+#include "support/game/finish_steps.h"
+#include "support/game/menu_steps.h"
+#include "toolkit/overlay/ui_blackout_image.h"
+
+namespace Kavento::Faceton {
+namespace {
+
+using namespace testing;
+using enum GameEnums::SymbolItems;
+
+/// June's event has three stages of four pictures, with goals at the first, second and fourth.
+class GameEventJourney : public GameTest {
+ protected:
+  static GameEventsManager& Events() { return *GameEventsManager::Instance; }
+  static std::string Picture(int index) { return Events().EventDict().nth(index)->first; }
+
+  void LaunchToStartWindow() {
+    KeepFinishUndisturbed(*this);
+    MakeReturningPlayer(*this);
+    SkipAchievementIntroductions();
+    Launch();
+    WaitForMainMenu(*this);
+    player.WaitFor("GameEventStarted/Title");
+  }
+
+  void CompleteElsewhere(int first, int end) {
+    for (int index = first; index < end; ++index) Events().FinishImage(Picture(index));
+  }
+
+  void Colour(int index) {
+    easel.Open(Picture(index));
+    easel.Finish();
+  }
+
+  void TakeReward(const std::string& description) {
+    player.WaitFor(Target::WithText(description).In("GameEventAwards"));
+    player.Tap("GameEventAwards/Ok");
+    WaitForFinishScreen(*this);
+    player.Wait(0.5);
+  }
+
+  int OpenBoxes() {
+    return std::ssize(Target::Of<UIGameEventBox>(&UIGameEventBox::IsOpened).In("EventStrip").Matches());
+  }
+
+  Easel easel{*this};
+};
+
+TEST_F(GameEventJourney, RunsFromItsBannerToItsEndAndTheNextStartsClean) {
+  InEarlierRun([&] {
+    LaunchToStartWindow();
+    EXPECT_EQ(player.TextOf("GameEventStarted/Title"), "Blue Lagoon has begun!");
+    player.Tap("GameEventStarted/Ok");
+    OpenCategory(*this, CategoryIds::kNewImages);
+    player.Tap(player.WaitFor("TopBanners/ColorNow/Action", 40));
+    EXPECT_EQ(player.TextOf("EventProgress/Count"), "0/4");
+    EXPECT_THAT(player.TextOf("EventHeader/Countdown"), StartsWith("Ends in 12d"));
+
+    OpenPictureFromMenu(*this, Picture(0));
+    easel.WaitForPicture();
+    easel.Finish();
+    EXPECT_EQ(player.TextOf("EventStrip/Count"), "0/4");
+    TakeReward("You reached goal 1 of 3");
+    EXPECT_EQ(player.TextOf("EventStrip/Count"), "1/4");
+    EXPECT_EQ(OpenBoxes(), 1);
+    EXPECT_EQ(state->Boosters().at(Hint), 3u + 1);
+    EXPECT_TRUE(state->IsUnlockedImage(Events().GetLevel(1, 0)->RewardImage));
+
+    player.Tap("WinMenu/Back");
+    WaitForMainMenu(*this);
+    player.Tap("HiddenImage/Close");
+    player.Tap("GameEventTutorial/Close");
+    WaitForLibrary(*this);
+
+    CompleteElsewhere(1, 2);
+    Colour(2);
+    WaitForFinishScreen(*this);
+    player.WaitFor(Target::WithText("3/4").In("EventStrip"));
+    EXPECT_FALSE(player.Sees("GameEventAwards/Ok")) << "the third picture reaches no goal";
+    EXPECT_NEAR(player.WaitFor("EventStrip/Bar").GetComponent<Slider>()->Value(), 2.5f / 3, 0.001f);
+
+    Colour(3);
+    TakeReward("You finished stage 1 of 3");
+    player.Wait(4);
+    EXPECT_EQ(player.TextOf("EventStrip/Count"), "0/4");
+    EXPECT_EQ(OpenBoxes(), 0);
+    EXPECT_EQ(player.FindAll("EventStrip/Box/Body").size(), 3u);
+
+    CompleteElsewhere(4, 11);
+    Colour(11);
+    TakeReward("You finished stage 3 of 3");
+    player.WaitFor(Target::WithText("You completed Blue Lagoon!"));
+    player.Settle();
+    player.Screenshot("engagement-event-strip-completed");
+
+    easel.Open(Picture(11), GameEnums::ImageColoringMode::Restart);
+    easel.Finish();
+    player.Wait(4);
+    EXPECT_FALSE(player.Sees("GameEventAwards/Ok")) << "colouring it again wins nothing";
+    easel.Leave();
+    player.Tap("HiddenImage/Close");
+    player.Tap("GameEventCompleted/Ok");
+    WaitForLibrary(*this);
+
+    SetLocalTime(*this, DateTime(2026, 7, 1));
+    player.Tap("GameEventFinishedAllCompleted/Ok");
+    EXPECT_FALSE(player.Sees("EventHeader"));
+    EXPECT_EQ(state->Boosters().at(Hint), 3u + 3 * (1 + 2 + 3));
+    EXPECT_EQ(state->Boosters().at(MagicWand), 3u + 1 + 2 + 3);
+    EXPECT_THAT(AnalyticsEventNames(),
+                AllOf(Contains("app_event_started").Times(1), Contains("app_event_ended").Times(1),
+                      Contains("app_step_completed").Times(9)));
+  });
+
+  SetLocalTime(*this, DateTime(2026, 7, 4, 9));
+  SetRemote(GameEnums::RemoteConfigs::daily_reward_boosters, "3-0");
+  LaunchToStartWindow();
+  EXPECT_EQ(player.TextOf("GameEventStarted/Title"), "Summer Skies has begun!");
+  player.Tap("GameEventStarted/Ok");
+  EXPECT_EQ(player.TextOf("EventProgress/Count"), "0/4");
+  EXPECT_EQ(state->Boosters().at(Hint), 3u + 3 * (1 + 2 + 3));
+}
+
+TEST_F(GameEventJourney, AnUnfinishedEventClosesAndASwipedRewardLetsTheFinishScreenGoOn) {
+  LaunchToStartWindow();
+  player.Back();
+  Colour(0);
+  player.Fling("GameEventAwards/Title", {700, 0});
+  WaitForFinishScreen(*this);
+  player.WaitUntil("the overlay to lift", [] { return !Inject<UIBlackoutImage>().IsShown(); });
+
+  easel.Leave();
+  WaitForLibrary(*this);
+  SetLocalTime(*this, DateTime(2026, 7, 1));
+  player.Tap("GameEventFinishedNotAllCompleted/Ok");
+}
+
+}  // namespace
+}  // namespace Kavento::Faceton
