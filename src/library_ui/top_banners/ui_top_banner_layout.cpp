@@ -8,7 +8,7 @@
 namespace Kavento::Faceton {
 namespace {
 
-constexpr float kWordsWidth = 390;
+constexpr float kWordsWidth = 364;
 constexpr float kInset = 46;
 constexpr float kTileSize = 340;
 constexpr Theme::Type kHeadline = Theme::kTitle.Sized(58);

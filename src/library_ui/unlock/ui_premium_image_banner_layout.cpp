@@ -17,7 +17,7 @@ Node AddSecretPicture(Node preview) {
 
 void AddNoVideoNotice(Node page) {
   const Node notice = AddShape(page, "NoVideo", Theme::kRewardTint, Image::kRound).Sides(Theme::kDialogPadding);
-  Localized(Theme::Label(notice, "Text", Theme::kBody.Center()), "reward_video_not_found").Inset({40, 8});
+  Localized(Theme::Label(notice, "Text", Theme::kBody.Sized(32).Center()), "reward_video_not_found").Inset({40, 8});
 }
 
 }  // namespace

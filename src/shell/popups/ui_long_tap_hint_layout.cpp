@@ -6,11 +6,13 @@ namespace Kavento::Faceton {
 
 UILongTapHint& BuildLongTapHint() {
   constexpr int kSortingOrder = 210;
+  // The tab bar may stand on an advertising banner.
+  constexpr float kAboveTabBar = 2 * Theme::kTabBarHeight + Theme::kMargin;
   const Widget<UILongTapHint> hint = NewCanvas("LongTapHint", kSortingOrder).Add<UILongTapHint>();
   hint->_canvasGroup = hint.Ensure<CanvasGroup>();
   const Node bubble = AddShape(hint, "Bubble", Theme::kInk, Theme::kCardRadius, Theme::kCardShadow)
                           .Size(Theme::kDialogWidth, 160)
-                          .Bottom(Theme::kTabBarHeight + Theme::kMargin)
+                          .Bottom(kAboveTabBar)
                           .Row({.Spacing = Theme::kGutter, .Padding = {Theme::kMargin, 16}})
                           .Mirrored();
   AddIcon(bubble, "Icon", "hand-index-thumb-fill", Theme::kCard).Size(64);
