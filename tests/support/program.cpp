@@ -35,11 +35,18 @@ RunningProgram::RunningProgram(std::vector<std::string> command) {
 
 RunningProgram::~RunningProgram() {
   Signal(SIGTERM);
+  Signal(SIGCONT);
   Wait();
 }
 
 void RunningProgram::Signal(int number) {
   if (IsRunning()) kill(_process, number);
+}
+
+void RunningProgram::Freeze() {
+  Signal(SIGSTOP);
+  siginfo_t change;
+  waitid(P_PID, _process, &change, WSTOPPED | WEXITED | WNOWAIT);
 }
 
 bool RunningProgram::IsRunning() {

@@ -17,6 +17,8 @@ class RunningProgram {
   ~RunningProgram();
 
   void Signal(int number);
+  /// Returns once it stands still, which it does until SIGCONT.
+  void Freeze();
   bool IsRunning();
   /// Waits for its end. The answer is a shell's: the exit code, or 128 and the number of the signal that ended it.
   int Wait();

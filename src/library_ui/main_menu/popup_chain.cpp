@@ -56,7 +56,7 @@ void PopupChain::CheckBonusImage() {
   if (id.empty()) return;
   // The id comes from a link, and so may be anything.
   if (_runtimeGameConfig->IsImageContains(id) && _runtimeGameConfig->UnlockImage(id, "dynamic_link", false, true)) {
-    DebugManager::LogError("UnlockImage " + id);
+    DebugManager::Log("UnlockImage " + id);
     _signalBus->Fire<CheckUnlockedImageSignal>();
   }
   UserPrefsManager::SetString(UserPrefsKeys::unhide_bonus_image, "", true);

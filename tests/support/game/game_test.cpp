@@ -21,8 +21,8 @@ void GameTest::SetRemote(GameEnums::RemoteConfigs key, std::string value) {
 
 void GameTest::SetWindowSize(IVec2 size) { Inject<Renderer>().GetWindow().Resize(size); }
 
-void GameTest::Launch() {
-  folders->Assets = ContentFolder() / "assets";
+void GameTest::Launch(const Path& assets) {
+  folders->Assets = assets;
   StartGame(*runtime);
   // The watchdog measures real time, in which a busy machine stalls any test.
   config->SetRemoteConfigValue(GameEnums::RemoteConfigs::anr_catcher_enable, "0");

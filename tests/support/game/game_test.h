@@ -26,7 +26,7 @@ class GameTest : public PlatformTest {
   void SetWindowSize(IVec2 size);
 
   /// Starts the game without running a frame.
-  void Launch();
+  void Launch(const Path& assets = ContentFolder() / "assets");
   /// Starts the game and waits for the main menu's scene; the cover and the popups are still to come.
   void LaunchToMainScene();
   void WaitForScene(GameEnums::Scenes scene, double seconds = 30);

@@ -31,13 +31,17 @@ void LaunchToLibrary(GameTest& game) {
 void WaitForLibrary(GameTest& game) {
   WaitForMainMenu(game);
   for (int popup = 0; popup < kMostPopups; ++popup) {
-    game.player.Wait(kPageTime);
-    game.player.WaitUntil("a popup or the last of them",
-                          [] { return IsAnyDialogOpen() || !UIMainMenu::Instance->Popups().IsRunning(); });
-    if (!IsAnyDialogOpen()) return;
+    if (!WaitForPopup(game)) return;
     game.player.Back();
   }
   throw PlayerError("the main menu's popups do not close");
+}
+
+bool WaitForPopup(GameTest& game) {
+  game.player.Wait(kPageTime);
+  game.player.WaitUntil("a popup or the last of them",
+                        [] { return IsAnyDialogOpen() || !UIMainMenu::Instance->Popups().IsRunning(); });
+  return IsAnyDialogOpen();
 }
 
 void WaitForMainMenu(GameTest& game) {

@@ -19,6 +19,8 @@ inline constexpr char kBalloonPicture[] = "1767225602000";
 void LaunchToLibrary(GameTest& game);
 /// Waits until the main menu takes taps, closing the popups that greet the player with the back key.
 void WaitForLibrary(GameTest& game);
+/// Waits for the next of those popups; false when they are over.
+bool WaitForPopup(GameTest& game);
 /// Only waits for the menu to fade in; its popups are left open.
 void WaitForMainMenu(GameTest& game);
 /// Before the launch: the player has begun a picture before, so the event and the server's categories show.

@@ -1,0 +1,42 @@
+#include "program/nginx.h"
+
+#include "engine/core/string_utils.h"
+#include "program/real_time.h"
+#include "support/loopback_server.h"
+
+namespace Kavento {
+
+constexpr std::string_view kSettings = R"(
+daemon off;
+master_process off;
+pid nginx.pid;
+events { }
+http {
+  access_log access.log;
+  client_body_temp_path temp;
+  proxy_temp_path temp;
+  fastcgi_temp_path temp;
+  uwsgi_temp_path temp;
+  scgi_temp_path temp;
+  server {
+    listen ADDRESS;
+    root "ROOT";
+    types { }
+    default_type application/octet-stream;
+    charset off;
+  }
+}
+)";
+
+/// nginx cannot choose a port, so it takes over one that another server has just found free.
+Nginx::Nginx(const Path& root) : _url(LoopbackServer().Url()) {
+  const std::string address = ReplaceAll(_url, "http://", "");
+  Files::Write(_folder / "nginx.conf", ReplaceAll(ReplaceAll(kSettings, "ADDRESS", address), "ROOT", root.string()));
+  _process.emplace(std::vector<std::string>{"nginx", "-p", _folder.Root(), "-c", "nginx.conf", "-e", "stderr"});
+  Await("nginx to listen", [this] {
+    if (!_process->IsRunning()) throw std::runtime_error(_process->Output());
+    return Files::Exists(_folder / "nginx.pid");
+  });
+}
+
+}  // namespace Kavento

@@ -1,0 +1,123 @@
+#include <csignal>
+
+#include "program/nginx.h"
+#include "program/real_time.h"
+#include "program/twin_test.h"
+#include "support/game/menu_steps.h"
+
+namespace Kavento::Faceton {
+namespace {
+
+using testing::UnorderedElementsAreArray;
+
+constexpr size_t kFills = 3;
+
+class PlayingTest : public TwinTest {
+ public:
+  /// A first run, which colours a little of a picture. Answers what was filled.
+  std::vector<int> PlayAndQuit(const std::string& key, const Action<>& start, const Action<>& quit) {
+    InEarlierRun([&] {
+      start();
+      OpenPicture(key);
+      for (const int index : Fill(kFills)) notes.Add(index);
+      quit();
+      real->ExpectOrderlyExit();
+    });
+    AdoptRealSaves();
+    std::vector<int> filled;
+    for (const Json& index : notes.Items()) filled.push_back(static_cast<int>(index.AsInteger()));
+    return filled;
+  }
+
+  void ExpectToContinue(const std::string& key, const std::vector<int>& filled) {
+    Click(EnumName(GameEnums::MainMenuTabs::MyWorks) + "Tab");
+    OpenPicture(key);
+    EXPECT_THAT(Easel(*this).Filled(), UnorderedElementsAreArray(filled));
+    for (const int index : filled) ExpectAlike(Easel::PointOf(AssetImage::Instance->GetImageElements()[index]));
+  }
+
+  void CloseWindow() { real->Window().Close(); }
+};
+
+TEST_F(PlayingTest, TheNextStartFindsWhatWasFilledBeforeTheWindowWasClosed) {
+  const auto filled = PlayAndQuit(Pictures::kFox, [this] { Start(); }, [this] { CloseWindow(); });
+  Start();
+  ExpectToContinue(Pictures::kFox, filled);
+  CloseWindow();
+  real->ExpectOrderlyExit();
+}
+
+class SignalTest : public PlayingTest, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(By, SignalTest, testing::Values(SIGTERM, SIGINT),
+                         [](const auto& info) { return sigabbrev_np(info.param); });
+
+TEST_P(SignalTest, TheGameSavesBeforeItEnds) {
+  const auto filled = PlayAndQuit(Pictures::kFox, [this] { Start(); }, [this] { real->Process.Signal(GetParam()); });
+  Easel easel(*this);
+  easel.Open(Pictures::kFox);
+  EXPECT_THAT(easel.Filled(), UnorderedElementsAreArray(filled));
+}
+
+TEST_F(PlayingTest, TheWindowFollowsTheWheelAResizeAndMinimising) {
+  Start();
+  OpenPicture(Pictures::kFox);
+  Fill(2);
+  const Vec2 pointer(100.5f, 600.5f);
+  const Vec2 elsewhere(400, 400);
+
+  real->Window().TurnWheel(InWindow(pointer));
+  player.Wheel(pointer, 1);
+  ExpectAlike(elsewhere);
+
+  const IVec2 wide(1000, 800);
+  real->Window().Resize(wide);
+  SetWindowSize(wide);
+  ExpectAlike(elsewhere);
+  Click("TopBar/Zoom");
+  ExpectAlike(elsewhere);
+
+  const Path index = RealGame::DataFolder(realHome.Root()) / "Data/ProgressImages.save";
+  const Bytes saved = Files::Read(index);
+  real->Window().Minimize();
+  Await("the save on minimising", [&] { return Files::Read(index) != saved; });
+  real->Window().Restore();
+  Fill(1);
+  CloseWindow();
+  real->ExpectOrderlyExit();
+}
+
+/// Builds the content with one more picture, as the keeper of a content server would.
+void PublishPicture(const Path& root, const std::string& key) {
+  std::filesystem::copy(FACETON_SOURCE_DIR "/content", root / "content", std::filesystem::copy_options::recursive);
+  std::filesystem::copy(FACETON_BUILD_DIR "/content-ledger.json", root);
+  Json catalogue = Json::Parse(Files::ReadText(root / "content/catalogue.json"));
+  catalogue.Add(Json::Object{{"key", key}, {"drawing", "fox"}, {"categories", Json::Array{"animals"}}});
+  Files::Write(root / "content/catalogue.json", catalogue.Text());
+
+  setenv("FACETON_CONTENT_CACHE", FACETON_BUILD_DIR "/content-cache", false);
+  RunProgram({FACETON_BUILD_DIR "/faceton-content", "--source", root / "content", "--out", root});
+}
+
+TEST_F(PlayingTest, APictureThatDoesNotShipComesFromNginxAndStaysWithoutIt) {
+  const std::string key = "1767225699000";
+  const TemporaryFolder published;
+  PublishPicture(published.Root(), key);
+  std::optional<Nginx> nginx(published / "server");
+  const std::string url = nginx->Url();
+
+  const auto start = [&] {
+    SetRemote(GameEnums::RemoteConfigs::start_picture_order, key);
+    Inject<ServiceSettings>().ContentServers = {url};
+    Start({RealGame::kProgram, "--server", url});
+  };
+  const auto filled = PlayAndQuit(key, start, [this] { CloseWindow(); });
+  EXPECT_THAT(nginx->AccessLog(), testing::ContainsRegex("GET /db/[^ ]*" + key + "[^ ]* HTTP/1.1\" 200"));
+
+  nginx.reset();
+  start();
+  ExpectToContinue(key, filled);
+}
+
+}  // namespace
+}  // namespace Kavento::Faceton

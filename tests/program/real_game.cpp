@@ -1,0 +1,60 @@
+#include "program/real_game.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/string_utils.h"
+#include "program/real_time.h"
+
+namespace Kavento::Faceton {
+namespace {
+
+RealGame::Command AtHome(const Path& home, const RealGame::Command& command) {
+  RealGame::Command line = {"env", "--chdir=/"};
+  for (const char* name : {"SDL_VIDEODRIVER", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"}) {
+    line.push_back(fmt::format("--unset={}", name));
+  }
+  line.push_back("HOME=" + home.string());
+  line.insert(line.end(), command.begin(), command.end());
+  return line;
+}
+
+}  // namespace
+
+RealGame::RealGame(const Path& home, const Command& command) : Process(AtHome(home, command)) {}
+
+const DesktopWindow& RealGame::Window() {
+  Await("the game's window", [this] {
+    if (_window) return true;
+    RequireRunning();
+    if (const auto id = DesktopWindow::Find("Faceton")) _window.emplace(*id);
+    return _window.has_value();
+  });
+  return *_window;
+}
+
+bool RealGame::Shows(std::chrono::seconds patience, const std::function<bool(const Bitmap&)>& accept) {
+  const DesktopWindow& window = Window();
+  return HappensWithin(patience, [&] {
+    RequireRunning();
+    return accept(window.Screenshot());
+  });
+}
+
+int RealGame::AwaitExit() {
+  Await("the game to end", [this] { return !Process.IsRunning(); });
+  return Process.Wait();
+}
+
+void RealGame::ExpectOrderlyExit() {
+  EXPECT_EQ(AwaitExit(), EXIT_SUCCESS);
+  // The watchdog reports a busy machine too.
+  const std::string output = ReplaceAll(Process.Output(), "exception: ANR", "ANR");
+  EXPECT_THAT(output, testing::Not(testing::ContainsRegex("error: |exception: |faceton: |Sanitizer")));
+}
+
+void RealGame::RequireRunning() {
+  if (Process.IsRunning()) return;
+  throw std::runtime_error(fmt::format("The game ended with {}:\n{}", Process.Wait(), Process.Output()));
+}
+
+}  // namespace Kavento::Faceton

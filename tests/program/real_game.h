@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "program/virtual_desktop.h"
+
+namespace Kavento::Faceton {
+
+/// One run of the game's real program, for a user whose home folder is `home`.
+class RealGame {
+ public:
+  using Command = std::vector<std::string>;
+
+  static constexpr char kProgram[] = FACETON_BUILD_DIR "/faceton";
+
+  static Path DataFolder(const Path& home) { return home / ".local/share/faceton"; }
+
+  explicit RealGame(const Path& home, const Command& command = {kProgram});
+
+  /// Waits for it to open.
+  const DesktopWindow& Window();
+  /// As HappensWithin, but throws when the program has ended.
+  bool Shows(std::chrono::seconds patience, const std::function<bool(const Bitmap&)>& accept);
+
+  /// Waits for the end, and answers the exit code.
+  int AwaitExit();
+  /// The program must end with 0, having reported nothing.
+  void ExpectOrderlyExit();
+
+  RunningProgram Process;
+
+ private:
+  void RequireRunning();
+
+  std::optional<DesktopWindow> _window;
+};
+
+}  // namespace Kavento::Faceton

@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "program/real_game.h"
+#include "program/real_time.h"
+
+namespace Kavento::Faceton {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RefusalTest : public testing::Test {
+ public:
+  void ExpectRefusal(const std::string& reason, const RealGame::Command& command = {RealGame::kProgram}) {
+    RealGame game(home.Root(), command);
+    EXPECT_EQ(game.AwaitExit(), EXIT_FAILURE);
+    EXPECT_THAT(game.Process.Output(), testing::MatchesRegex("faceton: [^\n]+\n"));
+    EXPECT_THAT(game.Process.Output(), testing::HasSubstr(reason));
+  }
+
+  std::map<Path, Bytes> AllFiles() const {
+    std::map<Path, Bytes> files;
+    for (const Path& path : fs::recursive_directory_iterator(home.Root())) {
+      if (Files::Exists(path)) files[path] = Files::Read(path);
+    }
+    return files;
+  }
+
+  TemporaryFolder home;
+  const Path data = RealGame::DataFolder(home.Root());
+};
+
+TEST_F(RefusalTest, WithNoDisplayItSaysSoInOneLine) {
+  ExpectRefusal("no display", {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", RealGame::kProgram});
+}
+
+TEST_F(RefusalTest, ASecondCopyTouchesNothingOfTheFirst) {
+  const VirtualDesktop desktop;
+  RealGame first(home.Root());
+  Await("the first save", [this] { return Files::Exists(data / "Data/UserData.save"); });
+
+  first.Process.Freeze();
+  const auto files = AllFiles();
+  ExpectRefusal("already running");
+  EXPECT_TRUE(AllFiles() == files);
+
+  first.Process.Signal(SIGCONT);
+  first.Window().Close();
+  first.ExpectOrderlyExit();
+}
+
+TEST_F(RefusalTest, ADataFolderThatTakesNoSaveIsNamed) {
+  RealGame::Command command = {RealGame::kProgram};
+  // Without this capability, root too is bound by permissions.
+  if (geteuid() == 0) command.insert(command.begin(), {"setpriv", "--bounding-set=-dac_override", "--inh-caps=-all"});
+
+  Files::Write(data / ".lock", "");
+  fs::permissions(data, fs::perms::owner_write, fs::perm_options::remove);
+  ExpectRefusal(data.string() + ": Permission denied", command);
+  fs::permissions(data, fs::perms::owner_write, fs::perm_options::add);
+
+  fs::remove_all(data);
+  Files::Write(data, "a file in the folder's place");
+  ExpectRefusal(data, command);
+}
+
+}  // namespace
+}  // namespace Kavento::Faceton

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "program/real_game.h"
+#include "support/game/easel.h"
+
+namespace Kavento::Faceton {
+
+/// Plays the real program beside a twin, which is the same game inside the test. The twin knows where things are and
+/// how they must look; the real one is seen only through its window, and touched only by xdotool. Every step waits
+/// until the window looks as the twin does, so none depends on the machine's speed.
+class TwinTest : public GameTest {
+ public:
+  TwinTest();
+
+  /// Starts both, with no ads and the twin's remote values, and closes the popups that greet the player.
+  void Start(RealGame::Command command = {RealGame::kProgram});
+  /// From the library. It also dismisses the hint that covers a new player's first picture.
+  void OpenPicture(const std::string& key);
+  /// Fills so many polygons of the selected colour, among those in view, and answers their indices.
+  std::vector<int> Fill(size_t count);
+  /// Before the twin starts: it gets a copy of what the real program saved, in place of its own saves.
+  void AdoptRealSaves();
+
+  void Click(const Target& target);
+  /// Points are the twin's: pixels from the bottom left.
+  void Click(Vec2 point);
+  /// Waits until the window shows around a point what the twin shows there.
+  void ExpectAlike(Vec2 point);
+  static IVec2 InWindow(Vec2 point);
+
+  VirtualDesktop desktop;
+  TemporaryFolder realHome;
+  std::optional<RealGame> real;
+
+ private:
+  struct Look;
+
+  Look TwinsLook();
+  Look TwinsLook(Vec2 point);
+  void AwaitLook(const Look& look);
+  void Repeat(const Look& look, const Action<>& input);
+  [[noreturn]] void GiveUp(const Look& look, std::string_view fault);
+  void ClosePopups();
+};
+
+}  // namespace Kavento::Faceton

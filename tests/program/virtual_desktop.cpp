@@ -1,0 +1,94 @@
+#include "program/virtual_desktop.h"
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <regex>
+
+#include "program/real_time.h"
+
+namespace Kavento {
+namespace {
+
+constexpr char kLeftButton[] = "1";
+constexpr char kWheelUp[] = "4";
+constexpr uint32_t kAllPlanes = ~0u;
+
+template <class Reply>
+auto Owned(Reply* reply) {
+  return std::unique_ptr<Reply, decltype(&std::free)>(reply, std::free);
+}
+
+}  // namespace
+
+VirtualDesktop::VirtualDesktop() : _server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-noreset"}) {
+  // It picks a free number and prints it, perhaps among warnings, once it takes connections.
+  std::string printed;
+  std::smatch number;
+  const std::regex numberLine("(?:^|\n)([0-9]+)\n");
+  Await("Xvfb", [&] { return std::regex_search(printed = _server.Output(), number, numberLine); });
+  setenv("DISPLAY", (":" + number.str(1)).c_str(), true);
+}
+
+std::optional<uint32_t> DesktopWindow::Find(const std::string& title) {
+  RunningProgram search({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"});
+  if (search.Wait() != 0) return {};
+  return std::stoul(search.Output());
+}
+
+DesktopWindow::DesktopWindow(uint32_t id)
+    : _id(id), _name(std::to_string(id)), _connection(xcb_connect(nullptr, nullptr)) {}
+
+DesktopWindow::~DesktopWindow() { xcb_disconnect(_connection); }
+
+Bitmap DesktopWindow::Screenshot() const {
+  const auto frame = Owned(xcb_get_geometry_reply(_connection, xcb_get_geometry(_connection, _id), nullptr));
+  if (!frame) return {};
+  const auto request =
+      xcb_get_image(_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, _id, 0, 0, frame->width, frame->height, kAllPlanes);
+  const auto image = Owned(xcb_get_image_reply(_connection, request, nullptr));
+  if (!image) return {};
+
+  Bitmap screen({frame->width, frame->height},
+                std::span(xcb_get_image_data(image.get()), xcb_get_image_data_length(image.get())));
+  for (Color32& pixel : screen.Pixels()) pixel = {pixel.b, pixel.g, pixel.r, UINT8_MAX};
+  return screen;
+}
+
+void DesktopWindow::Click(IVec2 point) const { PressButton(point, kLeftButton); }
+
+void DesktopWindow::TurnWheel(IVec2 point) const { PressButton(point, kWheelUp); }
+
+void DesktopWindow::PressEscape() const { RunProgram({"xdotool", "windowfocus", _name, "key", "Escape"}); }
+
+void DesktopWindow::Resize(IVec2 size) const {
+  RunProgram(
+      {"xdotool", "windowmove", _name, "0", "0", "windowsize", _name, std::to_string(size.x), std::to_string(size.y)});
+}
+
+void DesktopWindow::Minimize() const { RunProgram({"xdotool", "windowunmap", "--sync", _name}); }
+
+void DesktopWindow::Restore() const { RunProgram({"xdotool", "windowmap", "--sync", _name}); }
+
+/// xdotool can only destroy a window, which leaves its program no say.
+void DesktopWindow::Close() const {
+  const xcb_client_message_event_t message{.response_type = XCB_CLIENT_MESSAGE,
+                                           .format = 32,
+                                           .window = _id,
+                                           .type = Atom("WM_PROTOCOLS"),
+                                           .data = {.data32 = {Atom("WM_DELETE_WINDOW"), XCB_CURRENT_TIME}}};
+  xcb_send_event(_connection, false, _id, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+  xcb_flush(_connection);
+}
+
+void DesktopWindow::PressButton(IVec2 point, const std::string& button) const {
+  RunProgram(
+      {"xdotool", "mousemove", "--window", _name, std::to_string(point.x), std::to_string(point.y), "click", button});
+}
+
+uint32_t DesktopWindow::Atom(std::string_view name) const {
+  const auto request = xcb_intern_atom(_connection, false, name.size(), name.data());
+  return Owned(xcb_intern_atom_reply(_connection, request, nullptr))->atom;
+}
+
+}  // namespace Kavento
