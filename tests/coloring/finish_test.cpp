@@ -54,6 +54,23 @@ TEST_F(FinishSequenceTest, TheFinishScreenWaitsForTheInterstitial) {
   player.WaitUntil("the finish screen", [&] { return isAsked; });
 }
 
+TEST_F(FinishSequenceTest, LeavingInMidReplayKeepsTheCompletionAndShowsNothingMore) {
+  SetRemote(RemoteConfigs::inter_start_time, "0");
+  SetRemote(RemoteConfigs::rate_us_position, "1");
+  AssetImage& picture = easel.Open(Pictures::kFox);
+  signals->Subscribe<ShowRateUsDialogSignal>(&listener, [] { ADD_FAILURE() << "the rating offer is used up"; });
+  signals->Subscribe<ShowWinMenuSignal>(&listener, [] { ADD_FAILURE() << "the finish screen opens"; });
+  easel.FillToTheEnd();
+  player.WaitUntil("the replay", [&] { return picture.Replay().IsActive(); });
+
+  player.Back();
+  player.WaitFor("AdCard", 1);
+  player.Wait(10);
+  player.Tap("AdCard/Continue");
+  WaitForScene(GameEnums::Scenes::ProjectList);
+  EXPECT_TRUE(state->IsImageInCompleted(Pictures::kFox));
+}
+
 TEST_F(FinishSequenceTest, ALargePictureReplaysInAboutThreeSecondsAndSalutesOnlyTheFirstTime) {
   localSettings->AdFill = false;
   int salutes = 0;

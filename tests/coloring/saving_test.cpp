@@ -128,16 +128,29 @@ TEST_F(SavingTest, OddRecordsAreMendedOnOpening) {
   EXPECT_EQ(picture.Progress().Record().Mask.front().first, 7);
 }
 
+TEST_F(SavingTest, AMissingScreenshotIsMadeOnOpeningAndShowsTheSavedFills) {
+  const std::string name = easel.Open(Pictures::kHeart).Model().GetScreenshot(DevicePower::MEDIUM);
+  const Path file = *Inject<FileManager>().UserScreenshotPath(name);
+  FillNext(3);
+  easel.Leave();
+  const Bytes original = Files::Read(file);
+  Files::Delete(file);
+
+  easel.Open(Pictures::kHeart);
+  player.WaitUntil("the screenshot is back", [&] { return Files::Exists(file); });
+  EXPECT_TRUE(Files::Read(file) == original);
+}
+
 TEST_F(SavingTest, ACaptureHoldsThePictureFromEdgeToEdgeAndNoHighlights) {
   AssetImage& picture = easel.Open(Pictures::kFox);
   easel.FillAllBut(picture.PolygonCount() / 2);
   easel.Select(easel.ColorNumbered(20));
 
   constexpr int kSide = 768;
-  const Bitmap capture = Inject<ScreenCaptureManager>()
-                             .OnScreenCaptureFromCamera(IVec2(kSide), TextureFormat::RGBA32,
-                                                        Inject<ScreenshotCamera>().Camera)
-                             ->GetPixels();
+  const Bitmap capture =
+      Inject<ScreenCaptureManager>()
+          .OnScreenCaptureFromCamera(IVec2(kSide), TextureFormat::RGBA32, Inject<ScreenshotCamera>().Camera)
+          ->GetPixels();
   SaveScreen("coloring-capture", capture);
   EXPECT_TRUE(std::ranges::all_of(capture.Pixels(), [](Color32 pixel) { return pixel.a == 255; }));
   for (const LayerImageItem& polygon : picture.GetImageElements()) {

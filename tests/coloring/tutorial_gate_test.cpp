@@ -56,5 +56,12 @@ TEST_F(TutorialGateTest, ATabletMakesDoWithThePhonesZoomTargets) {
   EXPECT_NEAR(camera->ZoomCoef(), 0.4f, 0.001f);
 }
 
+TEST_F(TutorialGateTest, ATargetBeyondTheCamerasReachStillEndsItsStep) {
+  LaunchToMainScene();
+  Start({Initialize, ZoomIn, SymbolSelect}, {0.9f, 0.15f});
+  for (int i = 0; i < 30; ++i) player.Wheel({350, 600}, 1);
+  EXPECT_TRUE(gate->CheckAction(SymbolSelect));
+}
+
 }  // namespace
 }  // namespace Kavento::Faceton

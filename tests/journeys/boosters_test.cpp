@@ -1,5 +1,8 @@
 #include "ads/ads_manager.h"
+#include "coloring_ui/boosters/ui_magic_all_in_item.h"
+#include "coloring_ui/palette/ui_symbols_panel.h"
 #include "shell/config/game_config.h"
+#include "shell/signals/viewer_signals.h"
 #include "support/game/viewer_test.h"
 
 namespace Kavento::Faceton {
@@ -97,6 +100,41 @@ TEST_F(BoosterJourney, ACancelledVideoGrantsNothingAndTheBackKeyClosesOnlyThePan
   player.Back();
   player.Wait(2);
   EXPECT_TRUE(player.CanTap("Palette/Hint"));
+  EXPECT_TRUE(player.Sees("AdBanner/Strip"));
+}
+
+TEST_F(BoosterJourney, ALastWandThatFinishesThePictureLeavesNoToastAndNoOfferOverIt) {
+  OpenFoxWith(SymbolItems::MagicWand, 1);
+  easel.FillAllBut(1);
+  player.Tap(Swatch(easel.Picture().ColorCount()));
+  player.WaitFor("LongTapToast/Card");
+  player.Tap("Palette/Wand");
+  const LayerImageItem& last = easel.Picture().GetImageElements().back();
+  easel.Tap(last);
+  player.TapAt(Easel::PointOf(last));
+  for (const double wait : {0.5, 0.5, 0.2}) {
+    player.Wait(wait);
+    for (const char* part : {"LongTapToast/Card", "PaletteToast/Bubble", "AddBooster/Content"}) {
+      EXPECT_FALSE(player.Sees(part)) << part;
+    }
+  }
+}
+
+TEST_F(BoosterJourney, AllInFillsThePictureForOneUseAndNeverOutlivesTheScreen) {
+  const auto allIn = []() -> UIMagicAllInItem& {
+    return *Inject<UISymbolsPanel>().Owner().GetComponentsInChildren<UIMagicAllInItem>().at(0);
+  };
+  InEarlierRun([&] {
+    OpenFox();
+    signals->Fire(AddMagicItemSignal{SymbolItems::AllIn, 2});
+    allIn().ConfirmAllIn();
+    EXPECT_EQ(std::ssize(easel.Filled()), easel.Picture().PolygonCount());
+    EXPECT_EQ(allIn().CurrentCount(), 1u);
+  });
+
+  easel.Open(Pictures::kBalloon);
+  EXPECT_EQ(allIn().CurrentCount(), 0u);
+  EXPECT_FALSE(player.CanTap("Palette/AllIn"));
 }
 
 TEST_F(BoosterJourney, WithNoVideoThePanelSaysSoOrGivesOneRewardFree) {

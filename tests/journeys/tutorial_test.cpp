@@ -1,5 +1,6 @@
 #include "engine/render/display.h"
 #include "support/game/finish_steps.h"
+#include "support/game/menu_steps.h"
 #include "support/game/viewer_test.h"
 
 namespace Kavento::Faceton {
@@ -8,9 +9,10 @@ namespace {
 class TutorialJourney : public ViewerTest {
  protected:
   void OpenTutorial() {
-    LaunchToMainScene();
-    RunState::ViewMode = GameEnums::ImageListMode::Tutorial;
-    easel.Open(Pictures::kHeart);
+    LaunchToLibrary(*this);
+    player.Tap("LibraryPage/SettingsButton");
+    player.Tap("Settings/Tutorial");
+    easel.WaitForPicture();
   }
 
   static Vec2 Middle() { return Vec2(Display::Size()) / 2.0f; }

@@ -1,6 +1,7 @@
 #include "coloring_ui/hints/back_preview.h"
 #include "coloring_ui/menu/ui_viewer_menu.h"
 #include "engine/render/display.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/particle_graphic.h"
 #include "shell/config/game_config.h"
@@ -93,6 +94,15 @@ TEST_F(ViewerMenuJourney, TheOneHandPanelStepsThroughTheConfiguredZooms) {
   player.Tap("ZoomIn");
   player.Wait(3);
   player.Screenshot("one-hand-zoom");
+
+  const auto heightAboveStrip = [&] {
+    return (player.CenterOf("OneHandZoom").y - player.CenterOf("StripPlace").y) / Canvas::ScaleFactor();
+  };
+  const float height = heightAboveStrip();
+  SetWindowSize({1200, 700});
+  player.Wait(0.5);
+  EXPECT_NEAR(heightAboveStrip(), height, 1);
+  player.Screenshot("one-hand-zoom-resized");
   signals->Fire<HideVieverButtonsSignal>();
   player.WaitUntilGone("OneHandZoom");
   player.WaitUntilGone("TopBar");

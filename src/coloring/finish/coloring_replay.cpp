@@ -36,7 +36,12 @@ void ColoringReplay::ColoringReplayPlay() {
 }
 
 void ColoringReplay::ColoringReplayStop() {
+  if (!IsActive()) return;
   std::exchange(_replay, {}).Stop();
+  ResetImagesAfterColoringReplay();
+}
+
+void ColoringReplay::ResetImagesAfterColoringReplay() {
   for (LayerImageItem& item : _picture.GetImageElements()) {
     if (item.IsComplete()) item.ItemComplete();
   }

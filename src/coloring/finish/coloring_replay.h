@@ -26,6 +26,7 @@ class ColoringReplay : public Component {
   void Awake() override;
   Routine ColoringReplayPlayCoroutine();
   Routine CoFillInOrder();
+  void ResetImagesAfterColoringReplay();
 
   Injected<SignalBus> _signalBus;
 

@@ -42,12 +42,25 @@ Routine FinishSequence::CoAsk() {
   co_await answered;
 }
 
+void FinishSequence::Awake() { _signalBus->Subscribe<SaveDataSignal>(this, &FinishSequence::OnSaveData); }
+
+// Behind the way out, the rating offer and the suggestions would be used up unseen.
+void FinishSequence::OnSaveData(const SaveDataSignal& signal) {
+  if (!signal.Finish) return;
+  _isLeaving = true;
+  _celebration.Stop();
+}
+
 Routine FinishSequence::ShowFinishPage() {
   co_await WaitUntil([this] { return !_picture.Fills().IsRevealing(); });
   const bool isFirstCompletion = RecordCompletion();
   ClearScreen();
-  if (isFirstCompletion && HasEarnedTrack()) co_await CoAsk<UnlockMusicSignal>();
+  if (isFirstCompletion && !_isLeaving && HasEarnedTrack()) co_await CoAsk<UnlockMusicSignal>();
   CompleteImage();
+  if (!_isLeaving) _celebration = StartRoutine(CoCelebrate());
+}
+
+Routine FinishSequence::CoCelebrate() {
   co_await ShowWinAnimation();
   co_await CoShowWinMenu();
 }

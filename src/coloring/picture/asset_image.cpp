@@ -31,6 +31,10 @@ GameEnums::ImageDifficulty AssetImage::GetImageDifficulty(int polygons) {
   return static_cast<GameEnums::ImageDifficulty>(difficulty);
 }
 
+bool AssetImage::IsOnlyViewed() {
+  return RuntimeGameConfig::ImageColoringMode == Mode::GenerateScreen && !TutorialManager::Activate();
+}
+
 void AssetImage::Initialize(std::shared_ptr<const PictureFile> file, std::shared_ptr<ImageModel> imageItem) {
   Instance = this;
   ShowWinAnim = false;
@@ -113,19 +117,24 @@ void AssetImage::StartAfresh() {
 
 void AssetImage::ApplySavedProgress(const std::shared_ptr<ProgressRecord>& record) {
   if (record) _progress->Restore(*record);
-  if (record ? _progress->IsFinishedRecord() : RuntimeGameConfig::ImageColoringMode == Mode::GenerateScreen) {
+  const bool isFinished =
+      record ? _progress->IsFinishedRecord() : RuntimeGameConfig::ImageColoringMode == Mode::GenerateScreen;
+  if (isFinished) {
     RuntimeGameConfig::ImageColoringMode = Mode::GenerateScreen;
     _progress->RestoreAsFinished(record != nullptr);
-  } else {
-    _saver->SaveFirstScreenshot();
   }
-  for (const auto& [index, point] : _progress->Record().Mask) _images[index].ItemComplete();
+  SetImageResultMask();
+  if (!isFinished) _saver->SaveFirstScreenshot();
   Subscribe();
+}
+
+void AssetImage::SetImageResultMask() {
+  for (const auto& [index, point] : _progress->Record().Mask) _images[index].ItemComplete();
 }
 
 void AssetImage::Subscribe() {
   _signalBus->Subscribe<PlayViewerTweenSignal>(this, &AssetImage::OnInitializeAssetImage);
-  if (RuntimeGameConfig::ImageColoringMode != Mode::GenerateScreen || TutorialManager::Activate()) _fills->Listen();
+  if (!IsOnlyViewed()) _fills->Listen();
   _signalBus->Fire(InitializeAssetImageSignal{this});
 }
 
@@ -133,16 +142,11 @@ void AssetImage::OnInitializeAssetImage(const PlayViewerTweenSignal& signal) {
   if (signal.Full) {
     PictureAnalytics::LogStart(*this);
     _progress->RestartClock();
-  } else if (RuntimeGameConfig::ImageColoringMode == Mode::GenerateScreen && !TutorialManager::Activate()) {
-    ShowAsFinished();
+  } else if (IsOnlyViewed()) {
+    _signalBus->Fire(ShowWinMenuSignal{.Status = GameEnums::SharingMenuStatus::PremiumImage});
   } else {
     StartColoring();
   }
-}
-
-void AssetImage::ShowAsFinished() {
-  _picker->Offer({});
-  _signalBus->Fire(ShowWinMenuSignal{.Status = GameEnums::SharingMenuStatus::PremiumImage});
 }
 
 void AssetImage::StartColoring() {

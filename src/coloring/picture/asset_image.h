@@ -40,6 +40,8 @@ class AssetImage : public Component {
   static inline bool ShowWinAnim = false;
 
   static GameEnums::ImageDifficulty GetImageDifficulty(int polygons);
+  /// Whether the scene shows a finished picture, rather than one to colour.
+  static bool IsOnlyViewed();
 
   /// Builds the picture and reads its saved progress, then fires InitializeAssetImageSignal. Called once.
   void Initialize(std::shared_ptr<const PictureFile> file, std::shared_ptr<ImageModel> imageItem);
@@ -81,7 +83,7 @@ class AssetImage : public Component {
   void CatchUpWithMusic();
   void StartAfresh();
   void ApplySavedProgress(const std::shared_ptr<ProgressRecord>& record);
-  void ShowAsFinished();
+  void SetImageResultMask();
   void Subscribe();
   void OnInitializeAssetImage(const PlayViewerTweenSignal& signal);
   void StartColoring();

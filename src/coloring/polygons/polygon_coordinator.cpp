@@ -4,6 +4,7 @@
 #include "coloring/picture/asset_image.h"
 #include "coloring/polygons/picture_ground.h"
 #include "coloring/tutorial/tutorial_manager.h"
+#include "engine/core/clock.h"
 #include "engine/core/signal_bus.h"
 #include "shell/config/game_config.h"
 #include "shell/signals/sharing_signals.h"
@@ -18,7 +19,7 @@ using GameEnums::RemoteConfigs;
 
 /// The grey preview shows beyond this zoom coefficient.
 constexpr float kGrayscaleZoom = 0.7f;
-constexpr float kHintPulseTime = 0.5f;
+constexpr float kTutorialPulseSpeed = 2;
 /// Grey levels a second.
 constexpr float kNumberFadeSpeed = 1;
 
@@ -60,6 +61,7 @@ void PolygonCoordinator::Awake() {
   _viewerCameraManager->onZooming.Subscribe(this, &PolygonCoordinator::OnZoom);
   _signalBus->Subscribe<CameraZoomSignal>(this, [this](const CameraZoomSignal& signal) { OnZoom(signal.ZoomCoef); });
   _signalBus->Subscribe<SetSymbolSignal>(this, &PolygonCoordinator::OnSetSymbol);
+  _signalBus->Subscribe<OtherActionSignal>(this, [this] { _otherAction = true; });
   _signalBus->Subscribe<OnSharingZoominSignal>(this, [this] { HideDigits(true); });
   _signalBus->Subscribe<OnSharingZoomoutSignal>(this, [this] { HideDigits(false); });
   OnZoom(_viewerCameraManager->ZoomCoef());
@@ -80,8 +82,8 @@ void PolygonCoordinator::OnSetSymbol(const SetSymbolSignal& signal) {
   SetSelected(_activateSymbol, false);
   _activateSymbol = signal.SymbolItem;
   SetSelected(_activateSymbol, true);
-  _hintPulse.Kill();
-  if (TutorialManager::Activate()) PulseHighlight();
+  _hintCoroutine.Stop();
+  if (TutorialManager::Activate()) _hintCoroutine = StartRoutine(HintPulseCoroutine(0, kTutorialPulseSpeed, 0));
 }
 
 void PolygonCoordinator::HideDigits(bool hide) {
@@ -103,10 +105,18 @@ void PolygonCoordinator::SetBackgroundColor() {
   _layers.SetHighlightColor(BlendByZoom(_hintStartColor, _hintFinishColor));
 }
 
-void PolygonCoordinator::PulseHighlight() {
-  const auto tint = [this](Color color) { _layers.SetHighlightColor(color); };
-  tint(Color::White());
-  _hintPulse = Tween::FromTo(this, Color::White(), _hintFinishColor, kHintPulseTime, tint).SetEase(Ease::Linear);
+Routine PolygonCoordinator::HintPulseCoroutine(int count, float speed, float delay) {
+  _layers.SetHighlightColor(Color::White());
+  co_await NextFrame();
+  for (_otherAction = delay > 0; std::exchange(_otherAction, false);) co_await Seconds(delay);
+
+  for (int sweep = 0; sweep <= count; ++sweep) {
+    for (float share = 0; share < 1;) {
+      share = Clamp01(share + Time::Delta() * speed);
+      _layers.SetHighlightColor(Lerp(Color::White(), _hintFinishColor, sweep % 2 == 0 ? share : 1 - share));
+      co_await NextFrame();
+    }
+  }
 }
 
 void PolygonCoordinator::OnZoomingTexture() {
@@ -118,10 +128,10 @@ void PolygonCoordinator::OnZoomingTexture() {
   const float gray = Clamp01(Lerp(_gameConfig->NumbersOpacityDark(), _gameConfig->NumbersOpacityLight(), _zoom));
   _numberOpacityTween.Kill();
   SetNumberMeshOpacity(settings.GreenMode() ? gray : _lastNumberOpacity);
-  _numberOpacityTween = Tween::FromTo(this, _lastNumberOpacity, gray,
-                                      std::abs(gray - _lastNumberOpacity) / kNumberFadeSpeed,
-                                      [this](float value) { SetNumberMeshOpacity(value); })
-                            .SetEase(Ease::Linear);
+  _numberOpacityTween =
+      Tween::FromTo(this, _lastNumberOpacity, gray, std::abs(gray - _lastNumberOpacity) / kNumberFadeSpeed,
+                    [this](float value) { SetNumberMeshOpacity(value); })
+          .SetEase(Ease::Linear);
 }
 
 void PolygonCoordinator::SetNumberMeshOpacity(float gray) {

@@ -50,7 +50,9 @@ class PolygonCoordinator : public Component {
   Color BlendByZoom(Color zoomedOut, Color zoomedIn) const;
   void SetGrayscaleEnableByZoom();
   void SetBackgroundColor();
-  void PulseHighlight();
+  /// Once the player has been idle for `delay` seconds, sweeps the highlight from white to its colour, and then `count`
+  /// times back and forth.
+  Routine HintPulseCoroutine(int count, float speed, float delay);
   void OnZoomingTexture();
   void SetNumberMeshOpacity(float gray);
 
@@ -78,7 +80,9 @@ class PolygonCoordinator : public Component {
   Handle<LayerSymbolItem> _activateSymbol;
   float _lastNumberOpacity = 1;
   Tween _numberOpacityTween;
-  Tween _hintPulse;
+  RoutineHandle _hintCoroutine;
+  /// The player did something while the pulse was waiting.
+  bool _otherAction = false;
 };
 
 }  // namespace Kavento::Faceton

@@ -17,7 +17,8 @@ using GameEnums::TutorialAction;
 
 void TutorialManager::Initialize() {
   if (!Activate()) return;
-  _tutorialZooming = ZoomTargets();
+  // In a very narrow window the targets would lie beyond the camera's reach, and their steps never end.
+  _tutorialZooming = glm::clamp(ZoomTargets(), _pinchZoom->MinZoomCoef(), 1.0f);
   _actions.assign(_gameConfig->TutorialActions.begin(), _gameConfig->TutorialActions.end());
   _steps = static_cast<int>(_actions.size());
 }

@@ -26,11 +26,6 @@ using GameEnums::UserPrefsKeys;
 constexpr float kTimeBeforeTutorial = 0.5f;
 constexpr float kTimeBeforeCoverLifts = 0.1f;
 
-bool IsOnlyViewed() {
-  return RuntimeGameConfig::ImageColoringMode == GameEnums::ImageColoringMode::GenerateScreen &&
-         !TutorialManager::Activate();
-}
-
 }  // namespace
 
 void PictureLoader::Initialize() {
@@ -79,7 +74,7 @@ Routine PictureLoader::LoadAssetImageCoroutine(std::shared_ptr<const PictureFile
   picture.Initialize(std::move(file), _imageItem);
   co_await WaitUntil([this] { return _assetImageInitialized; });
 
-  if (!IsOnlyViewed()) Inject<UISymbolsPanel>().SetSymbols(picture.GetSymbols());
+  if (!AssetImage::IsOnlyViewed()) Inject<UISymbolsPanel>().SetSymbols(picture.GetSymbols());
   if (TutorialManager::Activate()) _coroutineManager->StartRoutine(CoStartTutorial());
   _signalBus->Fire(PlayViewerTweenSignal{.Full = false});
   co_await Seconds(kTimeBeforeCoverLifts);
@@ -93,7 +88,7 @@ Routine PictureLoader::CoStartTutorial() {
 }
 
 void PictureLoader::OnCoverLifted() {
-  if (IsOnlyViewed()) return;
+  if (AssetImage::IsOnlyViewed()) return;
   AdsManager::SetBannerActive(true);
   _signalBus->Fire(PlayViewerTweenSignal{.Full = true});
 }

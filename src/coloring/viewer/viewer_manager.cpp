@@ -3,6 +3,7 @@
 #include "coloring/areas/picture_areas.h"
 #include "coloring/camera/viewer_camera_manager.h"
 #include "coloring/camera/viewer_gestures.h"
+#include "coloring/fills/picture_fills.h"
 #include "coloring/picture/asset_image.h"
 #include "coloring/polygons/polygon_coordinator.h"
 #include "coloring/tutorial/tutorial_manager.h"
@@ -110,7 +111,9 @@ void ViewerManager::OnSharingZoomout() {
 }
 
 bool ViewerManager::Accepts(const PendingTap& tap) const {
-  if (!_currentSymbol || !_canUseChecker) return false;
+  const AssetImage* const picture = AssetImage::Instance;
+  // After the last fill, a spent wand would open its offer over the win animation.
+  if (!picture || picture->Fills().IsComplete() || !_currentSymbol || !_canUseChecker) return false;
   return !tap.IsLongTap || (IsColor(_currentSymbol) && !TutorialManager::Activate());
 }
 

@@ -1,7 +1,9 @@
 #include "coloring_ui/boosters/ui_buster_add_menu.h"
 
 #include "ads/ads_manager.h"
+#include "coloring/picture/asset_image.h"
 #include "coloring_ui/boosters/booster_look.h"
+#include "coloring_ui/finish/ui_win_menu.h"
 #include "coloring_ui/palette/result_animator.h"
 #include "engine/render/display.h"
 #include "engine/tween/transform_tweens.h"
@@ -94,6 +96,7 @@ void UIBusterAddMenu::OnOpenBanner() {
   }
   _content->Owner().GetComponent<CanvasGroup>()->BlocksRaycasts = true;
   _backButtonManager->AddAction([this] { CloseBanner(); }, this);
+  AdsManager::SetBannerActive(false);
   _signalBus->Fire(OnWindowSignal{.Status = true});
 }
 
@@ -102,12 +105,12 @@ void UIBusterAddMenu::CloseBanner() {
   _content->Owner().GetComponent<CanvasGroup>()->BlocksRaycasts = false;
   _backButtonManager->RemoveAllActions(this);
   SlideTo(ClosedX()).OnComplete([this] { OnCloseBanner(); });
-  AdsManager::SetBannerActive(false);
 }
 
 void UIBusterAddMenu::OnCloseBanner() {
   if (std::exchange(_blurShowed, false)) _blur->Deactivate();
   _content->Owner().SetActive(false);
+  if (!AssetImage::ShowWinAnim && !UIWinMenu::IsOpened) AdsManager::SetBannerActive(true);
   _signalBus->Fire(OnWindowSignal{.Status = false});
 }
 

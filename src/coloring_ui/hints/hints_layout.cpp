@@ -1,4 +1,3 @@
-#include "ads/banner/ui_ads_banner.h"
 #include "coloring_ui/hints/pointing_hand.h"
 #include "coloring_ui/hints/ui_first_color_hint.h"
 #include "coloring_ui/hints/viewer_toasts.h"
@@ -37,7 +36,7 @@ UIFirstColorHint& UIFirstColorHint::Build(GameObject& parent) {
 UIPaletteHint& UIPaletteHint::Build(GameObject& parent) {
   const Node root = AddNode(parent, "PaletteToast");
   UIPaletteHint& toast = *root.Add<UIPaletteHint>();
-  const float bottom = UIAdsBanner::ReservedHeight() + UISymbolsPanel::kHeight + 28;
+  const float bottom = UISymbolsPanel::kHeight + 28;
   const Node bubble = AddBubble(root, "Bubble").Bottom(bottom).Faded(0).Hidden();
   toast._canvasGroup = bubble.Ensure<CanvasGroup>();
   toast._description = bubble.Part<Text>();

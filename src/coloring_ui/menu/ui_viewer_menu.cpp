@@ -3,6 +3,7 @@
 #include "ads/ads_manager.h"
 #include "coloring/camera/camera_manager.h"
 #include "coloring/camera/viewer_camera_manager.h"
+#include "coloring/picture/asset_image.h"
 #include "coloring/polygons/layer_symbol_item.h"
 #include "coloring/tutorial/tutorial_manager.h"
 #include "coloring_ui/boosters/ui_promo_hint_badge.h"
@@ -51,7 +52,7 @@ void UIViewerMenu::Initialize() {
   _signalBus->Subscribe<ContinueColoringImageSignal>(this, &UIViewerMenu::OnContinueColoringImage);
   _signalBus->Subscribe<GoToMainMenuSignal>(this, &UIViewerMenu::OnGoToMainMenuSignal);
 
-  if (RunState::ImageColoringMode == GameEnums::ImageColoringMode::GenerateScreen && !TutorialManager::Activate()) {
+  if (AssetImage::IsOnlyViewed()) {
     _symbolsPanel->SetAlpha(0);
     _symbolsPanel->BlocksRaycasts = false;
   } else {
@@ -213,9 +214,12 @@ void UIViewerMenu::OnSaveData(const SaveDataSignal& signal) {
   if (!signal.Finish) return;
   DebugManager::LogWarning("WhiteScreen _whiteOutImage.enabled");
   _whiteOutImage->SetEnabled(true);
+  // The save would wait for the end of a replay that nobody sees.
+  _signalBus->Fire<ColoringReplayStopSignal>();
 }
 
 void UIViewerMenu::LoadPreviousScene() {
+  _signalBus->Unsubscribe<EndViewerSignal>(this);
   const auto load = [this] { _sceneLoader->LoadScene(GameEnums::Scenes::ProjectList); };
   if (std::exchange(RunState::SkipAds, false) || TutorialManager::Activate()) return load();
   AdsManager::ShowInterstitial(AdPlacements::kEndColoring, Guarded(this, [load](bool) { load(); }));

@@ -43,7 +43,7 @@ class UIViewerMenu : public Component, public IInitializable, public IDisposable
   /// From the first choice of a colour to the first fill, once in a run. Other hints hold back meanwhile.
   static inline bool ShowTutor = false;
 
-  /// The menu and its parts, in the safe area of a canvas.
+  /// The menu and its parts, in the room above the ad space.
   static UIViewerMenu& Build(GameObject& screen);
 
   void Initialize() override;

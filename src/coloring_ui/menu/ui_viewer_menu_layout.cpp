@@ -1,4 +1,3 @@
-#include "ads/banner/ui_ads_banner.h"
 #include "coloring_ui/boosters/ui_promo_hint_badge.h"
 #include "coloring_ui/hints/ui_first_color_hint.h"
 #include "coloring_ui/menu/ui_viewer_menu.h"
@@ -17,7 +16,6 @@ constexpr int kBlockZoneOrder = 50;
 constexpr float kBarTop = 28;
 /// Out of sight above any top inset.
 constexpr float kBarHiddenTop = -300;
-constexpr Color kAdSpace = Color::Hex(0xEDECF5);
 
 }  // namespace
 
@@ -55,11 +53,9 @@ void UIViewerMenu::BuildTopBar(GameObject& parent) {
 }
 
 void UIViewerMenu::BuildBottom(GameObject& parent) {
-  const Node column = AddColumn(parent, "Bottom").FitHeight().Bottom();
-  const Node strip = AddNode(AddNode(column, "StripPlace").Height(UISymbolsPanel::kHeight), "Strip").Faded(1);
+  const Node strip = AddNode(AddNode(parent, "StripPlace").Height(UISymbolsPanel::kHeight).Bottom(), "Strip").Faded(1);
   _symbolsPanel = strip.Ensure<CanvasGroup>();
   _symbolPanel = UISymbolsPanel::Build(strip.Owner());
-  BuildAdsBanner(column, {.Background = kAdSpace});
 }
 
 }  // namespace Kavento::Faceton

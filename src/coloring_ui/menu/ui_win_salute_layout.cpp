@@ -1,4 +1,3 @@
-#include "ads/banner/ui_ads_banner.h"
 #include "coloring_ui/menu/ui_win_salute.h"
 #include "shell/localization/ui_localization_text.h"
 #include "toolkit/theme/widgets.h"
@@ -28,15 +27,14 @@ UIWinSalute& UIWinSalute::Build(GameObject& parent) {
   UIWinSalute& salute = *root.Add<UIWinSalute>();
   salute._salut = {AddCannon(root, 0), AddCannon(root, 1)};
 
-  const float bottom = UIAdsBanner::ReservedHeight() + Theme::kMargin;
   Widget<Button> skip = Theme::PillButton(root, "Skip", Theme::kCard, Theme::kInk, {}, "skip-forward-fill");
-  Localized(skip, "skip_win_anim_button").FitWidth().Bottom(bottom - kSkipRise).Faded(0).Hidden();
+  Localized(skip, "skip_win_anim_button").FitWidth().Bottom(Theme::kMargin - kSkipRise).Faded(0).Hidden();
   skip.Part<Image>()->SetShadow(Theme::kCardShadow);
   salute._skipWinAnimationButton = skip;
 
   const UITweenOptions timing{.Time = 0.5f};
   salute._skipWinAnimationButtonPosTweener =
-      skip.Add<UIRectTransformTweenPosition>(skip.Transform(), Vec2(0, bottom), timing);
+      skip.Add<UIRectTransformTweenPosition>(skip.Transform(), Vec2(0, Theme::kMargin), timing);
   const Widget<UICanvasAlphaTween> fade = skip.Add<UICanvasAlphaTween>(skip.Ensure<CanvasGroup>(), 1, timing);
   fade->ManageRaycasts = true;
   salute._skipWinAnimationButtonAlphaTweener = fade;

@@ -1,5 +1,6 @@
 #include "coloring_ui/menu/viewer_interface.h"
 
+#include "ads/banner/ui_ads_banner.h"
 #include "coloring/tutorial/tutorial_manager.h"
 #include "coloring_ui/boosters/ui_buster_add_menu.h"
 #include "coloring_ui/hints/back_preview.h"
@@ -18,13 +19,21 @@ namespace Kavento::Faceton {
 namespace {
 
 constexpr int kSortingOrder = 10;
+constexpr Color kAdSpace = Color::Hex(0xEDECF5);
+
+/// Returns the part of the window above the ad space, whose height changes with the window's width.
+GameObject& BuildScreen() {
+  const Node window = AddNode(NewCanvas("Viewer", kSortingOrder).Mirrored(), "Window").Add<WindowSpan>();
+  const Node column = AddColumn(AddSafeArea(window), "Column");
+  const Node screen = AddNode(column, "Screen").Flex();
+  BuildAdsBanner(column, {.Background = kAdSpace});
+  return screen.Owner();
+}
 
 }  // namespace
 
 void BuildViewerInterface(Container& container) {
-  const Node window = AddNode(NewCanvas("Viewer", kSortingOrder).Mirrored(), "Window").Add<WindowSpan>();
-  GameObject& screen = AddSafeArea(window).Owner();
-
+  GameObject& screen = BuildScreen();
   container.BindInstance(BackPreview::Build(screen));
   UIViewerMenu& menu = UIViewerMenu::Build(screen);
   container.BindInstance(menu);

@@ -1,4 +1,3 @@
-#include "ads/banner/ui_ads_banner.h"
 #include "coloring_ui/palette/ui_symbols_panel.h"
 #include "coloring_ui/zoom/ui_zooming_panel.h"
 #include "toolkit/theme/widgets.h"
@@ -19,7 +18,7 @@ Widget<Button> AddStepButton(Node pill, std::string name, std::string icon) {
 }  // namespace
 
 UIZoomingPanel& UIZoomingPanel::Build(GameObject& parent) {
-  const float bottom = UIAdsBanner::ReservedHeight() + UISymbolsPanel::kHeight + kAboveStrip;
+  const float bottom = UISymbolsPanel::kHeight + kAboveStrip;
   Node pill = AddBox(parent, "OneHandZoom", Theme::kInk, Image::kRound).Width(Theme::kRoundButtonSize).FitHeight();
   pill.Column({.Padding = {0, 8}}).Bottom(bottom).Right(-2 * Theme::kRoundButtonSize);
 

@@ -147,6 +147,7 @@ struct ColoringReplayPlaySignal {
   bool WaitForSaveVideo = false;
 };
 
+/// Ends the replay at once, with the picture shown as it was.
 struct ColoringReplayStopSignal {};
 struct ColoringReplayFinishSignal {};
 
