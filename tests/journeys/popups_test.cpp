@@ -26,7 +26,7 @@ class PopupsJourney : public GameTest {
   /// Its answers go to `answers`.
   void AskToUnlock(const std::shared_ptr<ImageModel>& picture) {
     Inject<UIPremiumImageBanner>().OpenBanner(
-        picture->Key, *picture, [this] { answers += "unlocked "; }, [this] { answers += "closed "; });
+        picture->Key, *picture, true, [this] { answers += "unlocked "; }, [this] { answers += "closed "; });
   }
 
   std::shared_ptr<ImageModel> Fox() { return state->Images()->GetImage(kFoxPicture); }

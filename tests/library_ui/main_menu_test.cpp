@@ -1,17 +1,22 @@
 #include "ads/ads_manager.h"
 #include "engagement/events/game_events_manager.h"
 #include "engine/core/signal_bus.h"
+#include "engine/ui/scroll_rect.h"
 #include "library_ui/library/category_ids.h"
 #include "library_ui/library/ui_category_tab_controller.h"
+#include "library_ui/library/ui_category_tab_page_with_pool.h"
 #include "library_ui/main_menu/ui_main_menu.h"
 #include "library_ui/tabs/ui_main_tab_controller.h"
 #include "shell/scenes/scene_loader.h"
 #include "shell/signals/image_list_signals.h"
 #include "shell/signals/main_menu_signals.h"
 #include "shell/signals/popup_signals.h"
+#include "state/catalogue/image_library.h"
 #include "state/catalogue/work_history_images.h"
 #include "state/runtime_game_config.h"
+#include "support/game/engagement_steps.h"
 #include "support/game/menu_steps.h"
+#include "toolkit/prefs/user_prefs_manager.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -31,13 +36,25 @@ class MainMenuTest : public GameTest {
     });
   }
 
-  std::string Category() {
-    return Target::Of<UICategoryTabController>()
-        .Matches()
-        .front()
-        ->GetComponent<UICategoryTabController>()
-        ->GetCurrentCategory();
+  UICategoryTabController& Categories() {
+    return *Target::Of<UICategoryTabController>().Matches().front()->GetComponent<UICategoryTabController>();
   }
+  std::string Category() { return Categories().GetCurrentCategory(); }
+
+  /// The event is moved to start in an hour.
+  void LaunchBeforeTheEvent() {
+    LaunchToLibrary(*this);
+    const auto events = state->GameEvents();
+    for (const auto& [name, event] : events->GameEvents) {
+      if (event->EventName == GameEvent().EventName()) event->DateStart = DateTime::Now().AddHours(1);
+    }
+    GameEvent().Initialize(events);
+    MakeReturningPlayer(*this);
+    ReopenMainMenu(*this);
+    WaitForLibrary(*this);
+    NotePopups();
+  }
+  static GameEventsManager& GameEvent() { return *GameEventsManager::Instance; }
 
   std::vector<std::string> popups;
 };
@@ -50,6 +67,12 @@ TEST_F(MainMenuTest, AFirstStartShowsOnlyTheFixedCategoriesAndHintsAtTheFirstPic
   EXPECT_EQ(player.TextOf("Chips"), "New Bonus Popular");
   EXPECT_FALSE(Target("Hint").In(TileOf(kFoxPicture)).Matches().empty());
   EXPECT_EQ(RuntimeGameConfig::AnimatedItemKey, kFoxPicture);
+
+  const GameObject& tile = player.WaitFor(TileOf(kFoxPicture));
+  signals->Fire(ProgressImageUpdateSignal{.UpdateWorkHistory = true});
+  Step(2);
+  EXPECT_EQ(RuntimeGameConfig::AnimatedItemKey, kFoxPicture) << "a rebuild forgot the hint";
+  EXPECT_EQ(&player.WaitFor(TileOf(kFoxPicture)), &tile);
 }
 
 TEST_F(MainMenuTest, TheEventIsAnnouncedOnceAndItsPageGoesWhenItEnds) {
@@ -76,6 +99,68 @@ TEST_F(MainMenuTest, TheEventIsAnnouncedOnceAndItsPageGoesWhenItEnds) {
   EXPECT_EQ(UIMainTabController::LastPage, MainMenuTabs::Library);
   EXPECT_EQ(Category(), CategoryIds::kNewImages);
   EXPECT_FALSE(player.Sees("Chips/GameEvent"));
+}
+
+TEST_F(MainMenuTest, AnEventThatStartsWhileTheMenuIsOpenIsAnnouncedAndLeadsTheCategories) {
+  LaunchBeforeTheEvent();
+  EXPECT_FALSE(Categories().HasCategory(CategoryIds::kGameEvent));
+  clock.SetUtcNow(DateTime::UtcNow().AddHours(2));
+  player.Tap(player.WaitFor("GameEventStarted/Ok", 40));
+  player.Wait(1);
+  EXPECT_THAT(popups, ElementsAre("Started", "toast"));
+  EXPECT_EQ(Category(), CategoryIds::kGameEvent);
+  EXPECT_EQ(player.WaitFor("Chips/GameEvent").SiblingIndex(), 0);
+
+  // With no new pictures to move to, its end must still leave a category on show.
+  Categories().RemoveCategory(CategoryIds::kNewImages);
+  Categories().RemoveCategory(CategoryIds::kGameEvent);
+  EXPECT_EQ(Category(), CategoryIds::kBonuses);
+}
+
+TEST_F(MainMenuTest, AnEventThatWasSleptThroughIsNotAnnounced) {
+  LaunchBeforeTheEvent();
+  clock.SetUtcNow(GameEvent().GetEventEndTime().AddDays(1));
+  player.Wait(12);
+  EXPECT_THAT(popups, testing::IsEmpty());
+  EXPECT_FALSE(Categories().HasCategory(CategoryIds::kGameEvent));
+}
+
+TEST_F(MainMenuTest, APictureRevealedBeforeTheLaunchIsAnnouncedBeforeAnyOtherPopup) {
+  UserPrefsManager::SetString(GameEnums::UserPrefsKeys::unhide_bonus_image, "1767225600202", true);
+  MakeReturningPlayer(*this);
+  NotePopups();
+  Launch();
+  WaitForMainMenu(*this);
+  player.WaitFor("HiddenImage/View");
+  EXPECT_THAT(popups, testing::IsEmpty());
+  WaitForLibrary(*this);
+  EXPECT_THAT(popups, ElementsAre("reward", "Started", "toast"));
+}
+
+TEST_F(MainMenuTest, OnlyAReturnFromColouringOffersTheCloudSave) {
+  LaunchToLibrary(*this);
+  for (int index = 0; index < 5; ++index) StoreProgress(*this, state->Images()->Images.nth(index)->first, 0.6f);
+  for (const bool isFromViewer : {false, true}) {
+    Inject<SceneLoader>().IsFromViewer = isFromViewer;
+    ReopenMainMenu(*this);
+    player.Wait(1);
+    EXPECT_EQ(player.Sees("DontLoseYourPics/Yes"), isFromViewer);
+  }
+}
+
+TEST_F(MainMenuTest, APageCanReturnToThePictureThatWasOpened) {
+  LaunchToLibrary(*this);
+  const std::string key = state->ImageLibrary().NewImagesDict().nth(10)->first;
+  RuntimeGameConfig::ImageItemKey = key;
+  UICategoryTabPageWithPool& page = *Categories().PageOf(CategoryIds::kNewImages);
+  page.Deactivate();
+  page.Activate();
+  ASSERT_FALSE(player.Sees(TileOf(key)));
+
+  page.StartRoutine(page.ReturnToScrollPosition());
+  player.Wait(1);
+  EXPECT_NEAR(player.WaitFor(TileOf(key)).Transform().WorldRect().Center().y,
+              Categories().ScrollView().Viewport().WorldRect().Center().y, 2);
 }
 
 TEST_F(MainMenuTest, AToastTappedWhileColouringOpensTheAchievementsWithoutPopups) {
@@ -126,12 +211,18 @@ TEST_F(MainMenuTest, TwoBackPressesSendTheGameToTheBackgroundEveryTime) {
   }
 }
 
-TEST_F(MainMenuTest, AMenuThatOpenedOfflineStartsAnewWhenTheNetworkReturns) {
-  reachability->Force(NetworkReachability::NotReachable);
-  LaunchToLibrary(*this);
-  reachability->Force(NetworkReachability::ReachableViaLocalAreaNetwork);
-  WaitForScene(GameEnums::Scenes::Initialize, 1.5);
-  WaitForLibrary(*this);
+TEST_F(MainMenuTest, AMenuThatOpenedOfflineStartsAnewWhenTheNetworkReturnsAndKeepsAChangedSetting) {
+  InEarlierRun([this] {
+    reachability->Force(NetworkReachability::NotReachable);
+    LaunchToLibrary(*this);
+    player.Tap("LibraryPage/SettingsButton");
+    player.Tap("Settings/sounds");
+    reachability->Force(NetworkReachability::ReachableViaLocalAreaNetwork);
+    WaitForScene(GameEnums::Scenes::Initialize, 1.5);
+    WaitForLibrary(*this);
+  });
+  LaunchToMainScene();
+  EXPECT_FALSE(state->Settings()->Sounds);
 }
 
 TEST_F(MainMenuTest, TheLongTapHintComesAtTheFirstVisitWithWorksAndOnceMoreADayLater) {

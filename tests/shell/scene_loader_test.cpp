@@ -32,7 +32,9 @@ class SceneLoaderTest : public GameTest {
 };
 
 TEST_F(SceneLoaderTest, APictureOpensAfterItsInterstitialAndNoOtherMeanwhile) {
+  RuntimeGameConfig::ImageColoringMode = GameEnums::ImageColoringMode::Continue;
   loader->LoadViewer(kFoxPicture, true, nullptr, "Animals");
+  RuntimeGameConfig::ImageColoringMode = GameEnums::ImageColoringMode::Restart;
   loader->LoadViewer(kBalloonPicture, true, nullptr, "Things");
   player.WaitFor("AdCard/Continue");
   EXPECT_TRUE(IsInScene(Scenes::ProjectList));
@@ -41,6 +43,7 @@ TEST_F(SceneLoaderTest, APictureOpensAfterItsInterstitialAndNoOtherMeanwhile) {
   WaitForScene(Scenes::Viewer);
   EXPECT_EQ(RuntimeGameConfig::ImageItemKey, kFoxPicture);
   EXPECT_EQ(RuntimeGameConfig::ViewerSource, "Animals");
+  EXPECT_EQ(RuntimeGameConfig::ImageColoringMode, GameEnums::ImageColoringMode::Continue);
   EXPECT_TRUE(cover->IsVisible());
 
   loader->LoadScene(Scenes::ProjectList);

@@ -243,7 +243,7 @@ void UIWinMenu::OnRestartClick() {
   AnalyticsManager::WinScreenAction("restart");
   const std::shared_ptr<ImageModel> picture = _runtimeGameConfig->Images()->GetImage(RuntimeGameConfig::ImageItemKey);
   if (!RuntimeGameConfig::IsPremium(picture)) return Restart();
-  _premiumImageBanner->OpenBanner(picture->Key, *picture, Guarded(this, &UIWinMenu::Restart), {});
+  _premiumImageBanner->OpenBanner(picture->Key, *picture, false, Guarded(this, &UIWinMenu::Restart), {});
 }
 
 void UIWinMenu::Restart() {

@@ -22,7 +22,7 @@ void UIWinMenuImageItem::LoadViewer(bool ads) {
 }
 
 void UIWinMenuImageItem::OpenPaidBannerForStartColoringImage() {
-  _premiumImageBanner->OpenBanner(GetItemId(), *Model(), Guarded(this, [this] { LoadViewer(false); }), {});
+  _premiumImageBanner->OpenBanner(GetItemId(), *Model(), false, Guarded(this, [this] { LoadViewer(false); }), {});
 }
 
 }  // namespace Kavento::Faceton

@@ -12,7 +12,7 @@ void UIScrollSnapBanner::SetWindowStatus(GameObject* object, CanvasGroup* canvas
   if (object) object->SetActive(status);
 }
 
-void UIScrollSnapBanner::OpenBanner() { _coroutineManager->StartRoutine(OpenBannerCoroutine()); }
+void UIScrollSnapBanner::OpenBanner() { _opening = _coroutineManager->StartRoutine(OpenBannerCoroutine()); }
 
 void UIScrollSnapBanner::CloseBanner() { _scrollSnap->ChangePage(_closedPage); }
 

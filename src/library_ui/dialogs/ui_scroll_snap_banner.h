@@ -21,6 +21,7 @@ class UIScrollSnapBanner : public UIBannerManager {
   void CloseBanner() override;
 
   bool IsOpen() const { return _currentStatus; }
+  bool IsOpenOrOpening() const { return _currentStatus || _opening.IsRunning(); }
   Kavento::ScrollSnap& ScrollSnap() const { return *_scrollSnap; }
 
  protected:
@@ -45,6 +46,7 @@ class UIScrollSnapBanner : public UIBannerManager {
 
   void Start() final;
 
+  RoutineHandle _opening;
   bool _currentStatus = false;
 };
 

@@ -1,18 +1,15 @@
 #include "library_ui/library/ui_bonus_category_tab_page_with_pool.h"
 
-#include "platform/service_settings.h"
+#include "library_ui/promos/makers_page_link.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/screen/display_info.h"
 #include "shell/config/game_config.h"
 #include "shell/feedback/audio_manager.h"
-#include "shell/network/internet_manager.h"
 
 namespace Kavento::Faceton {
 namespace {
 
 constexpr float kPhoneEndMargin = 300;
-/// The seconds within which the social network's own app takes over, if it is installed.
-constexpr double kAppStartTime = 1;
 
 }  // namespace
 
@@ -31,17 +28,8 @@ float UIBonusCategoryTabPageWithPool::EndMargin() const { return DisplayInfo::Is
 
 void UIBonusCategoryTabPageWithPool::FindMoreClick(const std::string& source) {
   AudioManager::PlayOneShot(GameEnums::Sounds::Button);
-  if (!_opening) _opening = StartRoutine(CoOpenMakersPage());
+  _makersPage->Open(Inject<GameConfig>().GetRemoteConfigValue(GameEnums::RemoteConfigs::find_more_link));
   AnalyticsManager::LogGetMoreTapped(source);
-}
-
-Routine UIBonusCategoryTabPageWithPool::CoOpenMakersPage() {
-  _leftApp = false;
-  const std::string& pageId = Inject<ServiceSettings>().FacebookPageId;
-  if (!pageId.empty()) InternetManager::OpenURL("fb://page/" + pageId);
-  co_await Seconds(kAppStartTime);
-  if (!_leftApp)
-    InternetManager::OpenURL(Inject<GameConfig>().GetRemoteConfigValue(GameEnums::RemoteConfigs::find_more_link));
 }
 
 }  // namespace Kavento::Faceton

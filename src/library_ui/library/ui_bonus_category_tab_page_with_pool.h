@@ -5,6 +5,8 @@
 
 namespace Kavento::Faceton {
 
+class MakersPageLink;
+
 /// A pool whose last picture is followed by one more tile, which leads to more.
 class UIBonusScrollViewWithPool : public ScrollViewWithPool {
  public:
@@ -25,14 +27,10 @@ class UIBonusCategoryTabPageWithPool : public UICategoryTabPageWithPool {
   friend UIBonusCategoryTabPageWithPool& BuildBonusCategoryPage(Node parent);
 
   float EndMargin() const override;
-  void OnApplicationPause(bool paused) override { _leftApp |= paused; }
-
   void FindMoreClick(const std::string& source);
-  Routine CoOpenMakersPage();
 
   Handle<GameObject> _morePanel;
-  RoutineHandle _opening;
-  bool _leftApp = false;
+  Handle<MakersPageLink> _makersPage;
 };
 
 UIBonusCategoryTabPageWithPool& BuildBonusCategoryPage(Node parent);

@@ -1,4 +1,5 @@
 #include "library_ui/library/ui_bonus_category_tab_page_with_pool.h"
+#include "library_ui/promos/makers_page_link.h"
 #include "library_ui/tabs/ui_main_tab_page.h"
 #include "shell/localization/ui_localization_text.h"
 #include "toolkit/theme/widgets.h"
@@ -22,6 +23,7 @@ Widget<Button> AddMoreTile(Node pool, float size) {
 
 UIBonusCategoryTabPageWithPool& BuildBonusCategoryPage(Node parent) {
   UIBonusCategoryTabPageWithPool& page = *AddNode(parent, "Bonuses").Add<UIBonusCategoryTabPageWithPool>();
+  page._makersPage = Node(page).Add<MakersPageLink>();
 
   const Node panel = AddNode(page, "MorePanel").Height(kMorePanelHeight);
   const Node invitation = AddEmptyState(panel, "NoBonuses", "gift-fill", "no_bonuses_title", "find_more_text");

@@ -51,6 +51,8 @@ void UICategoryTabController::RemoveCategory(const std::string& categoryId) {
   if (page.CreatedPage) page.CreatedPage->Owner().Destroy();
   page.Button->Owner().Destroy();
   _pages.erase(categoryId);
+  // There may be no new pictures to move to.
+  if (!HasCategory(_currentCategory)) SelectPage(FirstCategory(), false);
 }
 
 UICategoryTabPageWithPool* UICategoryTabController::PageOf(const std::string& categoryId) const {
@@ -64,6 +66,8 @@ void UICategoryTabController::SelectPage(const std::string& categoryId, bool toL
   if (isAnother) OnChangePage.Raise();
   if (toListEnd) ScrollDown();
 }
+
+float UICategoryTabController::GetCurrentScrollViewPos() const { return _scrollView->VerticalNormalizedPosition(); }
 
 void UICategoryTabController::ScrollUp() {
   _scroll.Stop();
@@ -79,8 +83,8 @@ void UICategoryTabController::ChangeMainPage() {
   if (UICategoryTabPageWithPool* const page = PageOf(_currentCategory)) page->OnLibraryOpened();
 }
 
-void UICategoryTabController::OnDestroy() {
-  _store->SetFloat(SavedScrollKeys::kLibrary, Clamp01(_scrollView->VerticalNormalizedPosition()));
+void UICategoryTabController::SaveScrollPosition() {
+  _store->SetFloat(SavedScrollKeys::kLibrary, Clamp01(GetCurrentScrollViewPos()));
   OnScrollPositionSave.Raise();
 }
 
@@ -122,7 +126,7 @@ void UICategoryTabController::CreatePage(const std::string& categoryId, Page& pa
 void UICategoryTabController::SwitchTo(const std::string& categoryId) {
   _scroll.Stop();
   const float position = categoryId == _lastCategoryId ? _lastPosition : kListTop;
-  _lastPosition = Clamp01(_scrollView->VerticalNormalizedPosition());
+  _lastPosition = Clamp01(GetCurrentScrollViewPos());
   _lastCategoryId = std::exchange(_currentCategory, categoryId);
   if (UICategoryTabPageWithPool* const previous = PageOf(_lastCategoryId)) {
     previous->Deactivate();

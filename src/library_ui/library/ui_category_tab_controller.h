@@ -46,6 +46,10 @@ class UICategoryTabController : public Component {
   const std::string& GetCurrentCategory() const { return _currentCategory; }
 
   ScrollRect& ScrollView() const { return *_scrollView; }
+  /// 1 at the top.
+  float GetCurrentScrollViewPos() const;
+  /// For the next main menu.
+  void SaveScrollPosition();
   void ScrollUp();
   void ScrollDown();
   /// The library's tab has opened.
@@ -66,7 +70,7 @@ class UICategoryTabController : public Component {
     Handle<UICategoryTabPageWithPool> CreatedPage;
   };
 
-  void OnDestroy() override;
+  void OnDestroy() override { SaveScrollPosition(); }
 
   std::string FirstCategory() const;
   UICategoryTabButton& CreateButton(const std::string& categoryId, const std::string& nameKey);

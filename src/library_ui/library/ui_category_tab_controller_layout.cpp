@@ -1,6 +1,7 @@
 #include "library_ui/library/ui_category_tab_controller.h"
 #include "library_ui/lists/ui_category_scroll_rect.h"
 #include "services/screen/display_info.h"
+#include "toolkit/scrolling/scroll_rect_ensure_visible.h"
 #include "toolkit/scrolling/simple_scroll_rect_ensure_visible.h"
 #include "toolkit/theme/widgets.h"
 
@@ -29,6 +30,7 @@ UICategoryTabController& BuildCategoryTabs(Node parent) {
   const Widget<ScrollRect> list =
       Theme::ScrollList(tabs, "List", {.Padding = {0, kListTopPadding, 0, Theme::kMargin}}).Top(barHeight);
   tabs._scrollView = list;
+  list.Add<ScrollRectEnsureVisible>();
   tabs._categoryScrollRect = list.Add<UICategoryScrollRect>(*list);
   return tabs;
 }

@@ -72,7 +72,7 @@ void UILibraryTabPage::RestoreBannerPage() {
 void UILibraryTabPage::OnChangePage() {
   _newContent->SetActive(Categories().GetCurrentCategory() == CategoryIds::kNewImages &&
                          RuntimeGameConfig::CanShowNewContentPanel);
-  _showNewContentPos = Categories().ScrollView().VerticalNormalizedPosition();
+  _showNewContentPos = Categories().GetCurrentScrollViewPos();
 }
 
 void UILibraryTabPage::OnScroll(Vec2 position) {

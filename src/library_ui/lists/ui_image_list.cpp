@@ -31,19 +31,20 @@ UIImageItem& UIImageList::CreateItem(const UIImageItem::Item& item) {
     tile.Transform().SetAnchors(model.AnchorMin(), model.AnchorMax());
     tile.Transform().SetAnchoredPosition(position);
   }
-  PlaceItem(tile);
+  if (const auto* grid = _content->Owner().GetComponent<GridLayoutGroup>()) SetItemToGrid(*grid, tile);
+  if (_content->Owner().GetComponent<VerticalLayoutGroup>()) SetItemToVerticalGroup(tile);
   if (_scrollViewOcclusion) _scrollViewOcclusion->AddItem(tile.Transform(), false, true);
   return tile;
 }
 
-void UIImageList::PlaceItem(UIImageItem& tile) {
-  const int index = static_cast<int>(Items().size());
-  const Vec2 size = tile.Transform().Size();
-  if (const auto* grid = _content->Owner().GetComponent<GridLayoutGroup>()) {
-    if (index % grid->ColumnCount() > 0) Node(tile.Container()).Shift(0, -(size.y + grid->Spacing().y) / 2);
-  } else if (_content->Owner().GetComponent<VerticalLayoutGroup>()) {
-    Node(tile.Container()).Shift((index % 2 == 0 ? -size.x : size.x) / 3, 0);
-  }
+void UIImageList::SetItemToGrid(const GridLayoutGroup& grid, UIImageItem& tile) const {
+  if (Items().size() % grid.ColumnCount() == 0) return;
+  Node(tile.Container()).Shift(0, -(tile.Transform().Size().y + grid.Spacing().y) / 2);
+}
+
+void UIImageList::SetItemToVerticalGroup(UIImageItem& tile) const {
+  const float lean = tile.Transform().Size().x / 3;
+  Node(tile.Container()).Shift(Items().size() % 2 == 0 ? -lean : lean, 0);
 }
 
 ImageMap UIImageList::NextPictures(size_t first, int amount) const {

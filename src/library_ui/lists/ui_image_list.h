@@ -27,9 +27,6 @@ class UIImageList : public UIImageLoadingList<UIImageItem, ImageModel> {
 
  protected:
   UIImageItem& CreateItem(const UIImageItem::Item& item) override;
-  /// Staggers a new tile, which follows Items(), by the content's layout group: in a grid all columns but the first
-  /// sit half a row lower, and in a column the tiles lean left and right in turn.
-  virtual void PlaceItem(UIImageItem& tile);
 
   Injected<RuntimeGameConfig> _runtimeGameConfig;
 
@@ -37,6 +34,10 @@ class UIImageList : public UIImageLoadingList<UIImageItem, ImageModel> {
   std::vector<std::string> _keys;
 
  private:
+  /// These stagger a new tile, which follows Items(): in a grid all columns but the first sit half a row lower, and in
+  /// a column the tiles lean left and right in turn.
+  void SetItemToGrid(const GridLayoutGroup& grid, UIImageItem& tile) const;
+  void SetItemToVerticalGroup(UIImageItem& tile) const;
   ImageMap NextPictures(size_t first, int amount) const;
   void OnImageEnable(const OnUIImageEnableSignal& signal);
   Routine CreateAdvItems(int amount, Action<> callback);

@@ -29,7 +29,10 @@ void UI_ScrollRectPool::UpdateItemsVisibility() {
 }
 
 void UI_ScrollRectPool::SetItemCount(int count) {
+  const auto viewsInUse = std::ssize(_enabledItems);
   ReleaseViewsOutside({});
+  // Taken from the back, they return to the same items, so that a tile whose work dialog is open keeps its picture.
+  std::ranges::reverse(_disabledRects.end() - viewsInUse, _disabledRects.end());
   _itemCount = count;
   UpdateContentSize(_advSize);
   if (!IsActiveAndEnabled()) return;

@@ -31,6 +31,11 @@ constexpr std::string_view kFinishWindow = "IsFinishedScreenShowed";
 
 GameEventsManager& GameEvent() { return *GameEventsManager::Instance; }
 
+/// A picture that was won or revealed is announced first, and would hide any other popup.
+Routine CoAfterHiddenImage() {
+  co_await WaitUntil([] { return !Inject<UIHiddenImageBanner>().IsOpenOrOpening(); });
+}
+
 /// Fires the signal that `describe` makes of a close callback, and waits for that. Nobody waits for an unheard one.
 template <class Describe>
 Routine ShowPopup(Describe describe) {
@@ -62,6 +67,15 @@ void PopupChain::CheckBonusImage() {
   UserPrefsManager::SetString(UserPrefsKeys::unhide_bonus_image, "", true);
 }
 
+void PopupChain::OnOpenLibraryPage() {
+  if (!_chain && !_revisit) _revisit = StartRoutine(CoRevisitGameEvent());
+}
+
+/// The start is heard a moment late, when a revisit may have announced it, or after a sleep that outlasted the event.
+void PopupChain::OnStartGameEvent() {
+  if (IsStartDue()) StartRoutine(CoAnnounceStart());
+}
+
 void PopupChain::CheckSync() {
   CloudHandler& cloud = *CloudHandler::Instance;
   if (_sceneLoader->IsFromViewer) {
@@ -82,6 +96,8 @@ void PopupChain::MarkShown(std::string_view window) {
   _store->SetInt(GameEvent().EventName() + std::string(window), 1);
 }
 
+bool PopupChain::IsStartDue() const { return !GameEvent().IsFinished() && !WasShown(kStartWindow); }
+
 bool PopupChain::IsTutorialDue() const {
   const GameEventsManager& event = GameEvent();
   return !WasShown(kTutorialWindow) && event.GetCompletedCount() > 0 && !event.IsFinished() && !event.IsAllCompleted();
@@ -92,10 +108,11 @@ bool PopupChain::IsFinishDue() const {
 }
 
 Routine PopupChain::CoShowPopups() {
+  co_await CoAfterHiddenImage();
   StartRoutine(CoForgetViewer());
   co_await CoDailyReward();
-  co_await CoAchievementsPromo();
-  co_await CoGameEventWindows();
+  co_await CheckShowAchievementsPromo();
+  co_await CheckGameEventWindows();
 }
 
 /// Only a chain that shows no popup reaches the cloud's step as a return from colouring.
@@ -113,7 +130,7 @@ Routine PopupChain::CoDailyReward() {
   });
 }
 
-Routine PopupChain::CoAchievementsPromo() {
+Routine PopupChain::CheckShowAchievementsPromo() {
   if (UserPrefsManager::GetBoolean(UserPrefsKeys::is_show_achievement_promo)) co_return;
   UserPrefsManager::SetBoolean(UserPrefsKeys::is_show_achievement_promo, true, true);
   co_await ShowPopup([](Action<> closed) { return ShowAchievementPromoSignal{closed}; });
@@ -121,25 +138,24 @@ Routine PopupChain::CoAchievementsPromo() {
 
 Routine PopupChain::CoRevisitGameEvent() {
   co_await Seconds(kPauseBeforeRevisit);
-  co_await CoGameEventWindows();
+  co_await CheckGameEventWindows();
 }
 
-Routine PopupChain::CoGameEventWindows() {
-  // A level's reward picture is announced on the return from colouring, and would hide these windows.
-  co_await WaitUntil([] { return !Inject<UIHiddenImageBanner>().IsOpen(); });
+Routine PopupChain::CheckGameEventWindows() {
+  co_await CoAfterHiddenImage();
   GameEventsManager& event = GameEvent();
   if (event.EventName().empty() || !ShowsGameEvent) co_return CheckSync();
   if (!event.IsStarted()) {
     if (!WasShown(kStartWindow)) event.OnStartEventSignal.Subscribe(this, &PopupChain::OnStartGameEvent);
     co_return CheckSync();
   }
-  if (!event.IsFinished() && !WasShown(kStartWindow)) co_return co_await CoAnnounceStart();
+  if (IsStartDue()) co_return co_await CoAnnounceStart();
 
   if (IsTutorialDue()) co_await ShowPopup([](Action<> closed) { return GameEventTutorialSignal{closed}; });
   if (event.IsAllCompleted() && !WasShown(kAllCompletedWindow)) {
     co_await CoEventWindow(GameEventState::Completed, kAllCompletedWindow);
   }
-  if (IsFinishDue()) co_return co_await CoAnnounceFinish();
+  if (IsFinishDue()) co_return co_await CheckGameEventFinishScreen();
   CheckSync();
 }
 
@@ -150,7 +166,7 @@ Routine PopupChain::CoAnnounceStart() {
   CheckSync();
 }
 
-Routine PopupChain::CoAnnounceFinish() {
+Routine PopupChain::CheckGameEventFinishScreen() {
   if (!IsFinishDue()) co_return;
   const bool isAllCompleted = GameEvent().IsAllCompleted();
   co_await CoEventWindow(

@@ -29,8 +29,8 @@ class PopupChain : public Component {
   void CheckBonusImage();
 
   /// Comes back to the game event's windows after a moment.
-  void OnOpenLibraryPage() { StartRoutine(CoRevisitGameEvent()); }
-  void OnGameEventFinished() { StartRoutine(CoAnnounceFinish()); }
+  void OnOpenLibraryPage();
+  void OnGameEventFinished() { StartRoutine(CheckGameEventFinishScreen()); }
 
   /// A player's first minutes are not interrupted by the event.
   bool ShowsGameEvent = true;
@@ -39,22 +39,23 @@ class PopupChain : public Component {
 
  private:
   void CheckSync();
-  void OnStartGameEvent() { StartRoutine(CoAnnounceStart()); }
+  void OnStartGameEvent();
 
   bool WasShown(std::string_view window) const;
   void MarkShown(std::string_view window);
+  bool IsStartDue() const;
   bool IsTutorialDue() const;
   bool IsFinishDue() const;
 
   Routine CoShowPopups();
   Routine CoForgetViewer();
   Routine CoDailyReward();
-  Routine CoAchievementsPromo();
+  Routine CheckShowAchievementsPromo();
   Routine CoRevisitGameEvent();
   /// These three end with the cloud's step.
-  Routine CoGameEventWindows();
+  Routine CheckGameEventWindows();
   Routine CoAnnounceStart();
-  Routine CoAnnounceFinish();
+  Routine CheckGameEventFinishScreen();
   Routine CoEventWindow(GameEventState state, std::string_view window);
 
   Injected<KeyValueStore> _store;
@@ -63,6 +64,7 @@ class PopupChain : public Component {
   Injected<SignalBus> _signalBus;
 
   RoutineHandle _chain;
+  RoutineHandle _revisit;
 };
 
 }  // namespace Kavento::Faceton

@@ -71,7 +71,6 @@ void UIMainMenu::Initialize() {
   _dailyTabPage->Initialize(_runtimeGameConfig->DailyImages());
   CreateLibrary(true);
   _categoryTabController->Initialize();
-  CheckFirstTileHint();
 
   LogOpened();
   RefreshStaleContent();
@@ -87,9 +86,7 @@ void UIMainMenu::Awake() {
   _gameConfig->FrameRate = Display::RefreshRate();
   _gameConfig->SetFrameMode(_runtimeGameConfig->Settings()->GreenMode());
 
-  _signalBus->Subscribe<ProgressImageUpdateSignal>(this, [this](const ProgressImageUpdateSignal& signal) {
-    if (signal.UpdateWorkHistory) CreateLibrary(false);
-  });
+  _signalBus->Subscribe<ProgressImageUpdateSignal>(this, &UIMainMenu::OnProgressImageUpdate);
   _signalBus->Subscribe<MyWorksChangeShowFinished>(this, [this] { InitializeWorkHistory(false); });
   _signalBus->Subscribe<CheckUnlockedImageSignal>(this, &UIMainMenu::CreateBonusPage);
   DeepLinksManager::OnBonusImageWaiting.Subscribe(this, TryCheckBonusImage);
@@ -122,6 +119,10 @@ void UIMainMenu::CloseApplication() {
   java.Call(java.Activity(), "moveTaskToBack", {true});
 }
 
+void UIMainMenu::OnProgressImageUpdate(const ProgressImageUpdateSignal& signal) {
+  if (signal.UpdateWorkHistory) CreateLibrary(false);
+}
+
 void UIMainMenu::CreateLibrary(bool saveWorkHistoryScrollPos) {
   const ImageLibrary& library = _runtimeGameConfig->ImageLibrary();
   const GameEventsManager& event = *GameEventsManager::Instance;
@@ -129,6 +130,7 @@ void UIMainMenu::CreateLibrary(bool saveWorkHistoryScrollPos) {
   InitializeWorkHistory(saveWorkHistoryScrollPos);
   if (!_firstStart && event.IsStarted() && !event.IsFinished()) CreateGameEventPage({});
   CreateCategoryTabPage(CategoryIds::kNewImages, "new_images", &library.NewImagesDict());
+  CheckFirstTileHint();
   CreateBonusPage();
   CreateCategoryTabPage(CategoryIds::kPopulars, "popular", &library.PopularImagesDict());
   if (!_firstStart) CreateRemoteCategories();
@@ -181,7 +183,11 @@ void UIMainMenu::CheckStartTab() {
 
 void UIMainMenu::CheckFirstTileHint() {
   const Handle<UICategoryTabPageWithPool> page = _categoryTabController->PageOf(CategoryIds::kNewImages);
-  if (page && _firstStart && !_runtimeGameConfig->HasCompleted()) StartRoutine(CoShowHint(page));
+  if (page && _firstStart && !_runtimeGameConfig->HasCompleted()) {
+    StartRoutine(CoShowHint(page));
+  } else {
+    UIImageLoadingItemBase::ResetAnimatedKey();
+  }
 }
 
 void UIMainMenu::LogOpened() const {

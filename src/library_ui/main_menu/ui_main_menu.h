@@ -20,6 +20,7 @@ class SceneLoader;
 class UIDailyTabPage;
 class UIMainTabController;
 class UIWorkHistoryTabPage;
+struct ProgressImageUpdateSignal;
 
 /// Conducts the main menu: fills its pages, takes the loading cover away, starts the popups, and keeps the lists up to
 /// date while the scene lives. The scene's container runs its start hook.
@@ -47,6 +48,7 @@ class UIMainMenu : public Component, public IInitializable {
   void AddBackAction();
   void CloseApplication();
 
+  void OnProgressImageUpdate(const ProgressImageUpdateSignal& signal);
   void CreateLibrary(bool saveWorkHistoryScrollPos);
   void InitializeWorkHistory(bool saveScrollPos);
   void CreateCategoryTabPage(const std::string& categoryId, const std::string& nameKey, const ImageMap* pictures,

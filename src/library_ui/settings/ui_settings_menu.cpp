@@ -34,8 +34,9 @@ void UISettingsMenu::Open() {
 void UISettingsMenu::Initialize() {
   for (size_t row = 0; const SettingSwitch& setting : SettingSwitches()) {
     UISettingsToggler& toggler = *_togglers[row++];
-    toggler.Initialize(setting.Read(*_runtimeGameConfig->Settings()), [&setting](bool value) {
-      setting.Apply(*Inject<RuntimeGameConfig>().Settings(), value);
+    toggler.Initialize(setting.Read(*_runtimeGameConfig->Settings()), [this, &setting](bool value) {
+      _hasUnsavedChange = true;
+      setting.Apply(*_runtimeGameConfig->Settings(), value);
       AnalyticsManager::LogSettingsScreenAction(setting.Key, value ? "on" : "off");
     });
     if (setting.NeedsVibrator && !VibroWrapper::IsVibroAvailable()) toggler.Disable();
@@ -45,7 +46,7 @@ void UISettingsMenu::Initialize() {
 
 void UISettingsMenu::Awake() {
   UIScrollSnapBanner::Awake();
-  OnCloseBanner.Subscribe(this, [this] { _runtimeGameConfig->SaveSettings(); });
+  OnCloseBanner.Subscribe(this, &UISettingsMenu::Save);
   _signalBus->Subscribe<ShowSettingsMenu>(this, &UISettingsMenu::Open);
   _helpCenterButton->OnClick.Subscribe(this, &UISettingsMenu::OnHelpCenterClick);
   _shareButton->OnClick.Subscribe(this, &UISettingsMenu::OnShareClick);
@@ -55,7 +56,17 @@ void UISettingsMenu::Awake() {
 
 // The game may end with the dialog still open.
 void UISettingsMenu::OnApplicationPause(bool paused) {
-  if (paused && IsOpen()) _runtimeGameConfig->SaveSettings();
+  if (paused && IsOpen()) Save();
+}
+
+// So may the scene, which starts anew when the network returns.
+void UISettingsMenu::OnDestroy() {
+  if (_hasUnsavedChange && IsOpen()) Save();
+}
+
+void UISettingsMenu::Save() {
+  _hasUnsavedChange = false;
+  _runtimeGameConfig->SaveSettings();
 }
 
 void UISettingsMenu::ShowSettings(bool fast) {

@@ -26,7 +26,9 @@ class UISettingsMenu : public UIScrollSnapBanner {
   void Awake() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override { OnApplicationPause(true); }
+  void OnDestroy() override;
 
+  void Save();
   void ShowSettings(bool fast);
   void OnHelpCenterClick();
   void OnShareClick();
@@ -44,6 +46,7 @@ class UISettingsMenu : public UIScrollSnapBanner {
   Handle<Button> _tutorialButton;
   Handle<Button> _shareButton;
   Handle<Button> _privacySettingsButton;
+  bool _hasUnsavedChange = false;
 };
 
 UISettingsMenu& BuildSettingsMenu();

@@ -73,7 +73,7 @@ void UIImageItem::OpenPaidBannerForStartColoringImage() {
     if (tile && tile->IsShowing(key)) return tile->LoadViewer(false);
     Inject<SceneLoader>().LoadViewer(key, false, listType);
   };
-  _premiumImageBanner->OpenBanner(GetItemId(), *Model(), open, [] { AdsManager::SetBannerActive(true); });
+  _premiumImageBanner->OpenBanner(GetItemId(), *Model(), true, open, [] { AdsManager::SetBannerActive(true); });
 }
 
 void UIImageItem::SetPremium(bool premium) { _videoImage->SetActive(premium); }
@@ -95,6 +95,7 @@ void UIImageItem::Start() { StartRoutine(CoAnnounceFirstShow()); }
 
 bool UIImageItem::LoadImage() {
   if (!Model()) return false;
+  if (!std::exchange(_caching, true)) _fileManager->CacheImageAsset(Model()->Asset());
   const DevicePower quality = std::clamp(_gameConfig->GetDevicePower(), DevicePower::LOW, kMaxPreviewQuality);
   if (LoadOwnScreenshot(quality)) return true;
 
@@ -159,8 +160,10 @@ FileManager::PreviewCallback UIImageItem::PreviewAnswer() {
   });
 }
 
+bool UIImageItem::TakesTaps() const { return _active && Model() && !_sceneLoader->IsWaitingForAds(); }
+
 void UIImageItem::OnClick() {
-  if (!_active || !Model()) return;
+  if (!TakesTaps()) return;
   if (!InternetManager::CheckInternetConnection() &&
       !_fileManager->CheckAssetFileIsExistOnLocalStorage(Model()->Asset())) {
     return _nativePopupManager->ShowPopup(LocalizationKey::error_message_title, LocalizationKey::error_message_cantload,
@@ -171,7 +174,7 @@ void UIImageItem::OnClick() {
 }
 
 void UIImageItem::OnLongClick() {
-  if (!_active) return;
+  if (!TakesTaps()) return;
   const auto onAnswer = [this, key = GetItemId()](bool restart) {
     if (!restart || key != GetItemId()) return;
     _selected = true;

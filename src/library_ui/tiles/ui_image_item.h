@@ -16,6 +16,8 @@ struct TileOptions {
   float Size = 484;
   /// Holding the tile offers to restart or delete the work.
   bool LongTap = false;
+  /// The first picture that the tile shows is downloaded along with its preview.
+  bool CachesPicture = false;
 };
 
 /// The square that the player taps to open a picture: its preview, or the player's own screenshot, under the badges of
@@ -67,6 +69,7 @@ class UIImageItem : public UIImageLoadingItem<ImageModel> {
   void UpdateRewardBadges();
   bool LoadOwnScreenshot(GameEnums::DevicePower quality);
   Action<const std::string&, Bytes, bool> PreviewAnswer();
+  bool TakesTaps() const;
   void OnClick();
   void OnLongClick();
   void OnContinueColoringImage(bool isContinue);
@@ -93,6 +96,8 @@ class UIImageItem : public UIImageLoadingItem<ImageModel> {
   /// The player chose to restart this tile's picture, and the signal that opens it is about to come.
   bool _selected = false;
   bool _active = true;
+  /// False while the tile is still to download its picture ahead.
+  bool _caching = true;
   bool _hearsSignals = false;
 };
 

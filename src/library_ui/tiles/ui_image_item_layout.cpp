@@ -33,6 +33,7 @@ Node AddDiscBadge(Node row, std::string name, const Brush& fill, std::string ico
 void LayOutPictureTile(UIImageItem& tile, const TileOptions& options) {
   const Node card = Theme::Card(Node(tile).Size(options.Size), "Card");
   tile._container = card;
+  tile._caching = !options.CachesPicture;
   tile._loadingTweeen = AddSpinner(card, "Spinner", {.AutoPlayOnEnable = true}, Theme::kDisabled).Hidden();
   tile._image = AddPicture(card, "Preview", Theme::kCardRadius);
   if (DebugModeManager::isDebugBuild()) tile._idText = Theme::Label(card, "Id", Theme::kCaption.Center()).Height(60);

@@ -18,6 +18,7 @@ constexpr float kSettleSeconds = 0.1f;
 void BannersContainer::Reset() {
   _moveLocalXCoroutine.Stop();
   _beingMoved = false;
+  _canPointerUp = false;
 }
 
 void BannersContainer::SetPrefabs(IBannerBase* prev, IBannerBase* current, IBannerBase* next) {
@@ -51,6 +52,15 @@ void BannersContainer::OnEndDrag(const PointerEventData& /*event*/) {
   if (_dragDelta > kSwipeDistance || X() > kTurnDistance) return Animate(X() > 0 ? Width() : 0);
   const bool isLeftwards = _dragDelta < -kSwipeDistance || X() < -kTurnDistance;
   Animate(isLeftwards && X() < 0 ? -Width() : 0);
+}
+
+void BannersContainer::OnPointerDown(const PointerEventData& /*event*/) {
+  _canPointerUp = true;
+  EvMouseDown.Raise(true);
+}
+
+void BannersContainer::OnPointerUp(const PointerEventData& /*event*/) {
+  if (std::exchange(_canPointerUp, false)) EvMouseDown.Raise(false);
 }
 
 void BannersContainer::OnDisable() {

@@ -10,7 +10,7 @@ class CoroutineManager;
 class IBannerBase;
 
 /// Holds three banner views side by side, follows a swipe, and snaps to one of them.
-class BannersContainer : public Component, public IDragHandler {
+class BannersContainer : public Component, public IDragHandler, public IPointerDownHandler, public IPointerUpHandler {
  public:
   BannersContainer(Handle<RectTransform> container, Handle<Graphic> clickBlocker)
       : _container(std::move(container)), _clickBlocker(std::move(clickBlocker)) {}
@@ -29,12 +29,16 @@ class BannersContainer : public Component, public IDragHandler {
   void OnBeginDrag(const PointerEventData& event) override;
   void OnDrag(const PointerEventData& event) override;
   void OnEndDrag(const PointerEventData& event) override;
+  void OnPointerDown(const PointerEventData& event) override;
+  void OnPointerUp(const PointerEventData& event) override;
 
   /// In seconds.
   float ChangeAnimationDuration = 0;
   /// False when a move to that side starts, true when it has ended.
   Event<bool> EvPrevious;
   Event<bool> EvNext;
+  /// True for a press that no banner takes, false for its release.
+  Event<bool> EvMouseDown;
 
  private:
   void OnDisable() override;
@@ -56,6 +60,7 @@ class BannersContainer : public Component, public IDragHandler {
   Handle<IBannerBase> _next;
   RoutineHandle _moveLocalXCoroutine;
   bool _beingMoved = false;
+  bool _canPointerUp = false;
   /// Where the pointer took hold, and how far its last move took the views.
   float _dragStart = 0;
   float _dragDelta = 0;

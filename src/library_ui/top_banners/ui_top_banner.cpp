@@ -2,6 +2,7 @@
 
 #include "engagement/events/game_events_manager.h"
 #include "engine/core/signal_bus.h"
+#include "library_ui/promos/makers_page_link.h"
 #include "library_ui/tiles/ui_image_item.h"
 #include "services/analytics/analytics_manager.h"
 #include "shell/feedback/audio_manager.h"
@@ -21,8 +22,6 @@ using GameEnums::ImageColoringMode;
 using GameEnums::MainMenuTabs;
 
 constexpr char kSource[] = "top_banner";
-/// How long the social network's own app gets to come to the front.
-constexpr double kAppLinkSeconds = 1;
 
 }  // namespace
 
@@ -82,15 +81,7 @@ void UITopBanner::OpenGameEvent() {
 
 void UITopBanner::OpenLink() {
   if (_bannerItem->LinkTo.find("facebook") == std::string::npos) return InternetManager::OpenURL(_bannerItem->LinkTo);
-  if (!_socialPageOpening) _socialPageOpening = StartRoutine(CoOpenSocialPage());
-}
-
-Routine UITopBanner::CoOpenSocialPage() {
-  const std::string link = _bannerItem->LinkTo;
-  _leftApp = false;
-  InternetManager::OpenURL("fb://page/" + link.substr(link.rfind('/') + 1));
-  co_await Seconds(kAppLinkSeconds);
-  if (!_leftApp) InternetManager::OpenURL(link);
+  _makersPage->Open(_bannerItem->LinkTo);
 }
 
 void UITopBannerDailyImage::OnInitialize() {

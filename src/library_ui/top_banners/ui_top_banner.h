@@ -12,6 +12,7 @@ class Texture;
 
 namespace Kavento::Faceton {
 
+class MakersPageLink;
 class RuntimeGameConfig;
 class SceneLoader;
 class TexturesManager;
@@ -55,22 +56,19 @@ class UITopBanner : public IBannerBase {
  private:
   friend class TopBannerLayout;
 
-  void OnApplicationPause(bool paused) override { _leftApp |= paused; }
   void OnDestroy() override;
 
   void OnClick();
   void UnlockImage();
   void OpenGameEvent();
   void OpenLink();
-  Routine CoOpenSocialPage();
 
   Injected<SceneLoader> _sceneLoader;
   Injected<TexturesManager> _texturesManager;
   Handle<Button> _button;
+  Handle<MakersPageLink> _makersPage;
   /// The texture of which the view holds a reference, if any.
   std::string _textureKey;
-  RoutineHandle _socialPageOpening;
-  bool _leftApp = false;
 };
 
 /// Shows today's daily picture on a tile, and opens it.

@@ -1,3 +1,4 @@
+#include "library_ui/promos/makers_page_link.h"
 #include "library_ui/tiles/ui_image_item.h"
 #include "library_ui/top_banners/banner_look.h"
 #include "library_ui/top_banners/ui_top_banner.h"
@@ -72,6 +73,7 @@ IBannerBase& TopBannerLayout::Build(Node parent, const BannerLook& look, const s
                         : look.View == BannerView::GameEvent ? AddGameEvent(view, words, look)
                                                              : AddPlain(view, words, look);
   banner._button = Theme::Pressable(card);
+  banner._makersPage = view.Add<MakersPageLink>();
   if (image) banner._textureKey = image->Name;
   return banner;
 }

@@ -23,9 +23,10 @@ constexpr float kNoVideoReadingTime = 1.5f;
 
 }  // namespace
 
-void UIPremiumImageBanner::OpenBanner(const std::string& imageId, const ImageModel& imageItem, Action<> callback,
-                                      Action<> closeCallback) {
+void UIPremiumImageBanner::OpenBanner(const std::string& imageId, const ImageModel& imageItem, bool hideBanner,
+                                      Action<> callback, Action<> closeCallback) {
   _imageId = imageId;
+  _hideAdsBanner = hideBanner;
   _isDaily = imageItem.Daily();
   _callback = std::move(callback);
   _closeCallback = std::move(closeCallback);

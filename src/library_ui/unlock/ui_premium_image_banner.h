@@ -19,7 +19,9 @@ class UIPremiumImageBanner : public UIScrollSnapBanner {
 
   /// `callback` runs when the picture may be opened. `closeCallback` runs at most once: when the player declines with
   /// the cross or the back key, or when the attempt ends with no dialog left to slide away. Either may be empty.
-  void OpenBanner(const std::string& imageId, const ImageModel& imageItem, Action<> callback, Action<> closeCallback);
+  /// With `hideBanner` the ad banner is off while the dialog is open, and on after it.
+  void OpenBanner(const std::string& imageId, const ImageModel& imageItem, bool hideBanner, Action<> callback,
+                  Action<> closeCallback);
   void OnCloseClick() override;
 
  private:

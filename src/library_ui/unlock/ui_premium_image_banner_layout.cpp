@@ -23,8 +23,8 @@ void AddNoVideoNotice(Node page) {
 }  // namespace
 
 UIPremiumImageBanner& BuildPremiumImageBanner() {
-  auto [dialog, panel] = BuildDialog<UIPremiumImageBanner>(
-      UIPremiumImageBanner::PrefabName, {.SortingOrder = 150, .Dim = DialogDim::Own, .HideAdsBanner = true});
+  auto [dialog, panel] =
+      BuildDialog<UIPremiumImageBanner>(UIPremiumImageBanner::PrefabName, {.SortingOrder = 150, .Dim = DialogDim::Own});
 
   const Widget<DialogPreview> preview =
       AddDialogPreview(AddDialogIllustration(panel, Theme::kRewardBackdrop, kIllustrationHeight), kPreviewSize);

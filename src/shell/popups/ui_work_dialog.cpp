@@ -6,7 +6,6 @@
 #include "shell/feedback/audio_manager.h"
 #include "shell/feedback/native_popup_manager.h"
 #include "shell/signals/image_list_signals.h"
-#include "shell/signals/main_menu_signals.h"
 #include "state/runtime_game_config.h"
 #include "toolkit/helpers/advanced_methods.h"
 
@@ -15,15 +14,10 @@ namespace Kavento::Faceton {
 using AdvancedMethods::SafeInvoke;
 using GameEnums::MainMenuTabs;
 
-void UIWorkDialog::Awake() {
-  _signalBus->Subscribe<OpenMainTabPageSignal>(
-      this, [this](const OpenMainTabPageSignal& signal) { _current = signal.TabId; });
-  _signalBus->Subscribe<ShowWorkDialog>(this, &UIWorkDialog::OnShowWorkDialog);
-}
+void UIWorkDialog::Awake() { _signalBus->Subscribe<ShowWorkDialog>(this, &UIWorkDialog::OnShowWorkDialog); }
 
 void UIWorkDialog::OnShowWorkDialog(const ShowWorkDialog& signal) {
-  const MainMenuTabs tab = _current == MainMenuTabs::None ? UIMainTabController::LastPage : _current;
-  if (tab != MainMenuTabs::MyWorks) return SafeInvoke(signal.Callback, false);
+  if (UIMainTabController::LastPage != MainMenuTabs::MyWorks) return SafeInvoke(signal.Callback, false);
   _imageId = signal.ImageId;
   _callback = signal.Callback;
   ActionSheetWrapper::ShowLongTapAlert(Guarded(this, &UIWorkDialog::OnSheetAnswer));

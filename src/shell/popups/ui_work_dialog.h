@@ -3,7 +3,6 @@
 #include "engine/core/signal_bus.h"
 #include "engine/scene/component.h"
 #include "shell/popups/action_sheet_wrapper.h"
-#include "state/game_enums.h"
 
 namespace Kavento::Faceton {
 
@@ -23,7 +22,6 @@ class UIWorkDialog : public Component {
   Injected<SignalBus> _signalBus;
   Injected<NativePopupManager> _nativePopupManager;
 
-  GameEnums::MainMenuTabs _current = GameEnums::MainMenuTabs::None;
   std::string _imageId;
   /// Tells the tile whether its picture is about to be restarted.
   Action<bool> _callback;

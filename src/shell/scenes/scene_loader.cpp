@@ -41,11 +41,14 @@ void SceneLoader::OpenAfterAds(bool ads, Action<> open) {
 
 Routine SceneLoader::CheckAds(bool ads, Action<> callback) {
   RuntimeGameConfig::StartLoadingImage = Time::Now();
+  // A request that is turned away meanwhile has set the mode for its own picture, which could wipe or finish this one.
+  const GameEnums::ImageColoringMode mode = RuntimeGameConfig::ImageColoringMode;
   if (ads && AdsManager::IsInited()) {
     Reply<bool> closed;
     AdsManager::ShowInterstitial(AdPlacements::kStartColoring, closed.Callback());
     co_await closed;
   }
+  RuntimeGameConfig::ImageColoringMode = mode;
   RuntimeGameConfig::StartLoadingImageWithoutAds = Time::Now();
   callback();
 }

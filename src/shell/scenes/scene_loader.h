@@ -35,6 +35,8 @@ class SceneLoader : public Service, public IInitializable {
   void LoadViewer(std::string imageKey, bool ads, Handle<RawImage> image, std::string source);
   /// Opens a picture behind the cover with the logo.
   void LoadViewer(std::string imageKey, bool ads, std::string source);
+  /// While a picture waits for its interstitial, no other is opened.
+  bool IsWaitingForAds() const { return _checkAds.IsRunning(); }
 
   /// Set on entering the colouring scene; the main menu reads and clears it.
   bool IsFromViewer = false;
@@ -51,7 +53,6 @@ class SceneLoader : public Service, public IInitializable {
   Injected<UISplashScreen> _splashScreen;
   Injected<CoroutineManager> _coroutineManager;
   Injected<GlobalCoroutineManager> _globalCoroutineManager;
-  /// While a picture waits for its interstitial, no other is opened.
   RoutineHandle _checkAds;
 };
 
