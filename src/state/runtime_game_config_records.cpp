@@ -90,7 +90,7 @@ void RuntimeGameConfig::LoadSettings(std::shared_ptr<SettingsModel> settings) {
 }
 
 std::string RuntimeGameConfig::RemoveUnusedLanguages() {
-  const std::string language = _gameConfig->GetLocalizationKey();
+  std::string language = _gameConfig->GetLocalizationKey();
   TextTables tables = std::exchange(Localization()->Localization, {});
   if (!tables.contains(language)) return {};
   Localization()->Localization[language] = std::move(tables[language]);

@@ -113,6 +113,16 @@ TEST_F(SettingsJourney, SwitchesSilenceTheGameSlowItDownAndHideFinishedPicturesA
   EXPECT_THAT(played, IsEmpty());
 }
 
+TEST_F(SettingsJourney, TheAdBannerMakesWayForTheLastButtons) {
+  localSettings->AdFill = true;
+  LaunchToLibrary(*this);
+  player.WaitFor("AdBanner/Strip");
+  OpenSettings();
+  EXPECT_FALSE(player.Sees("AdBanner/Strip"));
+  player.Back();
+  player.WaitFor("AdBanner/Strip");
+}
+
 TEST_F(SettingsJourney, WhatHasNoAddressOrNoDeviceIsNotOffered) {
   device->HasVibrator = false;
   LaunchToLibrary(*this);

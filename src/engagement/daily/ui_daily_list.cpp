@@ -96,6 +96,7 @@ UIImageItem& UIDailyList::CreateItem(const UIImageItem::Item& item) {
   const DateTime date = item.second->DailyDate();
   if (_months.empty() || !IsSameMonth(_months.back()->Date(), date)) AddMonth(date);
 
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): a day's tile is placed by its month, not by the grid.
   auto& tile = static_cast<UIDailyImageItem&>(UIImageLoadingList::CreateItem(item));
   tile.Select(_selectedDate);
   const int id = _currentMonthItemId++;

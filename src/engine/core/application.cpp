@@ -31,7 +31,10 @@ int Application::SystemMemoryMegabytes() {
 }
 
 void Application::QuitOnSignals() {
-  for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { signalled = true; });
+  const auto quit = [](int) { signalled = true; };
+  for (const int number : {SIGINT, SIGTERM}) std::signal(number, quit);
+  // Closing the terminal quits too, unless the game was started under nohup.
+  if (std::signal(SIGHUP, quit) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
 }
 
 bool Application::IsQuitRequested() const { return _quitRequested || signalled; }

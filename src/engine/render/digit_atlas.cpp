@@ -14,13 +14,13 @@ constexpr int kCellSide = DigitAtlas::kCellSide;
 constexpr int kSpread = DigitAtlas::kSpread;
 
 /// Above 0 inside the glyph, below 0 outside.
-float Insideness(const Mask& mask, int x, int y) {
+float Insideness(const CoverageMask& mask, int x, int y) {
   const bool onMask = x >= 0 && y >= 0 && x < mask.Size.x && y < mask.Size.y;
   return (onMask ? static_cast<float>(mask.At(x, y)) : 0) - 127.5f;
 }
 
 /// Where the outline passes between neighbouring pixels, in the texels of a cell.
-std::vector<Vec2> OutlinePoints(const Mask& mask) {
+std::vector<Vec2> OutlinePoints(const CoverageMask& mask) {
   std::vector<Vec2> points;
   for (int y = -1; y < mask.Size.y; ++y) {
     for (int x = -1; x < mask.Size.x; ++x) {
@@ -69,7 +69,7 @@ DigitAtlas::Digit DigitAtlas::Build(int digit, FontWeight weight) {
   const char32_t character = U'0' + digit;
   FontFace& face = FontFace::For(character, weight);
   const ShapedGlyph glyph = face.Shape({&character, 1}, 0, 1, false).front();
-  const Mask mask = face.Rasterize(glyph.Index, kPixelsPerEm);
+  const CoverageMask mask = face.Rasterize(glyph.Index, kPixelsPerEm);
 
   const IVec2 cell = IVec2(digit, static_cast<int>(weight)) * kCellSide;
   const std::vector<float> distances = SquaredDistancesTo(OutlinePoints(mask));

@@ -18,10 +18,10 @@ bool IsIconName(std::string_view name) {
   return name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") == std::string_view::npos;
 }
 
-Mask RasterizeIcon(std::span<const uint8_t> file, int side) {
+CoverageMask RasterizeIcon(std::span<const uint8_t> file, int side) {
   const std::optional<Bitmap> bitmap = RasterizeSvg(file, {side, side});
   if (!bitmap) return {};
-  Mask mask{.Size = bitmap->Size(), .Bearing = {0, side}};
+  CoverageMask mask{.Size = bitmap->Size(), .Bearing = {0, side}};
   for (Color32 pixel : bitmap->Pixels()) mask.Coverage.push_back(pixel.a);
   return mask;
 }
@@ -63,7 +63,7 @@ const std::vector<uint8_t>& MaskAtlas::IconFile(std::string_view name) {
   return file;
 }
 
-AtlasSlot MaskAtlas::Insert(const Mask& mask) {
+AtlasSlot MaskAtlas::Insert(const CoverageMask& mask) {
   if (mask.Coverage.empty()) return {};
   const IVec2 size = mask.Size + 2;
   if (_cursor.x + size.x > kSide) _cursor = {0, _cursor.y + std::exchange(_shelfHeight, 0)};

@@ -46,7 +46,7 @@ class MaskAtlas {
   std::pair<int, int> TakeChangedRows() { return std::exchange(_changedRows, {kSide, 0}); }
 
  private:
-  AtlasSlot Insert(const Mask& mask);
+  AtlasSlot Insert(const CoverageMask& mask);
   const std::vector<uint8_t>& IconFile(std::string_view name);
 
   std::vector<uint8_t> _texels;

@@ -110,7 +110,7 @@ std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view text, int first, in
   return glyphs;
 }
 
-Mask FontFace::Rasterize(uint32_t glyph, float size, float shift, bool italic) {
+CoverageMask FontFace::Rasterize(uint32_t glyph, float size, float shift, bool italic) {
   const FT_Face face = _backend->Face;
   // The size is set through the matrix, as FreeType rounds the sizes of some fonts to whole pixels.
   constexpr int kNominalSize = 256;
@@ -122,7 +122,8 @@ Mask FontFace::Rasterize(uint32_t glyph, float size, float shift, bool italic) {
   if (FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return {};
 
   const FT_Bitmap& bitmap = face->glyph->bitmap;
-  Mask mask{.Size = IVec2(bitmap.width, bitmap.rows), .Bearing = {face->glyph->bitmap_left, face->glyph->bitmap_top}};
+  CoverageMask mask{.Size = IVec2(bitmap.width, bitmap.rows),
+                    .Bearing = {face->glyph->bitmap_left, face->glyph->bitmap_top}};
   for (int row = 0; row < mask.Size.y; ++row) {
     std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width, std::back_inserter(mask.Coverage));
   }

@@ -20,7 +20,7 @@ struct ShapedGlyph {
 };
 
 /// How much of each pixel a glyph or an icon covers, top row first.
-struct Mask {
+struct CoverageMask {
   IVec2 Size{0, 0};
   IVec2 Bearing{0, 0};  ///< From the origin to the top-left corner, y up.
   std::vector<uint8_t> Coverage;
@@ -45,7 +45,7 @@ class FontFace {
   std::vector<ShapedGlyph> Shape(std::u32string_view text, int first, int count, bool rightToLeft) const;
 
   /// Unhinted, at `size` pixels to the em, moved right by `shift` of a pixel.
-  Mask Rasterize(uint32_t glyph, float size, float shift = 0, bool italic = false);
+  CoverageMask Rasterize(uint32_t glyph, float size, float shift = 0, bool italic = false);
 
  private:
   struct Backend;

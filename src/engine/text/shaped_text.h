@@ -19,8 +19,8 @@ struct ShapedCharacter {
   std::vector<ShapedGlyph> Glyphs;
   float Advance = 0;  ///< In ems.
 
-  int8_t Level = 0;  ///< Of bidirectional embedding: odd runs from right to left.
-  int8_t ParagraphLevel = 0;
+  uint8_t Level = 0;  ///< Of bidirectional embedding: odd runs from right to left.
+  uint8_t ParagraphLevel = 0;
   bool IsSpace = false;
   LineBreak BreakAfter = LineBreak::Forbidden;
 };

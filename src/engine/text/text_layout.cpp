@@ -153,7 +153,7 @@ class Typesetter {
   std::vector<int> VisualOrder(const Line& line) const {
     std::vector<int> order(line.End - line.First);
     std::iota(order.begin(), order.end(), line.First);
-    int8_t deepest = 0;
+    uint8_t deepest = 0;
     for (int index : order) deepest = std::max(deepest, _characters[index].Level);
     for (int level = deepest; level > 0; --level) {
       const auto isInRun = [&](int index) { return _characters[index].Level >= level; };

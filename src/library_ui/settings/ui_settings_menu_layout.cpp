@@ -38,7 +38,7 @@ Widget<Button> AddHalfButton(Node row, std::string name, std::string icon, TextK
 }  // namespace
 
 UISettingsMenu& BuildSettingsMenu() {
-  auto [dialog, panel] = BuildDialog<UISettingsMenu>("Settings", {.Width = kPanelWidth});
+  auto [dialog, panel] = BuildDialog<UISettingsMenu>("Settings", {.Width = kPanelWidth, .HideAdsBanner = true});
   panel.Part<LineLayoutGroup>()->SetPadding({Theme::kDialogPadding, 32, Theme::kDialogPadding, 44});
   panel.Part<LineLayoutGroup>()->SetSpacing(16);
   Localized(Theme::Label(panel, "Title", Theme::kTitle.Sized(64)), "settings").Height(kHeaderHeight);

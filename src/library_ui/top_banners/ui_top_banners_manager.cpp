@@ -110,7 +110,8 @@ void UITopBannersManager::Drop(const std::string& name) {
 
 void UITopBannersManager::CanBeUnloaded(const std::string& name) {
   const auto loaded = _banners.find(name);
-  if (loaded == _banners.end() || loaded->second.Links == 0 || --loaded->second.Links > 0) return;
+  if (loaded == _banners.end() || loaded->second.Links == 0) return;
+  if (--loaded->second.Links > 0) return;
   loaded->second.Prefab->Owner().SetActive(false);
   KeepUnused(name);
 }

@@ -6,10 +6,10 @@
 namespace Kavento::Faceton {
 
 std::string Notification::Uri() const {
-  const std::string address = NotificationsManager::Scheme + "://" + Host;
+  std::string address = NotificationsManager::Scheme + "://" + Host;
   if (!Data) return address;
   std::vector<std::string> pairs;
-  for (const auto& [key, value] : *Data) pairs.push_back(key + "=" + value);
+  for (const auto& [key, value] : *Data) pairs.push_back(fmt::format("{}={}", key, value));
   return address + "?" + Join(pairs, "&");
 }
 

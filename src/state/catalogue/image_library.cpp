@@ -260,7 +260,7 @@ void ImageLibrary::FindAndSetHotImages() {
 
 void ImageLibrary::CompleteImage(const std::string& key) {
   // The caller's text may be a key of one of these lists.
-  const std::string completed = key;
+  const std::string completed = key;  // NOLINT(performance-unnecessary-copy-initialization)
   for (ListPair* lists : {&_new, &_popular, &_bonus}) lists->Uncompleted.erase(completed);
   for (auto& [category, lists] : _categories) lists.Uncompleted.erase(completed);
 }

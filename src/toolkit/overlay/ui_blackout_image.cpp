@@ -20,7 +20,9 @@ void UIBlackoutImage::Activate() {
 }
 
 void UIBlackoutImage::Deactivate() {
-  if (_countActivates == 0 || --_countActivates > 0 || !_enabled) return;
+  if (_countActivates == 0) return;
+  --_countActivates;
+  if (_countActivates > 0 || !_enabled) return;
   SetStatus(false);
   if (IsMainMenu()) _signalBus->Fire<HideBlackoutImageSignal>();
 }

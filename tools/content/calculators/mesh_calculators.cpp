@@ -56,6 +56,7 @@ float PolygonCalculator::Gy(Vertices vertices, Edges edges) {
 
 std::vector<glm::vec3> PolygonCalculator::GetEdges() const {
   std::vector<glm::vec3> starts;
+  starts.reserve(_edges.size());
   for (const Edge& edge : _edges) starts.push_back(_mesh.Vertices[edge.v1]);
   return starts;
 }

@@ -123,7 +123,7 @@ struct EntryReader {
     return name;
   }
 
-  const json& Translated(const json& byLanguage) const {
+  json Translated(const json& byLanguage) const {
     for (const auto& [language, table] : Known.Localization) {
       Require(byLanguage.contains(language), "it has no text in the language \"{}\"", language);
     }

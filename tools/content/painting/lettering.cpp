@@ -25,7 +25,7 @@ struct Lettering::Font {
 };
 
 Lettering::Lettering(std::string_view weight) : _font(std::make_unique<Font>()) {
-  const std::string path = fmt::format("/usr/share/fonts/truetype/manrope/Manrope-{}.ttf", weight);
+  const std::string path = fmt::format("{}/Manrope-{}.ttf", FACETON_MANROPE_DIR, weight);
   if (FT_Init_FreeType(&_font->Library) != 0 || FT_New_Face(_font->Library, path.c_str(), 0, &_font->Face) != 0) {
     throw std::runtime_error(fmt::format("cannot read {}, which comes with fonts-manrope", path));
   }
