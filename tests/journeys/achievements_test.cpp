@@ -5,6 +5,7 @@
 #include "state/runtime_game_config.h"
 #include "support/game/easel.h"
 #include "support/game/engagement_steps.h"
+#include "support/game/finish_steps.h"
 #include "support/game/menu_steps.h"
 #include "toolkit/overlay/ui_blackout_image.h"
 
@@ -55,6 +56,30 @@ TEST_F(AchievementsJourney, GoesFromTheBrushThroughItsToastsToAClaimThatLasts) {
   EXPECT_EQ(state->Boosters().at(SymbolItems::Hint), 3u + 2);
 }
 
+TEST_F(AchievementsJourney, OneDailyPictureRaisesEveryAchievement) {
+  KeepFinishUndisturbed(*this);
+  Begin();
+  Easel easel(*this);
+  const int polygons = easel.Open(DailyPictureOf(*this, DateTime::Today())).PolygonCount();
+  easel.Select(easel.ColorNumbered(1));
+  player.Tap("Palette/Hint");
+  player.Tap("Palette/Wand");
+  easel.Tap(*Easel::Unfilled(easel.ColorNumbered(2)).front());
+  player.Wait(2);
+  easel.Finish();
+  WaitForFinishScreen(*this);
+  player.Tap("WinMenu/Share");
+  player.WaitFor("SystemPrompt");
+
+  AchievementManager& manager = *RuntimeGameConfig::AchievementManager;
+  ASSERT_THAT(manager.Settings().Achievements, SizeIs(24));
+  for (const Achievement& achievement : manager.Settings().Achievements) {
+    const auto type = achievement.AchievementType;
+    const int steps = AchievementManager::KindOf(type) == Beginer_ColorFragments ? polygons : 1;
+    EXPECT_EQ(manager.GetProgress(type)->ProgressCount(), std::min(steps, achievement.GoalCount)) << EnumName(type);
+  }
+}
+
 TEST_F(AchievementsJourney, AClaimUnlocksItsPictureAndEndsHoweverItsDialogCloses) {
   Begin();
   const std::pair<GameEnums::AchievementType, Action<>> closings[] = {
@@ -88,7 +113,7 @@ TEST_F(AchievementsJourney, AToastClaimsNothingThatIsNotEarnedAndTheInfoLeadsOn)
   EXPECT_FALSE(player.Sees("ClaimAchievement/Ok"));
   EXPECT_EQ(state->Boosters().at(SymbolItems::Hint), 3u);
 
-  player.Tap(player.ScrollTo("Beginer_ColorDailyPictures"));
+  player.Tap(player.ScrollTo("Advanced_ColorDailyPictures"));
   player.Tap(Target::WithText("Go to Daily"));
   player.WaitFor("Calendar");
 }
@@ -108,6 +133,17 @@ TEST_F(AchievementsJourney, AToastWaitsForDialogsAndLeavesAtAFlickUpwardsOnly) {
   player.WaitUntilGone(Toast("earned"), 1.5);
   player.Tap(Toast("Tap to claim"));
   player.WaitFor(Target::WithText("Use 5 hints").In("ClaimAchievement"));
+}
+
+TEST_F(AchievementsJourney, AToastClaimsOverTheOpenTabToo) {
+  Begin();
+  OpenTab(*this, MainMenuTabs::Achievements);
+  AdvanceAchievement(Beginer_UseHints, 5);
+  signals->Fire<ShowAchievementToastSignal>();
+  player.Drag(Toast("earned"), {0, 60});
+  player.Tap(Toast("Tap to claim"));
+  player.Tap("ClaimAchievement/Ok");
+  player.WaitFor("Beginer_UseHints/Date");
 }
 
 TEST_F(AchievementsJourney, TheReturnStreakGrowsAndBreaksAfterAMissedDay) {

@@ -57,13 +57,16 @@ TEST_F(DailyJourney, TomorrowIsLockedUntilMidnightWhereverThePlayerIs) {
               ElementsAre(States::unlocked, States::locked, States::unavailable));
   EXPECT_TRUE(player.Sees(Target("Locked").In(Tile({2026, 6, 17}))));
 
-  ReopenAt({2026, 6, 17, 0, 1});
+  SetLocalTime(*this, DateTime(2026, 6, 17, 0, 1));
+  player.Wait(2);
+  ExpectScrolledTo({2026, 6, 18});
+  WaitForPreviews(*this);
   EXPECT_THAT((std::array{StateOf(17), StateOf(18)}), ElementsAre(States::unlocked, States::locked));
   EXPECT_FALSE(player.Sees(Target("Locked").In(Tile({2026, 6, 17}))));
   EXPECT_EQ(player.TextOf("DailyTab/Selected"), "17");
 
   clock.SetUtcOffset(TimeSpan::FromHours(-8));
-  ReopenAt(DateTime::Now());
+  player.Wait(2);
   EXPECT_THAT((std::array{StateOf(17), StateOf(18)}), ElementsAre(States::locked, States::unavailable));
 }
 
@@ -74,10 +77,15 @@ TEST_F(DailyJourney, AMonthEndsWithoutATomorrowAndTheNextGetsItsPage) {
   EXPECT_EQ(Calendar().Height(), 904) << "six weeks";
   EXPECT_FALSE(player.Sees("NextMonth") || player.Sees("PreviousMonth") || player.Sees("DailyPage/Locked"));
 
-  ReopenAt({2026, 6, 1, 8});
+  OpenTab(*this, MainMenuTabs::Library);
+  SetLocalTime(*this, DateTime(2026, 6, 1, 8));
+  player.Wait(2);
+  OpenTab(*this, MainMenuTabs::Daily);
   EXPECT_EQ(Month(), "June 2026");
   EXPECT_EQ(StateOf(2), States::locked);
   EXPECT_TRUE(player.Sees("PreviousMonth"));
+  player.Tap(Tile({2026, 6, 1}));
+  WaitForScene(GameEnums::Scenes::Viewer);
 }
 
 TEST_F(DailyJourney, ALeapYearHasATwentyNinthOfFebruary) {
@@ -198,6 +206,17 @@ TEST_F(DailyJourney, TheRewardComesOnceADayAndNotBeforeItsTime) {
     player.Tap("DailyReward/Get");
   }
   EXPECT_THAT(AnalyticsEventNames(), Contains("app_daily_bonus_received").Times(2));
+}
+
+TEST_F(DailyJourney, TheRewardWaitsUntilAWonPictureHasBeenAnnounced) {
+  LaunchToLibrary(*this);
+  state->UnlockImage("1767225600101", "achievement", false, true);
+  SetLocalTime(*this, DateTime(2026, 6, 20, 12));
+  ReopenMainMenu(*this);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("DailyReward/Get"));
+  player.Tap("HiddenImage/Close");
+  player.Tap("DailyReward/Get");
 }
 
 TEST_F(DailyJourney, ALaunchPlansTheRemindersWithThoseOfTheEvents) {

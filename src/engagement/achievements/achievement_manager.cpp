@@ -14,9 +14,10 @@ constexpr int kLargestFewGoal = 4;
 constexpr Type kShownInGame[] = {Beginer_ColorFragments, Beginer_UseHints,      Advanced_UseHints,  Master_UseHints,
                                  Beginer_UseMagicWand,   Advanced_UseMagicWand, Master_UseMagicWand};
 
+/// The tiers of a kind lie this far apart, except the magic wand's, which are numbered in a row at the end.
+constexpr int kKindsInTier = static_cast<int>(Advanced_ReturnDays) - static_cast<int>(Beginer_ReturnDays);
+
 std::array<Type, 3> TiersOf(Type beginnerType) {
-  // The tiers of a kind lie a tier apart, except the magic wand's, which are numbered in a row at the end.
-  constexpr int kKindsInTier = static_cast<int>(Advanced_ReturnDays) - static_cast<int>(Beginer_ReturnDays);
   const int stride = beginnerType == Beginer_UseMagicWand ? 1 : kKindsInTier;
   const int first = static_cast<int>(beginnerType);
   return {beginnerType, Type{first + stride}, Type{first + 2 * stride}};
@@ -38,6 +39,10 @@ std::optional<float> PassedStep(const Achievement& achievement, int count) {
 AchievementManager::AchievementManager(std::shared_ptr<ProgressMap> achievements,
                                        std::shared_ptr<const AchievementSettings> achievementSettings)
     : _achievements(std::move(achievements)), _achievementSettings(std::move(achievementSettings)) {}
+
+Type AchievementManager::KindOf(Type type) {
+  return type >= Beginer_UseMagicWand ? Beginer_UseMagicWand : Type{(static_cast<int>(type) - 1) % kKindsInTier + 1};
+}
 
 std::shared_ptr<AchievementProgress> AchievementManager::GetProgress(Type type) {
   std::shared_ptr<AchievementProgress>& progress = (*_achievements)[type];

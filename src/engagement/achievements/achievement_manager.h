@@ -38,6 +38,8 @@ class AchievementManager {
                      std::shared_ptr<const AchievementSettings> achievementSettings);
 
   const AchievementSettings& Settings() const { return *_achievementSettings; }
+  /// The beginner's type of the same kind.
+  static Type KindOf(Type type);
   /// Creates the record of a type that has none.
   std::shared_ptr<AchievementProgress> GetProgress(Type type);
 

@@ -22,9 +22,18 @@ LocalizationKey CaptionOf(GoTo goTo) {
 
 GoTo UIAchievementInfo::GetOkButtonGoTo(GameEnums::AchievementType type, bool isClaimed) {
   if (isClaimed) return GoTo::Ok;
-  const std::string name = EnumName(type);
-  if (name.ends_with("_ColorDailyPictures")) return GoTo::ToDaily;
-  return name.find("_Color") != std::string::npos ? GoTo::Color : GoTo::Ok;
+  switch (AchievementManager::KindOf(type)) {
+    using enum GameEnums::AchievementType;
+    case Beginer_ColorPictures:
+    case Beginer_ColorFragments:
+    case Beginer_ColorPicForDay:
+    case Beginer_ColorPremiumPictures:
+      return GoTo::Color;
+    case Beginer_ColorDailyPictures:
+      return GoTo::ToDaily;
+    default:
+      return GoTo::Ok;
+  }
 }
 
 void UIAchievementInfo::Awake() {

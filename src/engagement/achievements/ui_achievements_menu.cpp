@@ -18,17 +18,21 @@ constexpr std::string_view kTutorialShownKey = "is_achievement_screen_already_sh
 constexpr double kDialogDelay = 0.5;
 constexpr double kScrollDelay = 0.3;
 
+bool WasTutorialShown() { return UserPrefsManager::GetInt(kTutorialShownKey) != 0; }
+
 }  // namespace
 
 void UIAchievementsMenu::Activate() {
   UIMainTabPage::Activate();
-  for (const auto& [type, item] : _items) item->Refresh();
+  _isActive = true;
+  RefreshItems();
   _signalBus->Fire<ForceHideAchievementToastSignal>();
-  if (UserPrefsManager::GetInt(kTutorialShownKey) != 0) return ShowAchievement();
+  if (WasTutorialShown()) return ShowAchievement();
   Schedule(CoShowTutorial());
 }
 
 void UIAchievementsMenu::Deactivate() {
+  _isActive = false;
   _pending.Stop();
   UIMainTabPage::Deactivate();
 }
@@ -37,8 +41,18 @@ void UIAchievementsMenu::ScrollUp() { ScrollToTop(*_scrollView); }
 
 void UIAchievementsMenu::Awake() {
   _signalBus->Subscribe<AchievementUpdatedSignal>(this, &UIAchievementsMenu::OnAchievementUpdated);
+  _signalBus->Subscribe<OpenMainTabPageSignal>(this, &UIAchievementsMenu::OnOpenMainTabPage);
   _infoButton->OnClick.Subscribe(this, &UIAchievementsMenu::OnInfoClick);
   for (const auto& [type, item] : _items) item->OnClick.Subscribe(this, [this, item] { OnItemClick(*item); });
+}
+
+/// A toast that is tapped over the open tab does not activate it again.
+void UIAchievementsMenu::OnOpenMainTabPage() {
+  if (_isActive && WasTutorialShown() && RuntimeGameConfig::LastToastAchievementType != Type::None) ShowAchievement();
+}
+
+void UIAchievementsMenu::RefreshItems() {
+  for (const auto& [type, item] : _items) item->Refresh();
 }
 
 void UIAchievementsMenu::Schedule(Routine routine) {
@@ -76,11 +90,12 @@ Routine UIAchievementsMenu::CoScrollTo(Type type) {
 
 void UIAchievementsMenu::ClaimAchievement(UIAchievementItem& item) {
   if (!RuntimeGameConfig::AchievementManager->Claim(item.Achievement.AchievementType)) return;
-  _signalBus->Fire(ClaimAchievementSignal{&item, Guarded(this, &UIAchievementsMenu::OnCloseClaim)});
+  _signalBus->Fire(ClaimAchievementSignal{&item, Guarded(this, [this](UIAchievementItem*) { OnCloseClaim(); })});
 }
 
-void UIAchievementsMenu::OnCloseClaim(UIAchievementItem* item) {
-  item->Refresh();
+void UIAchievementsMenu::OnCloseClaim() {
+  // A toast may have claimed another achievement over the open dialog.
+  RefreshItems();
   ScrollToFirstCanClaim();
 }
 

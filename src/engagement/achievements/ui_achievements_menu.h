@@ -26,6 +26,8 @@ class UIAchievementsMenu : public UIMainTabPage {
   friend UIAchievementsMenu& BuildAchievementsMenu(Node pages);
 
   void Awake() override;
+  void OnOpenMainTabPage();
+  void RefreshItems();
   void Schedule(Routine routine);
   void ShowAchievement();
   void ScrollToFirstCanClaim();
@@ -33,7 +35,7 @@ class UIAchievementsMenu : public UIMainTabPage {
   Routine CoAutoClaim(Type type);
   Routine CoScrollTo(Type type);
   void ClaimAchievement(UIAchievementItem& item);
-  void OnCloseClaim(UIAchievementItem* item);
+  void OnCloseClaim();
   void OnItemClick(UIAchievementItem& item);
   void OnInfoClick();
   void OnAchievementUpdated(const AchievementUpdatedSignal& signal);
@@ -44,6 +46,7 @@ class UIAchievementsMenu : public UIMainTabPage {
   std::map<Type, Handle<UIAchievementItem>> _items;
   /// What it is about to do for the open tab: show the tutorial, claim or scroll.
   RoutineHandle _pending;
+  bool _isActive = false;
 };
 
 UIAchievementsMenu& BuildAchievementsMenu(Node pages);

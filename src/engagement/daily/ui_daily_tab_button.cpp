@@ -1,5 +1,6 @@
 #include "engagement/daily/ui_daily_tab_button.h"
 
+#include "engagement/daily/day_watch.h"
 #include "engine/core/date_time.h"
 #include "toolkit/prefs/user_prefs_manager.h"
 #include "toolkit/theme/widgets.h"
@@ -9,11 +10,17 @@ namespace Kavento::Faceton {
 using GameEnums::UserPrefsKeys;
 
 void UIDailyTabButton::Awake() {
+  ShowToday();
+  StartRoutine(CoWatchDay([this] { ShowToday(); }));
+}
+
+void UIDailyTabButton::ShowToday() {
   const DateTime today = DateTime::Today();
   _dailyActiveButtonDate->SetText(std::to_string(today.Day()));
   _dailyInactiveButtonDate->SetText(std::to_string(today.Day()));
   _badge->SetActive(UserPrefsManager::GetBoolean(UserPrefsKeys::first_new_image_started) &&
                     UserPrefsManager::GetInt(UserPrefsKeys::daily_badge_day, -1) != today.DayOfYear());
+  OnStatusChanged(IsActive());
 }
 
 void UIDailyTabButton::OnStatusChanged(bool status) {

@@ -10,6 +10,7 @@ class UIDailyTabButton : public UIMainTabButton {
   friend UIDailyTabButton& BuildDailyTabButton(Node bar);
 
   void Awake() override;
+  void ShowToday();
   void OnStatusChanged(bool status) override;
 
   Handle<Text> _dailyActiveButtonDate;

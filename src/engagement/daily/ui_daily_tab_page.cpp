@@ -1,6 +1,7 @@
 #include "engagement/daily/ui_daily_tab_page.h"
 
 #include "engagement/daily/calendar_controller.h"
+#include "engagement/daily/day_watch.h"
 #include "engagement/daily/ui_daily_list.h"
 #include "engine/core/signal_bus.h"
 #include "shell/localization/ui_localization_text.h"
@@ -19,12 +20,27 @@ std::string ListType() { return EnumName(GameEnums::ImageListMode::Daily); }
 }  // namespace
 
 void UIDailyTabPage::Initialize(const ImageMap& dailyImages) {
-  if (!_list->SetImagesList(dailyImages)) return DisableList();
-  _calendar->SetData(dailyImages);
-  _isInitialized = true;
-  if (RuntimeGameConfig::CategoryItemKey != ListType()) return;
+  if (!ShowPictures(dailyImages) || RuntimeGameConfig::CategoryItemKey != ListType()) return;
   _calendar->SetDate(RuntimeGameConfig::DailyDate);
   _calendar->OnDateItemClick(RuntimeGameConfig::DailyDate, true);
+}
+
+bool UIDailyTabPage::ShowPictures(const ImageMap& dailyImages) {
+  _shownDay = DateTime::Today();
+  _isInitialized = false;
+  if (_list->SetImagesList(dailyImages)) {
+    _calendar->SetData(dailyImages);
+    _isInitialized = true;
+  } else {
+    DisableList();
+  }
+  return _isInitialized;
+}
+
+/// A new day unlocks one picture and brings another. A hidden page catches up when it opens.
+void UIDailyTabPage::CatchUpWithToday() {
+  if (_shownDay == DateTime::Today() || !_isInitialized || !_list->IsActiveAndEnabled()) return;
+  if (ShowPictures(RuntimeGameConfig::Instance->DailyImages())) ScrollUp();
 }
 
 void UIDailyTabPage::DisableList() {
@@ -35,6 +51,7 @@ void UIDailyTabPage::DisableList() {
 void UIDailyTabPage::Activate() {
   _signalBus->Fire(OnUIImageListStartDragSignal{ListType()});
   UIMainTabPage::Activate();
+  CatchUpWithToday();
 }
 
 void UIDailyTabPage::ScrollUp() {
@@ -49,6 +66,7 @@ void UIDailyTabPage::Awake() {
   _list->EvScrolled.Subscribe(_calendar.Get(), &CalendarController::OnListScrolled);
   _list->EvNewMonthScrolled.Subscribe(_calendar.Get(), &CalendarController::SetDate);
   _list->EvFinishedScrolling.Subscribe(this, &UIDailyTabPage::OnListFinishedScrolling);
+  StartRoutine(CoWatchDay([this] { CatchUpWithToday(); }));
 }
 
 void UIDailyTabPage::OnStatusChanged(bool status) {

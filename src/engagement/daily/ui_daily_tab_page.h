@@ -22,6 +22,8 @@ class UIDailyTabPage : public UIMainTabPage {
   friend UIDailyTabPage& BuildDailyTabPage(Node pages);
 
   void Awake() override;
+  bool ShowPictures(const ImageMap& dailyImages);
+  void CatchUpWithToday();
   void DisableList();
   void OnStatusChanged(bool status) override;
   void OnDateClicked(DateTime date, bool needMove);
@@ -29,6 +31,7 @@ class UIDailyTabPage : public UIMainTabPage {
 
   Handle<CalendarController> _calendar;
   Handle<UIDailyList> _list;
+  DateTime _shownDay;
   /// Until then the calendar's choice of today does not move the list, which starts at its top.
   bool _isInitialized = false;
 };
