@@ -155,7 +155,8 @@ void ViewerGestures::HandleTwoTouches(const Touch& first, const Touch& second) {
 
 void ViewerGestures::BeginPinch(const Touch& first, const Touch& second) {
   const Vec2 center = (first.Position + second.Position) / 2.0f;
-  _pinch = Pinch{.FirstCenter = center, .Center = center,
+  _pinch = Pinch{.FirstCenter = center,
+                 .Center = center,
                  .Gap = glm::distance(first.Position, second.Position),
                  .StartZoomCoef = _camera->ZoomCoef()};
   if (!_isMoving) _pinch->LandingTimes = {_press ? _press->StartTime : Time::Now(), Time::Now()};

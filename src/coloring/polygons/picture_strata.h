@@ -9,7 +9,18 @@
 namespace Kavento::Faceton {
 
 /// What a picture is drawn from, back to front.
-enum class Stratum { Paper, Margins, CurrentArea, LineArt, Grayscale, Highlights, WrongColors, Digits, Fills, HiddenAreas };
+enum class Stratum {
+  Paper,
+  Margins,
+  CurrentArea,
+  LineArt,
+  Grayscale,
+  Highlights,
+  WrongColors,
+  Digits,
+  Fills,
+  HiddenAreas
+};
 
 /// The strata that the screen shows: all but the paper, for which its camera's background stands in.
 std::uint32_t ScreenCullingMask();

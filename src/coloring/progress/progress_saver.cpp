@@ -36,9 +36,7 @@ void ProgressSaver::SaveFirstScreenshot() {
   if (!HasProgressScreenshot(_picture.Model())) _screenshot = StartRoutine(SaveProgressScreenshotImage(_picture));
 }
 
-void ProgressSaver::Awake() {
-  Inject<SignalBus>().Subscribe<SaveDataSignal>(this, &ProgressSaver::SaveAssetImageData);
-}
+void ProgressSaver::Awake() { Inject<SignalBus>().Subscribe<SaveDataSignal>(this, &ProgressSaver::SaveAssetImageData); }
 
 void ProgressSaver::OnDisable() { _picture.Progress().Write(); }
 

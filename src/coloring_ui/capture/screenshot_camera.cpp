@@ -12,7 +12,8 @@ namespace {
 /// The window is cut from a little inside the picture, so that rounding leaves no rim around it.
 constexpr float kViewSide = 0.996f * kPictureSide / ScreenCaptureManager::SizeKoef;
 /// The window lies slightly off the middle of the view, and the camera makes up for that.
-constexpr float kWindowOffset = kViewSide * (ScreenCaptureManager::ZoneCoef + ScreenCaptureManager::SizeKoef / 2 - 0.5f);
+constexpr float kWindowOffset =
+    kViewSide * (ScreenCaptureManager::ZoneCoef + ScreenCaptureManager::SizeKoef / 2 - 0.5f);
 
 }  // namespace
 

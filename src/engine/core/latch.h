@@ -6,7 +6,8 @@
 
 namespace Kavento {
 
-/// Lets a routine wait for a callback. Copies share one state, so the callback keeps a copy and may outlive the routine.
+/// Lets a routine wait for a callback. Copies share one state, so the callback keeps a copy and may outlive the
+/// routine.
 class Latch {
  public:
   void Open() const { *_isOpen = true; }
