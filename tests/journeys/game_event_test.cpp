@@ -15,6 +15,8 @@ namespace {
 using namespace testing;
 using enum GameEnums::SymbolItems;
 
+constexpr double kLongestReplay = 40;
+
 /// June's event has three stages of four pictures, with goals at the first, second and fourth.
 class GameEventJourney : public GameTest {
  protected:
@@ -34,9 +36,15 @@ class GameEventJourney : public GameTest {
     for (int index = first; index < end; ++index) Events().FinishImage(Picture(index));
   }
 
+  void FinishAndSkipSalute() {
+    easel.FillToTheEnd();
+    player.Tap("Salute/Skip");
+    player.WaitFor("EventStrip", kLongestReplay);
+  }
+
   void Colour(int index) {
     easel.Open(Picture(index));
-    easel.Finish();
+    FinishAndSkipSalute();
   }
 
   void TakeReward(const std::string& description) {
@@ -101,7 +109,7 @@ TEST_F(GameEventJourney, RunsFromItsBannerToItsEndAndTheNextStartsClean) {
     player.Screenshot("engagement-event-strip-completed");
 
     easel.Open(Picture(11), GameEnums::ImageColoringMode::Restart);
-    easel.Finish();
+    FinishAndSkipSalute();
     player.Wait(4);
     EXPECT_FALSE(player.Sees("GameEventAwards/Ok")) << "colouring it again wins nothing";
     easel.Leave();

@@ -1,5 +1,6 @@
 #include "services/codecs/lode_png_plugin.h"
 
+#include <fmt/format.h>
 #include <lodepng.h>
 
 #include "engine/core/log.h"
