@@ -87,5 +87,14 @@ TEST_F(FinishSequenceTest, ALargePictureReplaysInAboutThreeSecondsAndSalutesOnly
   EXPECT_EQ(salutes, 1);
 }
 
+TEST_F(FinishSequenceTest, APictureCanSkipItsWinAnimation) {
+  PictureFile file = GridPicture(3, 3);
+  file.EditorSkipAnim = true;
+  easel.AddDownloaded(WritePictureFile(file));
+  easel.Open(Pictures::kDownloaded);
+  signals->Subscribe<ColoringReplayFinishSignal>(&listener, [] { ADD_FAILURE() << "it is replayed"; });
+  easel.Finish();
+}
+
 }  // namespace
 }  // namespace Kavento::Faceton

@@ -164,5 +164,39 @@ TEST_F(PictureTest, PolygonsOutsideEveryAreaAreFilledAndEnterTheMask) {
   EXPECT_FALSE(state->IsImageWorkedOn(Pictures::kDownloaded));
 }
 
+TEST_F(PictureTest, AnInterstitialFollowsAnAreaOnlyOnceItsWaitIsOver) {
+  SetRemote(RemoteConfigs::inter_start_time, "0");
+  SetRemote(RemoteConfigs::areas_inter_wait_time, "60");
+  RuntimeGameConfig::SetAreasAvailable(true);
+  RuntimeGameConfig::SetAreasInterAvailable(true);
+  const PictureAreas& areas = easel.Open(Pictures::kWindmill).Areas();
+  const auto endsWithAnAd = [&] {
+    for (LayerImageItem* item : areas.Current()->GeneratePartSymbols) {
+      Inject<ViewerManager>().ClickAction(&item->Symbol(), item, item->GetCenter());
+    }
+    player.Wait(3);
+    return player.Sees("AdCard");
+  };
+
+  EXPECT_FALSE(endsWithAnAd());
+  player.Wait(60);
+  EXPECT_TRUE(endsWithAnAd());
+}
+
+TEST_F(PictureTest, TheGreyPreviewShowsOnlyFromAfar) {
+  SetRemote(RemoteConfigs::zoom_color, "1");
+  const LayerImageItem& polygon = *Easel::Unfilled(*easel.Open(Pictures::kHeart).GetSymbols().back()).front();
+  const auto paperAt = [&](float zoom) {
+    Inject<ViewerCameraManager>().SetZoomCoef(zoom);
+    const Bitmap screen = player.Screenshot(zoom == 1 ? "coloring-grey-preview" : "coloring-grey-preview-gone");
+    const Vec2 point = Easel::PointOf(polygon);
+    const Bitmap patch = screen.Cropped(IVec2(point.x - 8, screen.Height() - point.y - 8), IVec2(16));
+    return std::ranges::max(patch.Pixels(), {}, &Color32::r).r;
+  };
+
+  EXPECT_LT(paperAt(1), 255);
+  EXPECT_EQ(paperAt(0.69f), 255);
+}
+
 }  // namespace
 }  // namespace Kavento::Faceton

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "ads/ads_manager.h"
 #include "coloring_ui/boosters/ui_magic_all_in_item.h"
 #include "coloring_ui/palette/ui_symbols_panel.h"
@@ -161,6 +163,23 @@ TEST_F(BoosterJourney, WithNoConnectionThePanelStaysClosed) {
   player.Tap("Palette/Hint");
   player.WaitFor("SystemPrompt/Button0");
   EXPECT_FALSE(player.Sees("AddBooster/Content"));
+}
+
+TEST_F(BoosterJourney, TheHintAndTheWandTakeTurnsToHopOnceInARun) {
+  const auto hopping = [&] {
+    OpenFox();
+    std::set<std::string> boosters;
+    for (int look = 0; look < 50; ++look) {
+      player.Wait(0.1);
+      for (const std::string name : {"Hint", "Wand"}) {
+        if (player.WaitFor(name + "/Tile").Transform().AnchoredPosition().y > 1) boosters.insert(name);
+      }
+    }
+    return boosters;
+  };
+  InEarlierRun([&] { EXPECT_THAT(hopping(), testing::ElementsAre("Hint")); });
+  EXPECT_THAT(hopping(), testing::ElementsAre("Wand"));
+  EXPECT_THAT(hopping(), testing::IsEmpty());
 }
 
 TEST_F(BoosterJourney, AnIdlePlayerIsOfferedHintsWhichAreStoredBeforeTheyFlyIn) {

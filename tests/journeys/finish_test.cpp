@@ -124,13 +124,17 @@ TEST_F(FinishJourney, RestartingAPremiumPictureTakesAVideo) {
 TEST_F(FinishJourney, BackContinuesAnUnfinishedPicture) {
   easel.Open(Pictures::kFox);
   easel.FillAllBut(100);
-  signals->Fire(ShowWinMenuSignal{GameEnums::SharingMenuStatus::AlreadyStarted});
-  WaitForFinishScreen(*this);
-  EXPECT_FALSE(player.Sees("WinMenu/Replay"));
+  using enum GameEnums::SharingMenuStatus;
+  for (const auto status : {AlreadyStarted, CompleteImage}) {
+    signals->Fire(ShowWinMenuSignal{status});
+    WaitForFinishScreen(*this);
+    EXPECT_FALSE(player.Sees("WinMenu/Replay"));
+    EXPECT_EQ(player.Sees("WinMenu/Restart"), status == CompleteImage);
 
-  player.Tap("WinMenu/Back");
-  player.WaitUntilGone("WinMenu");
-  EXPECT_FALSE(UIWinMenu::IsOpened);
+    player.Tap("WinMenu/Back");
+    player.WaitUntilGone("WinMenu");
+    EXPECT_FALSE(UIWinMenu::IsOpened);
+  }
   easel.Finish();
   WaitForFinishScreen(*this);
   EXPECT_TRUE(player.CanTap("MorePictures"));

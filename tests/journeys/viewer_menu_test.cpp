@@ -8,6 +8,9 @@
 #include "shell/signals/sharing_signals.h"
 #include "shell/signals/viewer_signals.h"
 #include "support/game/viewer_test.h"
+#include "shell/debug/debug_mode_manager.h"
+#include "support/game/finish_steps.h"
+#include "support/game/menu_steps.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -159,6 +162,16 @@ TEST_F(ViewerMenuJourney, TheBackPreviewShowsThePictureAsFinished) {
   BackPreview& preview = Inject<BackPreview>();
   preview.Init(easel.Picture().Model());
   player.WaitUntil("the preview is there", [&] { return !!preview.Owner().GetComponent<RawImage>()->GetTexture(); });
+}
+
+TEST_F(ViewerMenuJourney, TheDevelopersButtonFinishesThePictureForGood) {
+  KeepFinishUndisturbed(*this);
+  LaunchToLibrary(*this);
+  DebugModeManager::SetDebug(true);
+  OpenFox();
+  player.Tap("Debug/Cheat");
+  WaitForFinishScreen(*this);
+  EXPECT_TRUE(state->IsImageInCompleted(Pictures::kFox));
 }
 
 }  // namespace

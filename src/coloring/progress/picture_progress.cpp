@@ -83,10 +83,12 @@ void PictureProgress::Write() {
 
 void PictureProgress::Awake() {
   RestartClock();
-  Inject<SignalBus>().Subscribe<LongTapTimeAndCountSignal>(this, [this](const LongTapTimeAndCountSignal& signal) {
-    _imageProgress.LongTapTime += signal.Time;
-    _imageProgress.LongTapPolygonCount += signal.Count;
-  });
+  Inject<SignalBus>().Subscribe<LongTapTimeAndCountSignal>(this, &PictureProgress::AddLongTapTimeAndCount);
+}
+
+void PictureProgress::AddLongTapTimeAndCount(const LongTapTimeAndCountSignal& signal) {
+  _imageProgress.LongTapTime += signal.Time;
+  _imageProgress.LongTapPolygonCount += signal.Count;
 }
 
 void PictureProgress::StartWork() {

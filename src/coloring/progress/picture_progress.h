@@ -9,6 +9,7 @@ namespace Kavento::Faceton {
 class AssetImage;
 class LayerImageItem;
 class RuntimeGameConfig;
+struct LongTapTimeAndCountSignal;
 
 /// Keeps the open picture's progress record, and its entry in the progress index in step with it. All of that is in
 /// memory; ProgressSaver writes it. A component of the picture's object.
@@ -44,6 +45,7 @@ class PictureProgress : public Component {
 
  private:
   void Awake() override;
+  void AddLongTapTimeAndCount(const LongTapTimeAndCountSignal& signal);
   void StartWork();
   void UndoCompletion();
   void Publish();
