@@ -61,7 +61,10 @@ TEST_F(FinishSequenceTest, LeavingInMidReplayKeepsTheCompletionAndShowsNothingMo
   signals->Subscribe<ShowRateUsDialogSignal>(&listener, [] { ADD_FAILURE() << "the rating offer is used up"; });
   signals->Subscribe<ShowWinMenuSignal>(&listener, [] { ADD_FAILURE() << "the finish screen opens"; });
   easel.FillToTheEnd();
-  player.WaitUntil("the replay", [&] { return picture.Replay().IsActive(); });
+  bool hasSaluted = false;
+  signals->Subscribe<ShowSalutSignal>(&listener, [&] { hasSaluted = true; });
+  player.WaitUntil("the salute", [&] { return hasSaluted; });
+  ASSERT_TRUE(picture.Replay().IsActive());
 
   player.Back();
   player.WaitFor("AdCard", 1);
