@@ -13,7 +13,7 @@ GAME_PACKAGES=(
 BENCH_PACKAGES=("${GAME_PACKAGES[@]}" libgtest-dev libgmock-dev libcpp-httplib-dev)
 TEST_PACKAGES=(
   "${BENCH_PACKAGES[@]}" clang-format-19 libclang-rt-19-dev llvm-19
-  mono-mcs mono-runtime openssl tzdata nginx-light xvfb xdotool libxcb1-dev
+  mono-mcs mono-runtime openssl tzdata nginx xvfb xdotool libxcb1-dev
 )
 TIDY_PACKAGES=("${GAME_PACKAGES[@]}" clang-tidy-19)
 
@@ -51,6 +51,10 @@ require_packages() {
   # One unreachable source among the user's own is no reason to stop.
   "${sudo[@]}" apt-get update -qq >&2 || true
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+  # The tests start an nginx of their own; its package would leave one serving on this machine.
+  if [[ " ${missing[*]} " == *" nginx "* && -d /run/systemd/system ]]; then
+    "${sudo[@]}" systemctl disable --now nginx >&2
+  fi
 }
 
 # build PRESET [arguments for cmake --build]
