@@ -7,6 +7,7 @@
 #include "library_ui/library/ui_category_tab_page_with_pool.h"
 #include "library_ui/main_menu/ui_main_menu.h"
 #include "library_ui/tabs/ui_main_tab_controller.h"
+#include "library_ui/unlock/ui_premium_image_banner.h"
 #include "shell/scenes/scene_loader.h"
 #include "shell/signals/image_list_signals.h"
 #include "shell/signals/main_menu_signals.h"
@@ -145,6 +146,39 @@ TEST_F(MainMenuTest, OnlyAReturnFromColouringOffersTheCloudSave) {
     ReopenMainMenu(*this);
     player.Wait(1);
     EXPECT_EQ(player.Sees("DontLoseYourPics/Yes"), isFromViewer);
+  }
+}
+
+TEST_F(MainMenuTest, TheTabsCountNewPicturesAndClaimsUntilTheyAreOpened) {
+  SkipAchievementIntroductions();
+  LaunchToLibrary(*this);
+  OpenTab(*this, MainMenuTabs::News);
+  AdvanceAchievement(GameEnums::AchievementType::Beginer_UseHints, 5);
+  RuntimeGameConfig::NewImagesCount = 3;
+  RuntimeGameConfig::CanShowNewImagesCount = true;
+  ReopenMainMenu(*this);
+  EXPECT_EQ(player.TextOf("LibraryTab/Badge"), "3");
+  EXPECT_EQ(player.TextOf("AchievementsTab/Badge"), "1");
+
+  const auto seesAfterOpening = [this](MainMenuTabs tab) {
+    signals->Fire(OpenMainTabPageSignal{.TabId = tab});
+    return std::pair(player.Sees("LibraryTab/Badge"), player.Sees("AchievementsTab/Badge"));
+  };
+  EXPECT_EQ(seesAfterOpening(MainMenuTabs::Achievements), std::pair(true, false));
+  EXPECT_EQ(seesAfterOpening(MainMenuTabs::Library), std::pair(false, true));
+  EXPECT_EQ(seesAfterOpening(MainMenuTabs::News), std::pair(false, true));
+}
+
+TEST_F(MainMenuTest, TheUnlockDialogBringsTheAdBannerBackOnlyForACallerThatHidIt) {
+  LaunchToLibrary(*this);
+  player.WaitFor("AdBanner/Strip");
+  RuntimeGameConfig::SetIsIgnorePlayAdsWindow(false);
+  for (const bool hideBanner : {false, true}) {
+    AdsManager::SetBannerActive(false);
+    Inject<UIPremiumImageBanner>().OpenBanner(kFoxPicture, *state->Images()->GetImage(kFoxPicture), hideBanner, {}, {});
+    player.Fling("UIPremiumImageBanner/Title", {500, 0});
+    player.Wait(1);
+    EXPECT_EQ(player.Sees("AdBanner/Strip"), hideBanner);
   }
 }
 
