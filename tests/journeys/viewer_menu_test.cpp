@@ -5,12 +5,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/particle_graphic.h"
 #include "shell/config/game_config.h"
+#include "shell/debug/debug_mode_manager.h"
 #include "shell/signals/sharing_signals.h"
 #include "shell/signals/viewer_signals.h"
-#include "support/game/viewer_test.h"
-#include "shell/debug/debug_mode_manager.h"
 #include "support/game/finish_steps.h"
 #include "support/game/menu_steps.h"
+#include "support/game/viewer_test.h"
 
 namespace Kavento::Faceton {
 namespace {
