@@ -36,10 +36,18 @@ bool FaultyDisk::Fails(Step step, const Path& path) {
   return fails;
 }
 
+std::unique_lock<std::mutex> FaultyDisk::TellWatcher(const Path& path) {
+  std::unique_lock lock(_mutex);
+  if (_watcher) _watcher(path);
+  return lock;
+}
+
 int FaultyDisk::Write(const Path& path, int descriptor, ByteView content) {
-  if (!Fails(Step::Write, path)) return Disk::Write(path, descriptor, content);
-  Disk::Write(path, descriptor, content.first(content.size() / 2));
-  return ENOSPC;
+  const size_t half = content.size() / 2;
+  if (const int error = Disk::Write(path, descriptor, content.first(half))) return error;
+  if (Fails(Step::Write, path)) return ENOSPC;
+  const auto lock = TellWatcher(path);
+  return Disk::Write(path, descriptor, content.subspan(half));
 }
 
 int FaultyDisk::Flush(const Path& path, int descriptor) {
@@ -47,10 +55,21 @@ int FaultyDisk::Flush(const Path& path, int descriptor) {
 }
 
 int FaultyDisk::Rename(const Path& from, const Path& to) {
-  return Fails(Step::Rename, from) ? EIO : Disk::Rename(from, to);
+  if (Fails(Step::Rename, from)) return EIO;
+  const auto lock = TellWatcher(to);
+  return Disk::Rename(from, to);
 }
 
-int FaultyDisk::Link(const Path& from, const Path& to) { return Fails(Step::Other, from) ? EIO : Disk::Link(from, to); }
-int FaultyDisk::Remove(const Path& path) { return Fails(Step::Other, path) ? EIO : Disk::Remove(path); }
+int FaultyDisk::Link(const Path& from, const Path& to) {
+  if (Fails(Step::Other, from)) return EIO;
+  const auto lock = TellWatcher(to);
+  return Disk::Link(from, to);
+}
+
+int FaultyDisk::Remove(const Path& path) {
+  if (Fails(Step::Other, path)) return EIO;
+  const auto lock = TellWatcher(path);
+  return Disk::Remove(path);
+}
 
 }  // namespace Kavento

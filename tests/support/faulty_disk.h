@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 
+#include "engine/core/types.h"
 #include "engine/storage/disk.h"
 
 namespace Kavento {
@@ -28,6 +29,10 @@ class FaultyDisk : public Disk {
   /// Whether any step has been made to fail since the last repair: a loop over `steps` ends when none was.
   bool HasFailed() const;
 
+  /// `watcher` is called wherever a kill would leave the files in a state of its own: halfway through each write, and
+  /// before each rename, link and removal. It runs on the thread of that step, while the steps of all others wait.
+  void Watch(Action<const Path&> watcher) { _watcher = std::move(watcher); }
+
   int Write(const Path& path, int descriptor, ByteView content) override;
   int Flush(const Path& path, int descriptor) override;
   int Rename(const Path& from, const Path& to) override;
@@ -40,8 +45,11 @@ class FaultyDisk : public Disk {
 
   void Arm(Fault fault, int stepsLeft = 0);
   bool Fails(Step step, const Path& path);
+  /// The step is to be taken under the lock that this answers.
+  std::unique_lock<std::mutex> TellWatcher(const Path& path);
 
   const std::string _pathPart;
+  Action<const Path&> _watcher;
   mutable std::mutex _mutex;
   Fault _fault = Fault::None;
   int _stepsLeft = 0;

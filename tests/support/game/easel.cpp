@@ -112,6 +112,12 @@ Vec2 Easel::PointOf(const LayerImageItem& polygon) {
   return Inject<ViewerCameraManager>().GetCamera().WorldToScreenPoint(polygon.GetCenter());
 }
 
+bool Easel::BringIntoReach(const LayerImageItem& polygon) {
+  if (IsReachable(PointOf(polygon))) return true;
+  Inject<ViewerCameraManager>().SetPosition(polygon.GetCenter());
+  return IsReachable(PointOf(polygon));
+}
+
 void Easel::Select(LayerSymbolItem& color) {
   if (Selected() == &color) return;
   const Target swatch = Target::Of<UISymbolItem>([&](UISymbolItem& item) { return item.SymbolItem() == &color; });
@@ -121,7 +127,7 @@ void Easel::Select(LayerSymbolItem& color) {
 
 void Easel::Tap(const LayerImageItem& polygon) {
   WaitForCamera();
-  if (!IsReachable(PointOf(polygon))) Inject<ViewerCameraManager>().SetPosition(polygon.GetCenter());
+  BringIntoReach(polygon);
   _game.player.WaitUntil("nothing covers the picture", [&] { return IsReachable(PointOf(polygon)); });
   _game.player.TapAt(PointOf(polygon));
 }

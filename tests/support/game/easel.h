@@ -56,6 +56,8 @@ class Easel {
   std::vector<int> Filled() const;
   /// Where a polygon's number is on the screen.
   static Vec2 PointOf(const LayerImageItem& polygon);
+  /// Puts a polygon that is off the screen or covered in the middle. False when it is covered even there.
+  static bool BringIntoReach(const LayerImageItem& polygon);
 
   /// Does nothing when it is selected already.
   void Select(LayerSymbolItem& color);

@@ -44,6 +44,10 @@ bool GameTest::IsInScene(GameEnums::Scenes scene) const {
 Path GameTest::ContentFolder() { return Path(FACETON_BUILD_DIR) / "test-content"; }
 
 void GameTest::InEarlierRun(const Action<>& run) {
+  if (TryEarlierRun(run) != RunEnd::Passed) throw PlayerError("The earlier run failed");
+}
+
+RunEnd GameTest::TryEarlierRun(const Action<>& run) {
   const TemporaryFolder exchange;
   const Path report = exchange / "report.json";
   std::fflush(nullptr);
@@ -51,11 +55,25 @@ void GameTest::InEarlierRun(const Action<>& run) {
   if (child == 0) PlayAndExit(run, report);
   int status = 0;
   waitpid(child, &status, 0);
-  if (status != 0) throw PlayerError("The earlier run failed");
 
-  const Json outcome = Json::Parse(Files::ReadText(report));
-  notes = outcome["notes"];
-  clock.SetUtcNow(DateTime(outcome["time"].AsInteger()));
+  if (status == 0) {
+    const Json outcome = Json::Parse(Files::ReadText(report));
+    notes = outcome["notes"];
+    clock.SetUtcNow(DateTime(outcome["time"].AsInteger()));
+  }
+  PrepareNextLaunch();
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return RunEnd::Killed;
+  return status == 0 ? RunEnd::Passed : RunEnd::Failed;
+}
+
+void GameTest::ReplaceHome(const Path& copy) {
+  std::filesystem::remove_all(home.Root());
+  Files::CreateFolder(home.Root());
+  if (!copy.empty()) std::filesystem::copy(copy, home.Root(), std::filesystem::copy_options::recursive);
+  PrepareNextLaunch();
+}
+
+void GameTest::PrepareNextLaunch() {
   runtime.reset();
   runtime.emplace(&clock);
   InstallSystems();

@@ -9,6 +9,8 @@ namespace Kavento::Faceton {
 class GameConfig;
 class RuntimeGameConfig;
 
+enum class RunEnd { Passed, Failed, Killed };
+
 /// The whole game on a fresh installation, with the content as it is on the day that the virtual clock starts.
 /// Nothing runs before Launch(), so a test can first set the language, the window, the remote values or a script.
 class GameTest : public PlatformTest {
@@ -24,6 +26,8 @@ class GameTest : public PlatformTest {
   /// What the remote configuration will answer.
   void SetRemote(GameEnums::RemoteConfigs key, std::string value);
   void SetWindowSize(IVec2 size);
+  /// Before the launch, for a long journey, most of which would otherwise go into decoding previews.
+  void UseSmallPreviews() { SetRemote(GameEnums::RemoteConfigs::check_device_power, "0"); }
 
   /// Starts the game without running a frame.
   void Launch(const Path& assets = ContentFolder() / "assets");
@@ -39,6 +43,10 @@ class GameTest : public PlatformTest {
   /// launch on the same folders, at the time when that run ended. Call it before this process has run any frame;
   /// it resets scripts and remote values. The run cannot change this process's variables, apart from `notes`.
   void InEarlierRun(const Action<>& run);
+  /// The same for a run that may fail or be killed, after which the clock and `notes` are as they were before it.
+  RunEnd TryEarlierRun(const Action<>& run);
+  /// Puts a copy of that folder, or nothing, in place of all of the game's files. For use between earlier runs.
+  void ReplaceHome(const Path& copy = {});
   Json notes;
 
   Player player;
@@ -47,6 +55,7 @@ class GameTest : public PlatformTest {
   Injected<SignalBus> signals;
 
  private:
+  void PrepareNextLaunch();
   [[noreturn]] void PlayAndExit(const Action<>& run, const Path& report);
 };
 
