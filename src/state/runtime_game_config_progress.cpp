@@ -25,6 +25,17 @@ Routine CoLoadProgress(SaveFiles& saves, std::string name, Action<std::shared_pt
   AdvancedMethods::SafeInvoke(callback, loaded.Value);
 }
 
+/// A picture's file is written before the index, so a game that was ended between the two has left its entry behind.
+std::vector<std::string> KeysSavedAfterIndex(const std::vector<Path>& files) {
+  std::error_code ignored;
+  const auto indexTime = last_write_time(SaveFiles::GetLocalPath(ProgressImagesModel::kFileName).value(), ignored);
+  std::vector<std::string> keys;
+  for (const Path& file : files) {
+    if (last_write_time(file, ignored) >= indexTime) keys.push_back(KeyOf(file.filename()));
+  }
+  return keys;
+}
+
 /// The real times are lost, so they are spread over the last hours to keep an order. They are UTC, as the
 /// cloud merge weighs them against deletions.
 void RestoreCompletions(const ProgressImagesGlobalModel& index, DateMap& completed) {
@@ -59,6 +70,7 @@ Routine RuntimeGameConfig::CoCheckProgressImagesSaves() {
   if (files.empty()) co_return;
   if (ProgressImagesGlobal().Images.size() >= files.size()) {
     RestoreCompletions(ProgressImagesGlobal(), CompletedImages());
+    for (const std::string& key : KeysSavedAfterIndex(files)) co_await CoRestoreProgressEntry(key);
     co_return;
   }
 

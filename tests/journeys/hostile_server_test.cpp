@@ -101,7 +101,9 @@ std::optional<Reply> Answer(const Attack& attack, int seed, const std::string& t
     reply.Body = Renamed(Json::Parse(reply.Body), prefix, file.filename() == "versions").Text();
   }
   Dice dice(std::hash<std::string>()(fmt::format("{} {}", seed, plain)));
-  attack.Spoil(reply, isDocument, dice);
+  // Without these two the game asks for little else, so only even seeds spoil them.
+  const bool isIndex = file.filename() == "versions" || file.filename() == "pages";
+  if (!isIndex || seed % 2 == 0) attack.Spoil(reply, isDocument, dice);
   return reply;
 }
 
@@ -114,7 +116,9 @@ bool IsRefusal(const std::string& exception) {
 class HostileServerJourney : public GameTest, public testing::WithParamInterface<Attack> {
  protected:
   bool IsInGameFolders(const Path& path) const {
-    const auto holdsIt = [&](const Path& folder) { return !path.lexically_relative(folder).native().starts_with(".."); };
+    const auto holdsIt = [&](const Path& folder) {
+      return !path.lexically_relative(folder).native().starts_with("..");
+    };
     return std::ranges::any_of(_gameFolders, holdsIt);
   }
 
@@ -150,7 +154,7 @@ TEST_P(HostileServerJourney, TheGamePlaysOnAndWritesOnlyToItsOwnFolders) {
     server.SetScript([&](const auto& request) { return Answer(GetParam(), seed, request.Target); });
     Inject<ServiceSettings>().ContentServers = {server.Url()};
     Play(seed, actions);
-    EXPECT_THAT(server.Targets(), testing::Contains(testing::HasSubstr("news")));
+    if (seed % 2 != 0) EXPECT_THAT(server.Targets(), testing::Contains("/db/news"));
   };
   const auto playOnWhatWasStored = [&] { Play(seed + 1, actions / 4); };
 

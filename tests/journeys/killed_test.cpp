@@ -68,9 +68,7 @@ class KilledJourney : public GameTest {
     InEarlierRun([&] {
       int moments = 0;
       FaultyDisk disk;
-      disk.Watch([&](const Path&) {
-        std::filesystem::copy(home.Root(), Moment(moments++), std::filesystem::copy_options::recursive);
-      });
+      disk.Watch([&](const Path&) { CopyFolder(home.Root(), Moment(moments++)); });
       PlayThrough();
       runtime.reset();
       notes = moments;

@@ -259,6 +259,12 @@ TEST_F(SavesTest, TheIndexFollowsEverySaveAndIsRebuiltFromTheFilesWhenItLags) {
   EXPECT_THAT(state->WorkHistoryImages().Keys(), ElementsAre("2", "1"));
   EXPECT_TRUE(state->IsImageInCompleted("3"));
   EXPECT_FALSE(state->IsImageWorkedOn("4"));
+
+  Files::Delete(DataFile("Saves/4.save"));
+  state->SaveProgressImages();
+  Files::Write(DataFile("Saves/1.save"), ToNrbf(Progress(40, 1)));
+  RestartAndLoad();
+  EXPECT_TRUE(state->IsImageInCompleted("1")) << "after a kill between a picture's file and the index";
 }
 
 TEST_F(SavesTest, CompletionsLostWithTheUserDataComeBackFromTheIndex) {

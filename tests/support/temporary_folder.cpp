@@ -16,4 +16,17 @@ TemporaryFolder::~TemporaryFolder() {
   std::filesystem::remove_all(_root, ignored);
 }
 
+void CopyFolder(const Path& from, const Path& to) {
+  Files::CreateFolder(to);
+  for (const auto& entry : std::filesystem::directory_iterator(from)) {
+    const Path copy = to / entry.path().filename();
+    if (entry.is_directory()) {
+      CopyFolder(entry, copy);
+    } else {
+      copy_file(entry, copy);
+      last_write_time(copy, entry.last_write_time());
+    }
+  }
+}
+
 }  // namespace Kavento

@@ -19,4 +19,7 @@ class TemporaryFolder {
   Path _root;
 };
 
+/// Copies a folder with all that is in it; the files keep their times.
+void CopyFolder(const Path& from, const Path& to);
+
 }  // namespace Kavento

@@ -69,7 +69,7 @@ RunEnd GameTest::TryEarlierRun(const Action<>& run) {
 void GameTest::ReplaceHome(const Path& copy) {
   std::filesystem::remove_all(home.Root());
   Files::CreateFolder(home.Root());
-  if (!copy.empty()) std::filesystem::copy(copy, home.Root(), std::filesystem::copy_options::recursive);
+  if (!copy.empty()) CopyFolder(copy, home.Root());
   PrepareNextLaunch();
 }
 

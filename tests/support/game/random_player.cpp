@@ -2,8 +2,6 @@
 
 #include "coloring/areas/picture_areas.h"
 #include "coloring/tutorial/tutorial_manager.h"
-#include "shell/scenes/ui_splash_screen.h"
-#include "state/run_state.h"
 #include "coloring/viewer/viewer_manager.h"
 #include "engine/core/random.h"
 #include "engine/core/string_utils.h"
@@ -12,6 +10,8 @@
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/ui_system.h"
 #include "library_ui/main_menu/ui_main_menu.h"
+#include "shell/scenes/ui_splash_screen.h"
+#include "state/run_state.h"
 #include "support/game/easel.h"
 #include "support/game/menu_steps.h"
 
