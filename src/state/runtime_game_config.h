@@ -111,8 +111,10 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
 
   /// `name` is a picture's key, with or without ".save". Calls back once, with null when there is no readable file.
   void LoadProgressImage(const std::string& name, Action<std::shared_ptr<ProgressRecord>> callback);
-  /// Also brings the picture's entry in the progress index up to date, and saves the index.
-  void SaveProgressImage(const std::string& name, const ProgressRecord& record);
+  /// Also brings the picture's entry in the progress index up to date, and saves the index. False after a failure.
+  bool SaveProgressImage(const std::string& name, const ProgressRecord& record);
+  /// The same without waiting for the disk.
+  void SaveProgressImageInBackground(const std::string& name, const ProgressRecord& record);
   /// Deletes the progress file alone.
   void DeleteProgressImage(const std::string& imageId);
   /// Reconciles the progress index and the completed pictures with the progress files.

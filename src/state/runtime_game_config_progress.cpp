@@ -53,10 +53,20 @@ void RuntimeGameConfig::LoadProgressImage(const std::string& name, Action<std::s
   _globalCoroutineManager->StartRoutine(CoLoadProgress(*_saves, name, std::move(callback)));
 }
 
-void RuntimeGameConfig::SaveProgressImage(const std::string& name, const ProgressRecord& record) {
-  if (!SaveFiles::SaveObject(ProgressFile(name), record)) return;
+bool RuntimeGameConfig::SaveProgressImage(const std::string& name, const ProgressRecord& record) {
+  if (!SaveFiles::SaveObject(ProgressFile(name), record)) return false;
   ProgressImagesGlobal().Images[KeyOf(name)] = std::make_shared<ProgressEntry>(record);
   SaveProgressImages();
+  return true;
+}
+
+void RuntimeGameConfig::SaveProgressImageInBackground(const std::string& name, const ProgressRecord& record) {
+  ProgressImagesGlobal().Images[KeyOf(name)] = std::make_shared<ProgressEntry>(record);
+  _progressImages.Set(ProgressImages());
+  // A copy of the index would share its entries with the game, so its bytes are made here.
+  SaveFiles::SaveInBackground(
+      {{ProgressFile(name), [record] { return ToNrbf(record); }},
+       {ProgressImagesModel::kFileName, [index = ToNrbf(*ProgressImages())] { return index; }}});
 }
 
 void RuntimeGameConfig::DeleteProgressImage(const std::string& imageId) { SaveFiles::Delete(ProgressFile(imageId)); }

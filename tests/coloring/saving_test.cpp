@@ -7,6 +7,7 @@
 #include "shell/signals/viewer_signals.h"
 #include "state/files/file_manager.h"
 #include "state/runtime_game_config.h"
+#include "support/faulty_disk.h"
 #include "support/game/easel.h"
 #include "support/screens.h"
 
@@ -59,6 +60,22 @@ TEST_F(SavingTest, TheFirstFillIsSavedAtOnceAndLaterOnesAfterTimeAndCount) {
   EXPECT_EQ(Saved().Mask.size(), 6u) << "too soon";
   player.Wait(10);
   EXPECT_EQ(Saved().Mask.size(), 11u);
+}
+
+TEST_F(SavingTest, WhatAFullDiskRefusedIsWrittenOnLeaving) {
+  easel.Open(Pictures::kHeart);
+  FaultyDisk disk(std::string(Pictures::kHeart) + ".save");
+  disk.FillUp();
+  FillNext(1);
+  player.Wait(1);
+  EXPECT_THAT(TakeExceptions(), testing::SizeIs(1)) << "the first fill's save";
+  FillNext(5);
+  player.Wait(5);
+  EXPECT_THAT(TakeExceptions(), testing::SizeIs(1)) << "the autosave";
+
+  disk.Repair();
+  easel.Leave();
+  EXPECT_EQ(Saved().Mask.size(), 6u);
 }
 
 TEST_F(SavingTest, GoingToTheBackgroundSavesAndAWeakDeviceKeepsTheSmallScreenshot) {

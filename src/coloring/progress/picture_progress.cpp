@@ -76,9 +76,15 @@ void PictureProgress::BookTime() {
 }
 
 void PictureProgress::Write() {
-  if (!std::exchange(_isUseSymbolAfterSaveProgress, false)) return;
+  if (!_isUseSymbolAfterSaveProgress) return;
   BookTime();
-  _runtimeGameConfig->SaveProgressImage(_picture.Key(), _imageProgress);
+  _isUseSymbolAfterSaveProgress = !_runtimeGameConfig->SaveProgressImage(_picture.Key(), _imageProgress);
+}
+
+void PictureProgress::WriteInBackground() {
+  if (!_isUseSymbolAfterSaveProgress) return;
+  BookTime();
+  _runtimeGameConfig->SaveProgressImageInBackground(_picture.Key(), _imageProgress);
 }
 
 void PictureProgress::Awake() {

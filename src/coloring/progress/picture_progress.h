@@ -40,8 +40,10 @@ class PictureProgress : public Component {
   void RestartClock();
   void BookTime();
 
-  /// Writes the record, if anything happened since the last time.
+  /// Writes the record, if anything happened since it was last written with success.
   void Write();
+  /// The same without waiting for the disk. As that may yet fail, the next Write() is still due.
+  void WriteInBackground();
 
  private:
   void Awake() override;

@@ -72,8 +72,7 @@ Routine ProgressSaver::RealtimeSaveData(float timeout) {
     co_await WaitUntil([this, uses] { return _currentColoredCount >= uses; });
   }
   co_await WaitUntil([this] { return IsAtRest(); });
-  _picture.Progress().Write();
-  // The write and the capture would together take more than a frame.
+  _picture.Progress().WriteInBackground();
   co_await NextFrame();
   if (IsAtRest()) SaveImageData();
 }

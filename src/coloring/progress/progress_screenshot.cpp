@@ -20,14 +20,12 @@ constexpr float kScalerFactor = 0.9f;
 
 bool IsWeakDevice() { return Inject<GameConfig>().GetDevicePower() == DevicePower::LOW; }
 
-std::shared_ptr<Texture> Capture(AssetImage& picture) {
-  const GameConfig& config = Inject<GameConfig>();
-  std::shared_ptr<Texture> texture;
-  picture.Coordinator().WithScreenshotLook([&] {
-    texture = Inject<ScreenCaptureManager>().OnScreenCaptureFromCamera(
-        config.LocalPreviewScreenshotsResolution, config.ScreenshotsImageFormat, Inject<ScreenshotCamera>().Camera);
-  });
-  return texture;
+std::optional<Bitmap> Capture(AssetImage& picture) {
+  const IVec2 size = Inject<GameConfig>().LocalPreviewScreenshotsResolution;
+  std::optional<Bitmap> pixels;
+  picture.Coordinator().WithScreenshotLook(
+      [&] { pixels = Inject<ScreenCaptureManager>().CapturePixels(size, Inject<ScreenshotCamera>().Camera); });
+  return pixels;
 }
 
 std::optional<Bytes> Resize(const Bitmap& capture, IVec2 size) {
@@ -45,8 +43,8 @@ bool HasProgressScreenshot(const ImageModel& imageItem) {
 }
 
 Routine SaveProgressScreenshotImage(AssetImage& picture) {
-  const std::shared_ptr<Texture> texture = Capture(picture);
-  if (!texture) co_return;
+  std::optional<Bitmap> capture = Capture(picture);
+  if (!capture) co_return;
 
   const Injected<FileManager> files;
   const Injected<GameConfig> config;
@@ -55,7 +53,7 @@ Routine SaveProgressScreenshotImage(AssetImage& picture) {
   if (isMini) files->DeleteScreenshot(DevicePower::MEDIUM, picture.Model());
 
   const IVec2 size = isMini ? config->MiniScreenshotsResolution : config->MediumScreenshotsResolution;
-  auto pixels = co_await RunOnWorker([capture = texture->GetPixels(), size] { return Resize(capture, size); });
+  auto pixels = co_await RunOnWorker([capture = std::move(*capture), size] { return Resize(capture, size); });
   if (!pixels) co_return;
 
   const Latch saved;

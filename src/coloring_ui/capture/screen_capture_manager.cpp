@@ -8,15 +8,20 @@ namespace Kavento::Faceton {
 
 std::shared_ptr<Texture> ScreenCaptureManager::OnScreenCaptureFromCamera(IVec2 resolution, TextureFormat textureFormat,
                                                                          const Camera* camera) {
+  const std::optional<Bitmap> pixels = CapturePixels(resolution, camera);
+  return pixels ? std::make_shared<Texture>(*pixels, textureFormat) : nullptr;
+}
+
+std::optional<Bitmap> ScreenCaptureManager::CapturePixels(IVec2 resolution, const Camera* camera) {
   if (!camera) camera = Camera::Main();
-  if (!camera) return nullptr;
+  if (!camera) return std::nullopt;
   try {
     const IVec2 size = GetSize(resolution);
     const IVec2 origin(glm::round(Vec2(size) * ZoneCoef));
-    return std::make_shared<Texture>(_renderer->Capture(*camera, size, origin, resolution), textureFormat);
+    return _renderer->Capture(*camera, size, origin, resolution);
   } catch (const std::exception& error) {
     DebugManager::LogException(error);
-    return nullptr;
+    return std::nullopt;
   }
 }
 

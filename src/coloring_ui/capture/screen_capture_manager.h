@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/service.h"
 #include "engine/render/texture.h"
@@ -25,6 +26,8 @@ class ScreenCaptureManager : public Service {
   /// Takes the main camera when given none. Null when there is no camera, or when the capture fails, which is logged.
   std::shared_ptr<Texture> OnScreenCaptureFromCamera(IVec2 resolution, TextureFormat textureFormat,
                                                      const Camera* camera);
+  /// The same as plain pixels.
+  std::optional<Bitmap> CapturePixels(IVec2 resolution, const Camera* camera);
 
  private:
   Injected<Renderer> _renderer;

@@ -13,6 +13,12 @@ namespace {
 /// A file that is shorter counts as missing.
 constexpr size_t kSmallestFile = 2;
 
+std::optional<WorkerTask<void>> backgroundSave;
+
+void AwaitBackgroundSave() {
+  if (auto save = std::exchange(backgroundSave, {})) save->Take();
+}
+
 std::optional<Path> RelativePath(const SaveFile& file) {
   return CheckedPath(Path(Inject<GameConfig>().GetGameConfigValue(file.Folder)) / file.Subfolder, file.Name);
 }
@@ -44,6 +50,7 @@ std::optional<Path> SaveFiles::GetLocalPath(const SaveFile& file) {
 }
 
 bool SaveFiles::WriteFile(const SaveFile& file, ByteView content) {
+  AwaitBackgroundSave();
   const auto path = GetLocalPath(file);
   return path && Write(*path, content);
 }
@@ -58,7 +65,19 @@ void SaveFiles::SaveText(const SaveFile& file, std::string text, bool async) {
   }
 }
 
+void SaveFiles::SaveInBackground(std::vector<SaveDraft> drafts) {
+  AwaitBackgroundSave();
+  std::vector<std::pair<std::optional<Path>, std::function<Bytes()>>> writes;
+  for (SaveDraft& draft : drafts) writes.emplace_back(GetLocalPath(draft.File), std::move(draft.MakeContent));
+  backgroundSave = RunOnWorker([writes = std::move(writes)] {
+    for (const auto& [path, makeContent] : writes) {
+      if (!path || !Write(*path, makeContent())) return;
+    }
+  });
+}
+
 void SaveFiles::Delete(const SaveFile& file) {
+  AwaitBackgroundSave();
   try {
     if (const auto path = GetLocalPath(file)) Files::Delete(*path);
   } catch (const FileError& error) {
@@ -67,6 +86,7 @@ void SaveFiles::Delete(const SaveFile& file) {
 }
 
 std::vector<SaveFiles::Copy> SaveFiles::SavedCopies(const SaveFile& file) {
+  AwaitBackgroundSave();
   const auto relative = RelativePath(file);
   if (!relative) return {};
 

@@ -24,6 +24,12 @@ struct SaveFile {
   std::string Subfolder;
 };
 
+/// A file to be saved, and what makes its content on a worker.
+struct SaveDraft {
+  SaveFile File;
+  std::function<Bytes()> MakeContent;
+};
+
 enum class SaveSource { None, Saved, Backup, Shipped };
 
 /// A record, null when none was found, and which of its copies it came from.
@@ -47,6 +53,9 @@ class SaveFiles : public Object {
   }
   /// The same for a text, which must have two bytes at least. With `async`, it does not wait for the write.
   static void SaveText(const SaveFile& file, std::string text, bool async);
+  /// Saves the files in order on a worker, up to the first that fails. Whatever next reads, writes or deletes a save
+  /// file waits for them.
+  static void SaveInBackground(std::vector<SaveDraft> drafts);
   /// Deletes the file and its backup.
   static void Delete(const SaveFile& file);
 
