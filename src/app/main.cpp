@@ -27,7 +27,7 @@ void InstallWindow(Container& services, const CommandLine& line) {
       WindowOptions{.Title = std::string(Application::kProductName), .Size = line.WindowSize});
   services.BindInstance<Renderer>(renderer);
   if (const auto icon = DecodeImage(Files::Read(Inject<Folders>().Assets / "Sprites/logo.png"))) {
-    renderer->GetWindow().SetIcon(*icon);
+    renderer->GetWindow().SetIcon(icon->Halved().Halved());
   }
   InstallUI(services);
   services.BindInstance<EventPump>(std::make_shared<EventPump>(Inject<Input>()));

@@ -37,6 +37,9 @@ class Application {
   Event<> OnQuit;
 
   int TargetFrameRate = 60;
+  /// Loading goes in steps of a frame. While this is set, frames follow each other at once, and only as many are drawn
+  /// as the target rate asks for.
+  bool IsLoading = false;
 
  private:
   bool _quitRequested = false;

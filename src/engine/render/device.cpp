@@ -20,6 +20,9 @@
 namespace Kavento {
 namespace {
 
+/// When more of the screen changes, keeping the rest costs more than it saves.
+constexpr float kLargestChangeWorthKeeping = 0.5f;
+
 /// Owns one OpenGL object of a kind that is made and deleted by the array.
 template <auto Generate, auto Delete>
 class GlObject {
@@ -62,6 +65,14 @@ void SetSampling(GLint minification) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
+
+void SetScissor(const Rect& area) {
+  const IVec2 corner = area.min;
+  const IVec2 extent = area.Size();
+  glScissor(corner.x, corner.y, extent.x, extent.y);
+}
+
+Rect WholeOf(IVec2 size) { return {Vec2(0), Vec2(size)}; }
 
 void UploadMasks(GLuint texture, IVec2 size, const uint8_t* texels) {
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -214,7 +225,9 @@ class Device::Backend {
     SetAttribute<ShapeVertex>(5, 4, offsetof(ShapeVertex, Tint), GL_UNSIGNED_BYTE);
   }
 
-  void Draw(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats) {
+  /// Leaves the pixels outside of `area` as they are.
+  void Draw(const DrawData& data, MaskAtlas& atlas, IVec2 size, const Rect& area, Color background,
+            RenderStats& stats) {
     const auto isOrphan = [](const auto& copy) { return copy.first.expired(); };
     std::erase_if(_textures, isOrphan);
     std::erase_if(_meshes, isOrphan);
@@ -223,13 +236,12 @@ class Device::Backend {
     Upload(GL_ARRAY_BUFFER, _shapeVertices, data.Vertices, GL_STREAM_DRAW);
     Upload(GL_ELEMENT_ARRAY_BUFFER, _shapeIndices, data.Indices, GL_STREAM_DRAW);
 
-    Begin(size, background);
+    Begin(size, area, background);
     stats.DrawCalls = 0;
     stats.Triangles = 0;
     for (const DrawCommand& command : data.Commands) {
-      const IVec2 corner = command.Area.Bounds.min;
-      const IVec2 extent = command.Area.Bounds.Size();
-      glScissor(corner.x, corner.y, extent.x, extent.y);
+      if (!command.Area.Bounds.Overlaps(area)) continue;
+      SetScissor(command.Area.Bounds.Intersection(area));
       command.Mesh ? DrawMesh(command, stats) : DrawShapes(command, stats);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -249,12 +261,13 @@ class Device::Backend {
     }
   }
 
-  void Begin(IVec2 size, Color background) {
+  void Begin(IVec2 size, const Rect& area, Color background) {
     _pixelsToClip = {{2.f / size.x, 0}, {0, 2.f / size.y}, {-1, -1}};
     glViewport(0, 0, size.x, size.y);
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
-    glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
+    SetScissor(area);
+    glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }
@@ -308,28 +321,62 @@ class Device::Backend {
   CopiesOf<BatchMesh, MeshCopy> _meshes;
 };
 
+/// Pixels off screen to draw into.
+class Device::Target {
+ public:
+  explicit Target(IVec2 size) : _size(size) {
+    glBindRenderbuffer(GL_RENDERBUFFER, _pixels);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _pixels);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      throw std::runtime_error(fmt::format("The graphics device cannot draw {} x {} pixels", size.x, size.y));
+    }
+  }
+
+  /// Has what follows drawn into `target`, which is first replaced unless it is of that size.
+  static void Use(std::unique_ptr<Target>& target, IVec2 size) {
+    if (!target || target->_size != size) target = std::make_unique<Target>(size);
+    glBindFramebuffer(GL_FRAMEBUFFER, target->_framebuffer);
+  }
+
+  void CopyToWindow() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+
+ private:
+  IVec2 _size;
+  GlRenderbuffer _pixels;
+  GlFramebuffer _framebuffer;
+};
+
 Device::Device() : _backend(std::make_unique<Backend>()) {}
 
 Device::~Device() = default;
 
 void Device::Draw(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats) {
+  _isKeptFrameCurrent = false;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  _backend->Draw(data, atlas, size, background, stats);
+  _backend->Draw(data, atlas, size, WholeOf(size), background, stats);
+}
+
+void Device::DrawChanges(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats) {
+  const Rect changed = _changes.Compare(data, size, background);
+  const Vec2 share = changed.Size() / Vec2(size);
+  if (share.x * share.y > kLargestChangeWorthKeeping) return Draw(data, atlas, size, background, stats);
+
+  Target::Use(_keptFrame, size);
+  const Rect area = std::exchange(_isKeptFrameCurrent, true) ? changed : WholeOf(size);
+  _backend->Draw(data, atlas, size, area, background, stats);
+  _keptFrame->CopyToWindow();
 }
 
 Bitmap Device::DrawToBitmap(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats) {
   Bitmap bitmap(size);
-  const GlRenderbuffer pixels;
-  const GlFramebuffer target;
-  glBindRenderbuffer(GL_RENDERBUFFER, pixels);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-  glBindFramebuffer(GL_FRAMEBUFFER, target);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixels);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    throw std::runtime_error(fmt::format("The graphics device cannot draw {} x {} pixels", size.x, size.y));
-  }
-
-  _backend->Draw(data, atlas, size, background, stats);
+  Target::Use(_captureTarget, size);
+  _backend->Draw(data, atlas, size, WholeOf(size), background, stats);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
   bitmap.FlipRows();
   if (background.a < 1) Unpremultiply(bitmap);

@@ -4,6 +4,7 @@
 
 #include "engine/render/bitmap.h"
 #include "engine/render/draw_data.h"
+#include "engine/render/frame_changes.h"
 
 namespace Kavento {
 
@@ -20,6 +21,11 @@ class Device {
   /// Draws into the window's back buffer.
   void Draw(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats);
 
+  /// The same, but when little differs from the last such frame, only that part is drawn anew.
+  void DrawChanges(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats);
+  /// For a change that a frame's data does not show.
+  void ForgetLastFrame() { _changes.Forget(); }
+
   /// Draws off screen. Throws std::invalid_argument for a size that no bitmap can have.
   Bitmap DrawToBitmap(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats);
 
@@ -27,7 +33,15 @@ class Device {
 
  private:
   class Backend;
+  class Target;
+
   std::unique_ptr<Backend> _backend;
+  FrameChanges _changes;
+  /// The last frame, while little changes: a back buffer does not keep its pixels.
+  std::unique_ptr<Target> _keptFrame;
+  bool _isKeptFrameCurrent = false;
+  /// Kept for the next capture, as making one takes longer than drawing into it.
+  std::unique_ptr<Target> _captureTarget;
 };
 
 }  // namespace Kavento

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include "engine/core/clock.h"
+#include "engine/core/injected.h"
 #include "engine/render/camera.h"
 #include "engine/render/device.h"
 #include "engine/render/display.h"
@@ -35,16 +37,33 @@ void Renderer::SetBackground(Color color) {
 }
 
 void Renderer::DrawFrameIfChanged() {
-  if (_window.IsHeadless()) return;
-  if (World::Current().TakeRedrawRequest() || _drawnSize != Display::Size()) DrawFrame();
+  if (_window.IsHeadless() || IsTooSoonToDraw()) return;
+  if (!World::Current().TakeRedrawRequest() && _drawnSize == Display::Size()) return;
+  const DrawList list = RecordFrame();
+  _device->DrawChanges(list.Data(), *_atlas, _drawnSize, ScreenBackground(), _stats);
+  Present();
+}
+
+bool Renderer::IsTooSoonToDraw() const {
+  const Application& application = Inject<Application>();
+  return application.IsLoading && (Time::Realtime() - _presentedAt) * application.TargetFrameRate < 1;
 }
 
 void Renderer::DrawFrame() {
-  Device& device = OpenDevice();
+  const DrawList list = RecordFrame();
+  _device->Draw(list.Data(), *_atlas, _drawnSize, ScreenBackground(), _stats);
+  Present();
+}
+
+DrawList Renderer::RecordFrame() {
+  OpenDevice();
   _drawnSize = Display::Size();
-  const DrawList list = Record(_drawnSize, std::bind_front(&Renderer::PaintScreen, this));
-  device.Draw(list.Data(), *_atlas, _drawnSize, ScreenBackground(), _stats);
+  return Record(_drawnSize, std::bind_front(&Renderer::PaintScreen, this));
+}
+
+void Renderer::Present() {
   _window.Present();
+  _presentedAt = Time::Realtime();
   ++_stats.FramesDrawn;
 }
 
@@ -82,6 +101,7 @@ DrawList Renderer::Record(IVec2 size, const Painter& paint) {
   paint(list);
   if (!_atlas->IsFull()) return list;
   _atlas->Clear();
+  _device->ForgetLastFrame();
   DrawList again(size, *_atlas);
   paint(again);
   return again;

@@ -63,6 +63,9 @@ class Renderer : public Object {
 
  private:
   void DrawFrameIfChanged();
+  bool IsTooSoonToDraw() const;
+  DrawList RecordFrame();
+  void Present();
   void PaintScreen(DrawList& list);
   Color ScreenBackground() const;
   DrawList Record(IVec2 size, const Painter& paint);
@@ -73,6 +76,7 @@ class Renderer : public Object {
   std::unique_ptr<Device> _device;
   Color _background = Color::White();
   IVec2 _drawnSize{0, 0};
+  double _presentedAt = 0;
   RenderStats _stats;
 };
 

@@ -15,6 +15,7 @@ constexpr size_t kEtc2BlockBytes = 16;
 constexpr size_t kRgbBytes = 3;
 
 std::atomic<int> liveTextures = 0;
+std::atomic<uint64_t> lastRevision = 0;
 
 size_t ByteCount(IVec2 size, TextureFormat format) {
   const size_t pixels = Bitmap::PixelCount(size);
@@ -37,6 +38,7 @@ void RequireUncompressed(TextureFormat format) {
 
 Texture::Texture(IVec2 size, TextureFormat format) : _size(size), _format(format), _data(ByteCount(size, format)) {
   ++liveTextures;
+  _revision = ++lastRevision;
 }
 
 Texture::Texture(const Bitmap& bitmap, TextureFormat format) : Texture(bitmap.Size(), format) { SetPixels(bitmap); }
@@ -56,7 +58,7 @@ void Texture::LoadRawData(std::span<const uint8_t> data) {
         fmt::format("A texture of {} x {} takes {} bytes, not {}", _size.x, _size.y, _data.size(), data.size()));
   }
   _data.assign(data.begin(), data.end());
-  ++_revision;
+  _revision = ++lastRevision;
 }
 
 Bitmap Texture::GetPixels() const {
@@ -77,7 +79,7 @@ void Texture::SetPixels(const Bitmap& bitmap) {
   for (uint8_t* rgb = _data.data(); Color32 pixel : bitmap.Pixels()) {
     for (uint8_t channel : {pixel.r, pixel.g, pixel.b}) *rgb++ = channel;
   }
-  ++_revision;
+  _revision = ++lastRevision;
 }
 
 }  // namespace Kavento

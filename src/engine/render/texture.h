@@ -42,7 +42,7 @@ class Texture {
   Bitmap GetPixels() const;
   void SetPixels(const Bitmap& bitmap);
 
-  /// Rises with every change of the pixels.
+  /// Rises with every change of the pixels. No two textures have the same.
   uint64_t Revision() const { return _revision; }
 
   std::string Name;

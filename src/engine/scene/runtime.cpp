@@ -11,8 +11,14 @@ namespace Kavento {
 namespace {
 
 constexpr int kBackgroundFrameRate = 10;
+constexpr int kLoadingFrameRate = 1000;
 
 Runtime* currentRuntime = nullptr;
+
+int FrameRateOf(const Application& application) {
+  if (application.IsInBackground()) return kBackgroundFrameRate;
+  return application.IsLoading ? kLoadingFrameRate : std::max(application.TargetFrameRate, 1);
+}
 
 }  // namespace
 
@@ -65,9 +71,8 @@ void Runtime::Run() {
   double due = clock.Monotonic();
   while (!_application.IsQuitRequested()) {
     RunFrame();
-    const int rate = _application.IsInBackground() ? kBackgroundFrameRate : std::max(_application.TargetFrameRate, 1);
     const double now = clock.Monotonic();
-    due = std::max(due + 1.0 / rate, now);
+    due = std::max(due + 1.0 / FrameRateOf(_application), now);
     clock.Sleep(due - now);
   }
 }

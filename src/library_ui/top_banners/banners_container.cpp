@@ -12,6 +12,8 @@ constexpr float kSwipeDistance = 5;
 constexpr float kTurnDistance = 5 * kSwipeDistance;
 /// A move ends this much before its duration is over, so a shorter one snaps.
 constexpr float kSettleSeconds = 0.1f;
+/// A turn would spend its last frames creeping over less than this, and each would be drawn.
+constexpr float kUnseenDistance = 1;
 
 }  // namespace
 
@@ -90,7 +92,7 @@ Routine BannersContainer::MoveLocalX(float x) {
   const float seconds = ChangeAnimationDuration - kSettleSeconds;
   for (float time = 0; time < seconds && IsActiveAndEnabled();) {
     time += Time::Delta();
-    SetX(Lerp(X(), x, time / seconds));
+    SetX(std::abs(x - X()) < kUnseenDistance ? x : Lerp(X(), x, time / seconds));
     co_await NextFrame();
   }
   SetX(x);

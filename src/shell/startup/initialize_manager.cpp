@@ -37,6 +37,7 @@ constexpr double kConsentPatience = 1;
 }  // namespace
 
 void InitializeManager::Initialize() {
+  Inject<Application>().IsLoading = true;
   StatusBarWrapper::Initialize();
   _splashScreen->Show({});
   StartAnrCatcherOnce();
@@ -46,6 +47,8 @@ void InitializeManager::Initialize() {
   RuntimeGameConfig::IsShowBoosterAnimInThisSession = false;
   _globalCoroutineManager->StartRoutine(CoCheckIDFA());
 }
+
+void InitializeManager::Dispose() { Inject<Application>().IsLoading = false; }
 
 void InitializeManager::StartAnrCatcherOnce() const {
   if (std::exchange(_isInitializedAnrCatcher, true)) return;

@@ -17,9 +17,10 @@ class UISplashScreen;
 
 /// Takes the game from its first frame to the main menu, behind the loading cover. After a soft restart it only syncs
 /// the content again. The initialisation scene owns it.
-class InitializeManager : public Service, public IInitializable {
+class InitializeManager : public Service, public IInitializable, public IDisposable {
  public:
   void Initialize() override;
+  void Dispose() override;
 
  private:
   void StartAnrCatcherOnce() const;
