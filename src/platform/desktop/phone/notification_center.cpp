@@ -32,15 +32,15 @@ void NotificationCenter::Plan(PlannedNotification notification) {
   Cancel(notification.Id);
   if (_planned.size() >= kMostPlanned) return;
   _planned.push_back(std::move(notification));
-  _isChanged = true;
+  ++_changes;
 }
 
 void NotificationCenter::Cancel(int id) {
-  _isChanged |= std::erase_if(_planned, [id](const auto& notification) { return notification.Id == id; }) > 0;
+  _changes += std::erase_if(_planned, [id](const auto& notification) { return notification.Id == id; });
 }
 
 void NotificationCenter::CancelAll() {
-  _isChanged |= !_planned.empty();
+  _changes += _planned.size();
   _planned.clear();
 }
 
@@ -50,7 +50,8 @@ void NotificationCenter::Poll() {
     Inject<DesktopSession>().Launch({"notify-send", "--app-name", std::string(Application::kProductName), "--",
                                      notification.Title, notification.Message});
   }
-  SaveChanges();
+  // The game plans one notification a frame, and every write waits for the disk.
+  if (std::exchange(_changesAtLastPoll, _changes) == _changes) SaveChanges();
 }
 
 std::vector<PlannedNotification> NotificationCenter::TakeDue() {
@@ -68,7 +69,7 @@ std::vector<PlannedNotification> NotificationCenter::TakeDue() {
 }
 
 void NotificationCenter::SaveChanges() {
-  if (!std::exchange(_isChanged, false)) return;
+  if (std::exchange(_changesAtLastSave, _changes) == _changes) return;
   Log::Catching([this] { Files::Write(_file, ToJson(_planned).IndentedText()); });
 }
 

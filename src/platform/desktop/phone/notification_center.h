@@ -47,7 +47,9 @@ class NotificationCenter : public Service, public IDisposable {
 
   Path _file;
   std::vector<PlannedNotification> _planned;
-  bool _isChanged = false;
+  size_t _changes = 0;
+  size_t _changesAtLastPoll = 0;
+  size_t _changesAtLastSave = 0;
 };
 
 }  // namespace Kavento
