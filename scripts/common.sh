@@ -10,10 +10,10 @@ GAME_PACKAGES=(
   liblodepng-dev liblzf-dev libssl-dev libfmt-dev libcli11-dev
   libpugixml-dev libvorbis-dev xdg-utils libnotify-bin desktop-file-utils
 )
-BENCH_PACKAGES=("${GAME_PACKAGES[@]}" libgtest-dev libgmock-dev libcpp-httplib-dev)
+BENCH_PACKAGES=("${GAME_PACKAGES[@]}" libgtest-dev libgmock-dev libcpp-httplib-dev xvfb xdotool libxcb1-dev)
 TEST_PACKAGES=(
   "${BENCH_PACKAGES[@]}" clang-format-19 libclang-rt-19-dev llvm-19
-  mono-mcs mono-runtime openssl tzdata nginx xvfb xdotool libxcb1-dev
+  mono-mcs mono-runtime openssl tzdata nginx
 )
 TIDY_PACKAGES=("${GAME_PACKAGES[@]}" clang-tidy-19)
 

@@ -1,7 +1,7 @@
 #include "engine/core/string_utils.h"
 #include "engine/render/image_codec.h"
-#include "program/real_time.h"
-#include "program/twin_test.h"
+#include "support/real/real_time.h"
+#include "support/real/twin_test.h"
 
 namespace Kavento::Faceton {
 namespace {

@@ -1,8 +1,8 @@
 #include "program/nginx.h"
 
 #include "engine/core/string_utils.h"
-#include "program/real_time.h"
 #include "support/loopback_server.h"
+#include "support/real/real_time.h"
 
 namespace Kavento {
 

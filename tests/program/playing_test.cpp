@@ -1,9 +1,9 @@
 #include <csignal>
 
 #include "program/nginx.h"
-#include "program/real_time.h"
-#include "program/twin_test.h"
 #include "support/game/menu_steps.h"
+#include "support/real/real_time.h"
+#include "support/real/twin_test.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -62,7 +62,7 @@ TEST_P(SignalTest, TheGameSavesBeforeItEnds) {
 TEST_F(PlayingTest, TheWindowFollowsTheWheelAResizeAndMinimising) {
   Start();
   OpenPicture(Pictures::kFox);
-  Fill(2);
+  Fill(1);
   const Vec2 pointer(100.5f, 600.5f);
   const Vec2 elsewhere(400, 400);
 
@@ -77,6 +77,8 @@ TEST_F(PlayingTest, TheWindowFollowsTheWheelAResizeAndMinimising) {
   Click("TopBar/Zoom");
   ExpectAlike(elsewhere);
 
+  // Long after the first fill, whose own save would take in one that followed at once.
+  Fill(1);
   const Path index = RealGame::DataFolder(realHome.Root()) / "Data/ProgressImages.save";
   const Bytes saved = Files::Read(index);
   real->Window().Minimize();

@@ -3,8 +3,8 @@
 
 #include <csignal>
 
-#include "program/real_game.h"
-#include "program/real_time.h"
+#include "support/real/real_game.h"
+#include "support/real/real_time.h"
 
 namespace Kavento::Faceton {
 namespace {

@@ -16,6 +16,7 @@ class RunningProgram {
   explicit RunningProgram(std::vector<std::string> command);
   ~RunningProgram();
 
+  pid_t Id() const { return _process; }
   void Signal(int number);
   /// Returns once it stands still, which it does until SIGCONT.
   void Freeze();

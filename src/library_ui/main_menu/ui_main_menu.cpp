@@ -44,7 +44,6 @@ using GameEnums::RemoteConfigs;
 using GameEnums::UserPrefsKeys;
 
 constexpr int kBackPressesToLeave = 2;
-constexpr double kPauseBeforeFadeIn = 0.6;
 constexpr double kReminderInterval = 60;
 constexpr double kConnectionPollInterval = 1;
 constexpr double kContentLifeHours = 1;

@@ -26,6 +26,9 @@ struct ProgressImageUpdateSignal;
 /// date while the scene lives. The scene's container runs its start hook.
 class UIMainMenu : public Component, public IInitializable {
  public:
+  /// The seconds between the cover's going and the menu's fade.
+  static constexpr double kPauseBeforeFadeIn = 0.6;
+
   static inline Handle<UIMainMenu> Instance;
 
   /// Unlocks the picture that a link has revealed. Without a main menu it waits for the next one.

@@ -1,11 +1,11 @@
-#include "program/virtual_desktop.h"
+#include "support/real/virtual_desktop.h"
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <regex>
 
-#include "program/real_time.h"
+#include "support/real/real_time.h"
 
 namespace Kavento {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "program/real_game.h"
 #include "support/game/easel.h"
+#include "support/real/real_game.h"
 
 namespace Kavento::Faceton {
 
@@ -14,6 +14,7 @@ class TwinTest : public GameTest {
 
   /// Starts both, with no ads and the twin's remote values, and closes the popups that greet the player.
   void Start(RealGame::Command command = {RealGame::kProgram});
+  void ClosePopups();
   /// From the library. It also dismisses the hint that covers a new player's first picture.
   void OpenPicture(const std::string& key);
   /// Fills so many polygons of the selected colour, among those in view, and answers their indices.
@@ -40,7 +41,6 @@ class TwinTest : public GameTest {
   void AwaitLook(const Look& look);
   void Repeat(const Look& look, const Action<>& input);
   [[noreturn]] void GiveUp(const Look& look, std::string_view fault);
-  void ClosePopups();
 };
 
 }  // namespace Kavento::Faceton

@@ -1,9 +1,9 @@
-#include "program/real_game.h"
+#include "support/real/real_game.h"
 
 #include <gmock/gmock.h>
 
 #include "engine/core/string_utils.h"
-#include "program/real_time.h"
+#include "support/real/real_time.h"
 
 namespace Kavento::Faceton {
 namespace {

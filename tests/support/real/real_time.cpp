@@ -1,4 +1,4 @@
-#include "program/real_time.h"
+#include "support/real/real_time.h"
 
 #include <thread>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "program/virtual_desktop.h"
+#include "support/real/virtual_desktop.h"
 
 namespace Kavento::Faceton {
 

@@ -1,14 +1,14 @@
-#include "program/twin_test.h"
+#include "support/real/twin_test.h"
 
 #include "coloring/viewer/viewer_manager.h"
 #include "engine/core/string_utils.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "library_ui/tiles/ui_image_item.h"
-#include "program/real_time.h"
 #include "shell/scenes/ui_splash_screen.h"
 #include "state/runtime_game_config.h"
 #include "support/game/menu_steps.h"
+#include "support/real/real_time.h"
 #include "support/screens.h"
 
 namespace Kavento::Faceton {
