@@ -177,6 +177,23 @@ TEST_F(SavingTest, ACaptureHoldsThePictureFromEdgeToEdgeAndNoHighlights) {
   }
 }
 
+TEST_F(SavingTest, TheSavedScreenshotShowsFillsInTheirOwnColours) {
+  const std::string name = easel.Open(Pictures::kHeart).Model().GetScreenshot(DevicePower::MEDIUM);
+  FillNext(1);
+  const Color32 fill = Color32::From(easel.Picture().GetImageElements()[0].Symbol().Color);
+  player.Wait(1);
+
+  std::shared_ptr<Texture> saved;
+  const auto decode = [&](const std::string&, Bytes bytes, bool) {
+    Inject<TexturesManager>().LoadTextureFromBytes(name, std::move(bytes), TextureFormat::RGBA32,
+                                                   config->MediumScreenshotsResolution,
+                                                   [&](auto texture) { saved = texture; });
+  };
+  Inject<FileManager>().LoadScreenshotFile(Pictures::kHeart, name, true, decode, {});
+  player.WaitUntil("the screenshot is read", [&] { return saved != nullptr; });
+  EXPECT_GT(std::ranges::count(saved->GetPixels().Pixels(), fill), 100);
+}
+
 TEST_F(SavingTest, OpeningAPictureDeletesLeftOverVideos) {
   for (const char* name : {"old.mp4", "kept.jpg"}) Files::Write(folders->Data / name, "content");
   easel.Open(Pictures::kHeart);

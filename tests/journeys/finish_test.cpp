@@ -187,6 +187,22 @@ TEST_F(FinishJourney, AnEventPictureShowsItsProgressAndSuggestsTheEventsOthers) 
   }
 }
 
+TEST_F(FinishJourney, TheRatingDialogClosesOntoTheFinishScreenAndAnEventsGiftWaitsForIt) {
+  SetRemote(RemoteConfigs::rate_us_position, "0");
+  MakeReturningPlayer(*this);
+  LaunchToMainScene();
+  easel.Open(GameEventsManager::Instance->EventDict().begin()->first);
+  easel.Finish();
+  player.WaitFor("RateUs/Stars");
+  player.Wait(8);
+  EXPECT_FALSE(player.Sees("GameEventAwards/Ok"));
+
+  player.Tap("RateUs/Close");
+  player.Tap("GameEventAwards/Ok");
+  player.Wait(3);
+  EXPECT_TRUE(IsInScene(Scenes::Viewer));
+}
+
 TEST_F(FinishJourney, WithNothingLeftToColourItSaysSoAndKeepsClearOfTheBanner) {
   localSettings->AdFill = true;
   adStage->ClosesByItself = true;

@@ -128,6 +128,7 @@ TEST_F(SettingsJourney, WhatHasNoAddressOrNoDeviceIsNotOffered) {
   LaunchToLibrary(*this);
   OpenSettings();
   for (const char* row : {"Help", "vibration_right", "vibration_wrong", "Developer"}) EXPECT_FALSE(player.Sees(row));
+  EXPECT_FALSE(player.Sees("AdBanner/Strip")) << "it would cover the lowest buttons";
   player.Tap("Settings/Privacy");
   player.WaitFor("DeleteMyData");
   for (const char* row : {"Terms", "Policy", "Consent"}) EXPECT_FALSE(player.Sees(row));

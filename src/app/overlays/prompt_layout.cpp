@@ -49,7 +49,7 @@ void AddSavedPicture(Node panel, const Path& file) {
   const Widget<RawImage> picture = AddPicture(frame, "Picture", Theme::kCardRadius);
   picture->SetTexture(texture);
   picture->SetCropped(true);
-  Theme::IconBadge(frame, "Saved", Theme::kDone, "check-lg").Right(20).Bottom(20);
+  Theme::IconBadge(frame, "Saved", Theme::kDone, "check-lg").Right(20).Top(20);
 }
 
 void AddWords(Node panel, std::string name, const Theme::Type& type, const std::string& text) {

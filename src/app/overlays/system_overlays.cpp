@@ -13,7 +13,8 @@
 namespace Kavento::Faceton {
 namespace {
 
-constexpr int kBannerOrder = 5000;
+/// Over the screens, but dimmed with them, so that it never covers a dialog.
+constexpr int kBannerOrder = 99;
 constexpr int kCardOrder = 5001;
 constexpr int kPromptOrder = 5002;
 

@@ -16,7 +16,8 @@ namespace {
 
 using GameEnums::DevicePower;
 
-constexpr float kScalerFactor = 0.9f;
+/// Anything less would show the picture on its tile darker than it is, and translucent.
+constexpr float kScalerFactor = 1;
 
 bool IsWeakDevice() { return Inject<GameConfig>().GetDevicePower() == DevicePower::LOW; }
 

@@ -144,6 +144,8 @@ Routine UIWinMenu::CoOpen(bool afterWinAnim) {
   co_await Seconds(kSettleTime);
 
   if (IsEventPictureJustCompleted()) {
+    // The gift would open unseen under the rating dialog.
+    co_await WaitUntil([this] { return !_blur->IsHeld(); });
     _gameEventProgressPanel->LevelUp(Guarded(this, &UIWinMenu::FinishOpening));
   } else {
     FinishOpening();
@@ -209,7 +211,7 @@ bool UIWinMenu::CanReplay() const {
 
 Routine UIWinMenu::CoListenToBackKey() {
   // The rating dialog opens just before this screen, and the key is its own until it has gone.
-  co_await WaitUntil([this] { return !_blur->IsShown(); });
+  co_await WaitUntil([this] { return !_blur->IsHeld(); });
   ListenToBackKey();
 }
 

@@ -17,20 +17,21 @@ namespace {
 
 constexpr int kSortingOrder = 50;
 constexpr float kHeaderHeight = 184;
-constexpr Vec2 kConfettiSource{0.5f, 0.7f};
+constexpr Vec2 kConfettiSource{0.5f, 0.74f};
 constexpr float kCornerInset = 24;
 /// The sheet goes on below the screen's edge, through any inset there.
 constexpr float kSheetOverhang = 240;
 
-/// A burst from behind the picture that then drifts down for a few seconds.
+/// A burst from behind the picture, sideways and down so that the title stays clear, that drifts for a few seconds.
 void ShapeConfetti(ParticleSettings& settings) {
   settings.Burst = 130;
   settings.Rate = 14;
   settings.Duration = 3;
-  settings.Area = {760, 640};
-  settings.Spread = 360;
-  settings.Speed = {250, 900};
-  settings.Gravity = 90;
+  settings.Area = {760, 480};
+  settings.Direction = 270;
+  settings.Spread = 220;
+  settings.Speed = {250, 700};
+  settings.Gravity = 60;
   settings.Lifetime = {3.5f, 5.5f};
 }
 

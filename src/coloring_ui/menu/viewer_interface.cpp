@@ -14,19 +14,19 @@
 #include "engine/ui/builder.h"
 #include "shell/debug/debug_mode_manager.h"
 #include "toolkit/layout/safe_area_e.h"
+#include "toolkit/theme/theme.h"
 
 namespace Kavento::Faceton {
 namespace {
 
 constexpr int kSortingOrder = 10;
-constexpr Color kAdSpace = Color::Hex(0xEDECF5);
 
 /// Returns the part of the window above the ad space, whose height changes with the window's width.
 GameObject& BuildScreen() {
   const Node window = AddNode(NewCanvas("Viewer", kSortingOrder).Mirrored(), "Window").Add<WindowSpan>();
   const Node column = AddColumn(AddSafeArea(window), "Column");
   const Node screen = AddNode(column, "Screen").Flex();
-  BuildAdsBanner(column, {.Background = kAdSpace});
+  BuildAdsBanner(column, {.Background = Theme::kCard});
   return screen.Owner();
 }
 

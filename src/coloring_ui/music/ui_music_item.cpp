@@ -1,6 +1,5 @@
 #include "coloring_ui/music/ui_music_item.h"
 
-#include "coloring/tutorial/tutorial_manager.h"
 #include "engine/core/signal_bus.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
@@ -26,7 +25,6 @@ void UIMusicItem::SetItem(std::string key, std::shared_ptr<MusicsModel::MusicMod
   _pauseButton->OnClick.Subscribe(this, &UIMusicItem::CheckStatus);
   _signalBus->Subscribe<OnPlayAudioClipSignal>(this, &UIMusicItem::OnPlayAudioClip);
   CheckStatus();
-  if (TutorialManager::Activate()) return;
   _fileManager->LoadMusicTexture(_model->Image, _model->Image, Guarded(_iconImage.Get(), &RawImage::SetTexture));
 }
 

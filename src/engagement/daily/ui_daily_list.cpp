@@ -29,12 +29,12 @@ constexpr float kThresholdSpeed = 100;
 constexpr int kStillFrames = 3;
 constexpr float kAtTop = 2;
 
-UIImageItem& BuildTile(Node parent) { return BuildDailyTile(parent, ListShape::ForDevice().TileSize); }
-
 }  // namespace
 
 UIDailyList::UIDailyList(Node rows, ScrollRect& scrollRect)
-    : UIImageList(rows, BuildTile, kItemsPerPage), _scrollRect(scrollRect) {
+    : UIImageList(
+          rows, [this](Node parent) -> UIImageItem& { return BuildDailyTile(parent, _shape.TileSize); }, kItemsPerPage),
+      _scrollRect(scrollRect) {
   const OcclusionOptions placedByHand{.InitByUser = true, .NeedDisabledGridComponents = false};
   _scrollViewOcclusion = rows.Add<UI_ScrollRectOcclusion>(placedByHand);
   _scrollViewOcclusion->SetScrollRect(scrollRect, rows.Transform());

@@ -36,9 +36,8 @@ UIGameEventCategoryTabPageWithPool& BuildGameEventCategoryPage(Node parent) {
   page._icon = AddPicture(top, "Icon").Size(132);
   const Node words = AddColumn(top, "Words", {.Along = Align::Center}).Flex();
   page._title = Theme::Label(words, "Title", Theme::kSection.Sized(54)).Height(76);
-  const Node countdown = AddRow(words, "Countdown", {.Spacing = 14}).Height(48);
-  Localized(Theme::Label(countdown, "Caption", Theme::kCaption), LocalizationKey::we_ends_in);
-  const Widget<UITimer> timer = AddTimer(countdown, "Timer");
+  const Widget<UITimer> timer = AddTimer(AddRow(words, "Countdown").Height(48), "Timer");
+  Localized(Theme::Label(timer, "Caption", Theme::kCaption), LocalizationKey::we_ends_in).Owner().SetSiblingIndex(1);
   Theme::RoundButton(top, "Info", "info-lg").Size(96)->OnClick.Subscribe(&page, &Page::OnInfoClick);
 
   page._uiGameEventProgress = AddNode(page._imageBackground, "EventProgress").Add<UIGameEventProgress>(timer);

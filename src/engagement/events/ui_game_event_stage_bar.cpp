@@ -9,7 +9,7 @@
 namespace Kavento::Faceton {
 namespace {
 
-constexpr Vec2 kBoxPosition{0, 44};
+constexpr Vec2 kBoxPosition{0, 58};
 constexpr float kBoxScale = 0.25f;
 
 }  // namespace
@@ -81,8 +81,8 @@ void LayOutStageBar(UIGameEventStageBar& bar) {
 
   const Node progress = AddNode(root, "Progress").Hidden();
   bar._progressPanel = progress.Ensure<CanvasGroup>();
-  bar._progressText = Theme::Label(progress, "Count", Theme::kSection).Size(200, 72).Left(36).Top(44);
-  Widget<Slider> slider = Theme::ProgressBar(progress, "Bar").Height(28).Left(36).Right(124).Bottom(36);
+  bar._progressText = Theme::Label(progress, "Count", Theme::kSection).Size(200, 72).Left(36).Top(56);
+  Widget<Slider> slider = Theme::ProgressBar(progress, "Bar").Height(24).Left(36).Right(124).Bottom(28);
   slider.Part<Image>()->SetColor(Theme::kCard);
   bar._slider = slider;
 

@@ -27,8 +27,11 @@ void AddArtwork(Node card, const BannerLook& look, const std::shared_ptr<Texture
   if (ReadingDirection::RightToLeft) artwork->SetUvRect({{1, 0}, {0, 1}});
 }
 
+/// One line or two, it rests on the details below it.
 Widget<Text> AddHeadline(Node words, const BannerLook& look) {
-  return Theme::Label(words, "Title", kHeadline.In(look.TextColor)).Height(166);
+  const Widget<Text> title = Theme::Label(words, "Title", kHeadline.In(look.TextColor)).Height(166);
+  title->SetAlignment(TextAnchor::LowerLeft);
+  return title;
 }
 
 /// Looks like a button, though the whole card takes the tap.

@@ -24,6 +24,8 @@ class UIBlackoutImage : public Component {
 
   /// True until a fade-out has ended.
   bool IsShown() const { return _enabled; }
+  /// Also true under a dialog that brings a backdrop of its own.
+  bool IsHeld() const { return _enabled || _countActivatesOnlyRaw > 0; }
 
  private:
   friend UIBlackoutImage& BuildBlackoutImage();

@@ -26,6 +26,8 @@ void GameTest::Launch(const Path& assets) {
   StartGame(*runtime);
   // The watchdog measures real time, in which a busy machine stalls any test.
   config->SetRemoteConfigValue(GameEnums::RemoteConfigs::anr_catcher_enable, "0");
+  // Most tests finish one picture, and are not about the track that it would unlock.
+  config->SetRemoteConfigValue(GameEnums::RemoteConfigs::complete_images_for_unlock_music, "2");
 }
 
 void GameTest::LaunchToMainScene() {
