@@ -73,6 +73,7 @@ isolate() {
   export XDG_CACHE_HOME=$ROOT/build/cache PATH=$PATH:/usr/sbin
   export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 LANG=C.UTF-8 TZ=UTC
   export LSAN_OPTIONS=suppressions=$ROOT/tests/support/leaks.supp:print_suppressions=0
+  export TSAN_OPTIONS=suppressions=$ROOT/tests/support/races.supp
   export UBSAN_OPTIONS=print_stacktrace=1 ASAN_SYMBOLIZER_PATH=${ASAN_SYMBOLIZER_PATH:-$(command -v llvm-symbolizer-19)}
   unset DISPLAY WAYLAND_DISPLAY LANGUAGE LC_ALL LC_MESSAGES http_proxy https_proxy all_proxy HTTPS_PROXY ALL_PROXY
 }

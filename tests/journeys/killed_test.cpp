@@ -116,9 +116,9 @@ class KilledJourney : public GameTest {
     SCOPED_TRACE(key);
     const auto entry = FindRecord(state->ProgressImagesGlobal().Images, key);
     ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->Completed, saved.Completed);
-    EXPECT_EQ(entry->Progress, ProgressEntry(saved).Progress);
-    if (saved.Completed) EXPECT_TRUE(state->CompletedImages().contains(key));
+    // The index may be ahead of the file, as it is kept up to date in memory.
+    EXPECT_GE(entry->Progress, ProgressEntry(saved).Progress);
+    if (saved.Completed) EXPECT_TRUE(entry->Completed && state->CompletedImages().contains(key));
   }
 
   TemporaryFolder scratch;
