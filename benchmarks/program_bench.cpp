@@ -94,6 +94,15 @@ TEST_F(Program, RestingInTheLibrary) {
   ReportFigure("resting_library_percent_of_a_core", PercentOfACore(), 5);
 }
 
+TEST_F(Program, RestingInTheLibraryOfANewPlayer) {
+  Start();
+  WaitForMainMenu(*this);
+  ClosePopups();
+  // The first tile's hint has had its time.
+  std::this_thread::sleep_for(std::chrono::seconds(15));
+  ReportFigure("new_player_resting_library_percent_of_a_core", PercentOfACore(), 5);
+}
+
 TEST_F(Program, ColoringTheLargestPicture) {
   SetRemote(GameEnums::RemoteConfigs::start_picture_order, Pictures::kPeacock);
   Start();

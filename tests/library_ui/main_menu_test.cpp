@@ -1,6 +1,7 @@
 #include "ads/ads_manager.h"
 #include "engagement/events/game_events_manager.h"
 #include "engine/core/signal_bus.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/scroll_rect.h"
 #include "library_ui/library/category_ids.h"
 #include "library_ui/library/ui_category_tab_controller.h"
@@ -68,6 +69,21 @@ TEST_F(MainMenuTest, AFirstStartShowsOnlyTheFixedCategoriesAndHintsAtTheFirstPic
   EXPECT_EQ(player.TextOf("Chips"), "New Bonus Popular");
   EXPECT_FALSE(Target("Hint").In(TileOf(kFoxPicture)).Matches().empty());
   EXPECT_EQ(RuntimeGameConfig::AnimatedItemKey, kFoxPicture);
+
+  // It flashes, rings a few times and then rests, so that a library left alone draws nothing.
+  const auto hintInk = [this] {
+    float ink = 0;
+    for (const Graphic* part :
+         player.WaitFor(Target("Hint").In(TileOf(kFoxPicture))).GetComponentsInChildren<Graphic>()) {
+      ink += part->Alpha();
+    }
+    return ink;
+  };
+  float shown = 0;
+  for (int sample = 0; sample < 40; ++sample, player.Wait(0.1)) shown = std::max(shown, hintInk());
+  EXPECT_GT(shown, 0.5f);
+  player.Wait(30);
+  for (int sample = 0; sample < 40; ++sample, player.Wait(0.1)) ASSERT_EQ(hintInk(), 0) << sample;
 
   const GameObject& tile = player.WaitFor(TileOf(kFoxPicture));
   signals->Fire(ProgressImageUpdateSignal{.UpdateWorkHistory = true});

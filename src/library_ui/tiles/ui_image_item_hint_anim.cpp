@@ -12,10 +12,11 @@ constexpr float kFlashFadeTime = 0.6f;
 constexpr float kFlashHoldTime = 0.4f;
 constexpr float kFlashAlpha = 0.22f;
 
-constexpr float kPauseBeforeCircle = 0.5f;
 constexpr float kShowEdgeTime = 0.7f;
 constexpr float kHideEdgeTime = 0.7f;
 constexpr float kShowNextEdgeTime = 0.5f;
+// A hint that asks for no end still comes to rest, so that a library left alone draws nothing.
+constexpr int kCyclesBeforeRest = 3;
 
 struct Edge {
   float Outset;
@@ -34,13 +35,13 @@ void UIImageItemHintAnim::ShowFullAnim(int cicleCount) {
   for (const auto& edge : _edges) flash.Join(TweenFade(*edge, 1, kFlashFadeTime));
   flash.AppendInterval(kFlashHoldTime).Append(TweenFade(*_background, 0, kFlashFadeTime));
   for (const auto& edge : _edges) flash.Join(TweenFade(*edge, 0, kFlashFadeTime));
-  _sequence = flash.OnComplete([this, cicleCount] { StartCircle(0, cicleCount); });
+  const int cycles = cicleCount == Tween::kForever ? kCyclesBeforeRest : cicleCount;
+  _sequence = flash.OnComplete([this, cycles] { StartCircle(cycles); });
 }
 
 void UIImageItemHintAnim::ShowCicleAnim() {
   StopCircle();
   HideElements();
-  StartCircle(kPauseBeforeCircle, Tween::kForever);
 }
 
 void UIImageItemHintAnim::HideElements() {
@@ -48,7 +49,7 @@ void UIImageItemHintAnim::HideElements() {
   for (const auto& edge : _edges) edge->SetAlpha(0);
 }
 
-void UIImageItemHintAnim::StartCircle(float pause, int cicleCount) {
+void UIImageItemHintAnim::StartCircle(int cicleCount) {
   const Sequence circle(this);
   float time = 0;
   for (const auto& edge : _edges) {
@@ -56,7 +57,7 @@ void UIImageItemHintAnim::StartCircle(float pause, int cicleCount) {
     circle.Insert(time + kShowEdgeTime, TweenFade(*edge, 0, kHideEdgeTime).SetEase(Ease::OutCubic));
     time += kShowNextEdgeTime;
   }
-  _sequence = circle.SetDelay(pause).SetLoops(cicleCount);
+  _sequence = circle.SetLoops(cicleCount);
 }
 
 UIImageItemHintAnim& BuildHintOverlay(Node parent, float radius) {

@@ -12,12 +12,13 @@ class Image;
 
 namespace Kavento::Faceton {
 
-/// An overlay that draws the eye to the tile or button under it: one flash, then rings that light up in turn.
+/// An overlay that draws the eye to the tile or button under it: one flash, then rings that light up in turn a few
+/// times. It then rests hidden, as it does when a tile that showed it comes back into view.
 class UIImageItemHintAnim : public Component {
  public:
-  /// Flashes after a pause, then runs the rings `cicleCount` times, or Tween::kForever.
+  /// Flashes after a pause, then runs the rings `cicleCount` times; Tween::kForever asks for a few.
   void ShowFullAnim(int cicleCount);
-  /// Runs the rings alone, without end.
+  /// Keeps the overlay in place and hidden.
   void ShowCicleAnim();
   void StopCircle() { _sequence.Kill(); }
   void HideElements();
@@ -25,7 +26,7 @@ class UIImageItemHintAnim : public Component {
  private:
   friend UIImageItemHintAnim& BuildHintOverlay(Node parent, float radius);
 
-  void StartCircle(float pause, int cicleCount);
+  void StartCircle(int cicleCount);
 
   Handle<Image> _background;
   std::vector<Handle<Image>> _edges;
