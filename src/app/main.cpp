@@ -17,6 +17,7 @@
 #include "engine/storage/key_value_store.h"
 #include "engine/ui/ui_system.h"
 #include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/phone/link_inbox.h"
 #include "platform/service_settings.h"
 
 namespace Kavento::Faceton {
@@ -45,7 +46,7 @@ bool IsOnThisMachine(std::string_view url) {
 }
 
 void InstallPlatform(Container& services, const CommandLine& line) {
-  InstallDesktopPlatform(services, {.LaunchLink = line.LaunchLink, .IsInteractive = true});
+  InstallDesktopPlatform(services, {.LaunchLink = line.LaunchLink, .IsInteractive = true, .ReceivesLinks = true});
   std::vector<std::string>& servers = Inject<ServiceSettings>().ContentServers;
   if (!line.Servers.empty()) servers = line.Servers;
   if (std::ranges::any_of(servers, IsOnThisMachine)) {
@@ -61,8 +62,11 @@ void Play(const CommandLine& line) {
   Folders folders("faceton");
   if (!line.CloudFolder.empty()) folders.Cloud = std::filesystem::absolute(line.CloudFolder);
   const InstanceLock lock = LockDataFolder(folders.Data);
-  if (!lock.IsHeld())
+  if (!lock.IsHeld()) {
+    // As a phone would, the game that runs handles the link.
+    if (!line.LaunchLink.empty() && LinkInbox::Send(folders.State, line.LaunchLink)) return;
     throw std::runtime_error(fmt::format("The game is already running on {}.", folders.Data.string()));
+  }
 
   Application::QuitOnSignals();
   Runtime runtime;

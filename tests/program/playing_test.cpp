@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include "engine/core/string_utils.h"
 #include "program/nginx.h"
 #include "support/game/menu_steps.h"
 #include "support/real/real_time.h"
@@ -87,6 +88,33 @@ TEST_F(PlayingTest, TheWindowFollowsTheWheelAResizeAndMinimising) {
   Fill(1);
   CloseWindow();
   real->ExpectOrderlyExit();
+}
+
+TEST_F(PlayingTest, ALinkOpenedWhileTheGameRunsRevealsItsPictureInThatGame) {
+  const std::string hidden = "1767225600202";
+  const std::string link = "facetonart://open?id=" + hidden + "&type=mail";
+  Start();
+  RealGame opener(realHome.Root(), {RealGame::kProgram, link});
+  EXPECT_EQ(opener.AwaitExit(), EXIT_SUCCESS);
+  EXPECT_EQ(opener.Process.Output(), "");
+
+  // The game announces the picture, and its button leads to it in the bonus pictures.
+  Inject<AppLinks>().OnLinkReceived.Raise(link);
+  Click("HiddenImage/View");
+  player.WaitFor(TileOf(hidden));
+  WaitForPreviews(*this);
+  ExpectAlike(player.CenterOf(TileOf(hidden)));
+  CloseWindow();
+  real->ExpectOrderlyExit();
+
+  std::vector<std::string> opened;
+  for (const std::string& line :
+       Split(Trim(Files::ReadText(realHome / ".local/state/faceton/analytics.jsonl")), '\n')) {
+    const Json event = Json::Parse(line);
+    if (event["event"].AsString() == "app_deeplink_open")
+      opened.push_back(event["parameters"]["picture_id"].AsString());
+  }
+  EXPECT_THAT(opened, testing::Contains(hidden));
 }
 
 /// Builds the content with one more picture, as the keeper of a content server would.

@@ -45,6 +45,9 @@ TEST_F(RefusalTest, ASecondCopyTouchesNothingOfTheFirst) {
   const auto files = AllFiles();
   ExpectRefusal("already running");
   EXPECT_TRUE(AllFiles() == files);
+  // With no one to take it, a link is not passed on.
+  EXPECT_TRUE(std::filesystem::remove(home / ".local/state/faceton/links.socket"));
+  ExpectRefusal("already running", {RealGame::kProgram, "facetonart://open?id=1767225600202"});
 
   first.Process.Signal(SIGCONT);
   first.Window().Close();

@@ -29,7 +29,8 @@ Concrete& Provide(Container& services, auto&&... arguments) {
 }
 
 void InstallPhone(Container& services, const Folders& folders, const DesktopOptions& options) {
-  Provide<DesktopSession, Clipboard, AppLinks>(services, options.IsInteractive, options.LaunchLink);
+  const std::optional<Path> inboxFolder = options.ReceivesLinks ? std::optional(folders.State) : std::nullopt;
+  Provide<DesktopSession, Clipboard, AppLinks>(services, options.IsInteractive, options.LaunchLink, inboxFolder);
   Provide<DesktopDevice, DeviceInfo>(services, folders.State / "device_id");
   Provide<DesktopPermissions, Permissions>(services);
   Provide<PromptQueue, NativeDialogs>(services);

@@ -11,6 +11,9 @@ struct DesktopOptions {
   std::string LaunchLink;
   /// Someone sits at the machine: programs are started, and the clipboard and the window are the real ones.
   bool IsInteractive = false;
+  /// Later copies of the game, started on the same folders, pass their links on to this one. Only the copy that holds
+  /// the data folder's lock may say so.
+  bool ReceivesLinks = false;
 };
 
 /// Binds every interface of platform/ to its local implementation, set up by services.json. `Folders` must be bound.

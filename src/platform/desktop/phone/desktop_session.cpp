@@ -9,6 +9,8 @@
 #include "engine/core/log.h"
 #include "engine/core/string_utils.h"
 #include "engine/core/workers.h"
+#include "engine/scene/runtime.h"
+#include "platform/desktop/phone/link_inbox.h"
 
 namespace Kavento {
 namespace {
@@ -24,6 +26,15 @@ std::string SchemeOf(std::string_view url) {
 }
 
 }  // namespace
+
+DesktopSession::DesktopSession(bool isInteractive, std::string launchLink, const std::optional<Path>& inboxFolder)
+    : _isInteractive(isInteractive), _launchLink(std::move(launchLink)) {
+  if (!inboxFolder) return;
+  _inbox = std::make_unique<LinkInbox>(*inboxFolder);
+  Runtime::Current().On(FramePhase::Input).Subscribe(this, &DesktopSession::CollectLinks);
+}
+
+DesktopSession::~DesktopSession() = default;
 
 void DesktopSession::Launch(const Command& command) {
   OnLaunch.Raise(command);
@@ -64,12 +75,21 @@ void DesktopSession::SetText(const std::string& text) {
 void DesktopSession::OpenUrl(const std::string& url) {
   const std::string scheme = SchemeOf(url);
   if (scheme == kOwnScheme) {
-    MainThread::Post(Guarded(this, [this, url] { OnLinkReceived.Raise(url); }));
+    Receive(url);
   } else if (std::ranges::count(kOutsideSchemes, scheme) > 0) {
     Launch({"xdg-open", url});
   } else {
     Log::Warning(fmt::format("Nothing opens addresses of the scheme \"{}\".", scheme));
   }
+}
+
+/// Input runs in the background too, but what is posted waits for the game to come back, as the link's handler would.
+void DesktopSession::CollectLinks() {
+  for (std::string& link : _inbox->Take()) Receive(std::move(link));
+}
+
+void DesktopSession::Receive(std::string link) {
+  MainThread::Post(Guarded(this, [this, link = std::move(link)] { OnLinkReceived.Raise(link); }));
 }
 
 }  // namespace Kavento

@@ -2,15 +2,20 @@
 
 #include <sys/types.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/service.h"
+#include "engine/storage/files.h"
 #include "platform/app_links.h"
 #include "platform/clipboard.h"
 
 namespace Kavento {
+
+class LinkInbox;
 
 /// The user's desktop around the window: its programs, its clipboard and its task bar. Unless it is interactive, as it
 /// is not in tests, it touches none of them. Bound in the process container, also as `Clipboard` and `AppLinks`.
@@ -18,8 +23,10 @@ class DesktopSession : public Service, public Clipboard, public AppLinks {
  public:
   using Command = std::vector<std::string>;
 
-  DesktopSession(bool isInteractive, std::string launchLink)
-      : _isInteractive(isInteractive), _launchLink(std::move(launchLink)) {}
+  /// With an inbox folder, links that later copies of the game leave there arrive as received links; only the game
+  /// that holds the data folder may have one.
+  DesktopSession(bool isInteractive, std::string launchLink, const std::optional<Path>& inboxFolder = std::nullopt);
+  ~DesktopSession() override;
 
   /// Starts a program with these very arguments, through no shell, and does not wait for it.
   void Launch(const Command& command);
@@ -36,10 +43,14 @@ class DesktopSession : public Service, public Clipboard, public AppLinks {
   Event<Command> OnLaunch;
 
  private:
+  void Receive(std::string link);
+  void CollectLinks();
+
   bool _isInteractive;
   std::string _launchLink;
   std::string _copiedText;
   std::vector<pid_t> _children;
+  std::unique_ptr<LinkInbox> _inbox;
 };
 
 }  // namespace Kavento
