@@ -96,6 +96,29 @@ TEST_F(SavingTest, GoingToTheBackgroundSavesAndAWeakDeviceKeepsTheSmallScreensho
   EXPECT_LT(Saved().Time, 10) << "the time away does not count";
 }
 
+TEST_F(SavingTest, WhenSwitchedOnGoingToTheBackgroundRenewsTheScreenshotOfNewFillsOnly) {
+  SetRemote(RemoteConfigs::save_progress_in_pause, "1");
+  SetRemote(RemoteConfigs::runtime_save_progress_timeout, "100");
+  const std::string name = easel.Open(Pictures::kHeart).Model().GetScreenshot(DevicePower::MEDIUM);
+  FillNext(1);
+  player.Wait(1);
+  const Path file = *Inject<FileManager>().UserScreenshotPath(name);
+  const auto goAway = [&] {
+    const Bytes before = Files::Read(file);
+    player.Minimize();
+    player.Wait(1);
+    player.Restore();
+    player.Wait(1);
+    return !(Files::Read(file) == before);
+  };
+
+  FillNext(1);
+  player.Wait(1);
+  EXPECT_TRUE(goAway()) << "after a fill";
+  EXPECT_EQ(Saved().Mask.size(), 2u);
+  EXPECT_FALSE(goAway()) << "with nothing new";
+}
+
 TEST_F(SavingTest, ARequestedSaveAnswersOnceAndOnlyWhenAllIsWritten) {
   easel.Open(Pictures::kHeart);
   FillNext(1);
