@@ -37,9 +37,6 @@ class TimeSpan {
 
   double TotalMilliseconds() const { return static_cast<double>(_ticks) / kTicksPerMillisecond; }
   double TotalSeconds() const { return static_cast<double>(_ticks) / kTicksPerSecond; }
-  double TotalMinutes() const { return static_cast<double>(_ticks) / kTicksPerMinute; }
-  double TotalHours() const { return static_cast<double>(_ticks) / kTicksPerHour; }
-  double TotalDays() const { return static_cast<double>(_ticks) / kTicksPerDay; }
 
   constexpr auto operator<=>(const TimeSpan&) const = default;
   constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(_ticks + other._ticks); }

@@ -10,7 +10,6 @@ namespace {
 constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
 
@@ -49,12 +48,6 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::string ToLowerAscii(std::string_view text) {
   std::string result(text);
   std::ranges::transform(result, result.begin(), Lower);
-  return result;
-}
-
-std::string ToUpperAscii(std::string_view text) {
-  std::string result(text);
-  std::ranges::transform(result, result.begin(), Upper);
   return result;
 }
 

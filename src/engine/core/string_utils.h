@@ -19,7 +19,6 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 /// For keys and protocol words; text for people goes through engine/text.
 std::string ToLowerAscii(std::string_view text);
-std::string ToUpperAscii(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 /// Reads a whole text as a decimal number in no locale, allowing white space around it and a plus sign.

@@ -39,7 +39,6 @@ class WorkerTask : public Wait {
   }
 
   bool IsCompleted() const { return _state->completed; }
-  bool IsFaulted() const { return IsCompleted() && _state->exception; }
 
   /// Blocks until the work is done, then hands its result over (once) or throws what it threw.
   T Take() {

@@ -18,8 +18,6 @@ class HttpTransfer {
 
   bool IsDone() const { return _response.Result != HttpResult::InProgress; }
   const HttpResponse& Response() const { return _response; }
-  /// Hands over the body without a copy.
-  Bytes TakeBody() { return std::move(_response.Body); }
 
   /// Ends it at once with a connection error, unless it is done.
   void Abort();

@@ -27,7 +27,6 @@ class Camera : public Component {
   float OrthographicSize() const { return _orthographicSize; }
   void SetOrthographicSize(float size);
 
-  uint32_t CullingMask() const { return _cullingMask; }
   void SetCullingMask(uint32_t layers);
 
   int Depth() const { return _depth; }

@@ -44,7 +44,10 @@ using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
 using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
 using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 
-const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+/// GL takes offsets into the bound buffer in place of pointers.
+const void* BufferOffset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): the offset is no address.
+}
 
 template <class Items>
 void Upload(GLenum target, GLuint buffer, const Items& items, GLenum usage) {

@@ -21,7 +21,7 @@ size_t DigestOf(const Values&... values) {
 }  // namespace
 
 Rect FrameChanges::Compare(const DrawData& frame, IVec2 size, Color background) {
-  const Rect screen{Vec2(0), Vec2(size)};
+  Rect screen{Vec2(0), Vec2(size)};
   if (std::ranges::any_of(frame.Commands, [](const DrawCommand& command) { return command.Mesh != nullptr; })) {
     Forget();
     return screen;

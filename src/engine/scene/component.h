@@ -21,7 +21,6 @@ class Component : public Object {
 
   bool IsEnabled() const { return _enabled; }
   void SetEnabled(bool enabled);
-  bool IsAwake() const { return _awake; }
   bool IsActiveAndEnabled() const { return _running; }
 
   /// Runs the routine's first step before returning. It stops when the object is deactivated (not when the component

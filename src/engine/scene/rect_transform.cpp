@@ -63,8 +63,6 @@ void RectTransform::SetEulerAngles(Vec3 degrees) {
   SetLocalEulerAngles(Parent() ? degrees - Parent()->EulerAngles() : degrees);
 }
 
-Vec2 RectTransform::WorldScale() const { return Parent() ? Parent()->WorldScale() * _scale : _scale; }
-
 Affine RectTransform::LocalToParent() const {
   const bool turnsOver = _rightToLeft && *_rightToLeft != (Parent() && Parent()->IsRightToLeft());
   return turnsOver ? Placement() * Affine::MirrorAround(LocalRect().Center().x) : Placement();

@@ -61,7 +61,6 @@ class RectTransform final : public Component {
   void SetPosition(Vec2 position);
   Vec3 EulerAngles() const;
   void SetEulerAngles(Vec3 degrees);
-  Vec2 WorldScale() const;
   Rect WorldRect() const { return LocalToWorld().Apply(LocalRect()); }
 
   Affine LocalToParent() const;

@@ -101,6 +101,7 @@ std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view text, int first, in
   const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
   const float em = _backend->Face->units_per_EM;
   std::vector<ShapedGlyph> glyphs;
+  glyphs.reserve(length);
   for (unsigned i = 0; i < length; ++i) {
     glyphs.push_back({.Index = infos[i].codepoint,
                       .Character = static_cast<int>(infos[i].cluster),

@@ -183,7 +183,6 @@ class Typesetter {
         PlaceCharacter(index, pen, bounds);
         pen.x += WidthOf(index);
       }
-      if (&line == &_lines.back()) PlaceCaret(line, bounds);
       top -= Pitch(line);
     }
     _layout._size = size;
@@ -217,13 +216,6 @@ class Typesetter {
                                  .Character = index});
       pen.x += glyph.Advance * size;
     }
-  }
-
-  void PlaceCaret(const Line& line, const Rect& bounds) {
-    float spaces = 0;
-    for (int i = line.End; i < _count && _characters[i].IsSpace; ++i) spaces += WidthOf(i);
-    const float x = IsRightToLeft(line) ? bounds.min.x - spaces : bounds.max.x + spaces;
-    _layout._endCaret = {{x, bounds.min.y}, {x, bounds.max.y}};
   }
 
   const RichText& _text;

@@ -100,9 +100,6 @@ class TextLayout {
   /// The first link with a box around `point`, or null.
   const TextLink* LinkAt(Vec2 point) const;
 
-  /// Where the next character would go: a box of no width, as high as the last line.
-  Rect EndCaret() const { return _endCaret; }
-
  private:
   friend class Typesetter;
 
@@ -113,7 +110,6 @@ class TextLayout {
   std::vector<Underline> _underlines;
   std::vector<TextLink> _links;
   std::vector<InlineImage> _images;
-  Rect _endCaret;
 };
 
 }  // namespace Kavento

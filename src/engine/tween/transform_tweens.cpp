@@ -35,10 +35,6 @@ Tween TweenPosition(RectTransform& target, Vec2 end, float duration) {
   return TweenProperty(target, &RectTransform::Position, &RectTransform::SetPosition, end, duration);
 }
 
-Tween TweenSizeDelta(RectTransform& target, Vec2 end, float duration) {
-  return TweenProperty(target, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, end, duration);
-}
-
 Tween TweenScale(RectTransform& target, Vec2 end, float duration) {
   return TweenProperty<RectTransform, Vec2>(target, &RectTransform::LocalScale, &RectTransform::SetLocalScale, end,
                                             duration);

@@ -17,7 +17,6 @@ Tween TweenAnchoredX(RectTransform& target, float end, float duration);
 Tween TweenAnchoredY(RectTransform& target, float end, float duration);
 Tween TweenLocalPosition(RectTransform& target, Vec2 end, float duration);
 Tween TweenPosition(RectTransform& target, Vec2 end, float duration);
-Tween TweenSizeDelta(RectTransform& target, Vec2 end, float duration);
 Tween TweenScale(RectTransform& target, Vec2 end, float duration);
 Tween TweenScale(RectTransform& target, float end, float duration);
 Tween TweenLocalRotation(RectTransform& target, Vec3 endDegrees, float duration);

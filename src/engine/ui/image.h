@@ -25,7 +25,6 @@ class Image : public Graphic {
   /// The radius that makes a pill or a disc.
   static constexpr float kRound = 1e5f;
 
-  const Sprite& GetSprite() const { return _sprite; }
   void SetSprite(const Sprite& sprite) { Change(_sprite, sprite); }
   void SetIcon(std::string name) { SetSprite({.Icon = std::move(name)}); }
 
@@ -40,7 +39,6 @@ class Image : public Graphic {
 
   float FillAmount() const { return _shape.FillAmount; }
   void SetFillAmount(float amount) { Change(_shape.FillAmount, Clamp01(amount)); }
-  void SetFillMethod(FillMethod method) { Change(_shape.Fill, method); }
 
   void Draw(DrawList& list, const Rect& rect, Color color) const override;
 
@@ -67,7 +65,6 @@ class RawImage : public Graphic {
   void SetRadius(float radius, Corners corners = Corners::All);
   /// Crops a texture of other proportions than the rectangle's, in place of stretching it.
   void SetCropped(bool cropped) { Change(_cropped, cropped); }
-  bool IsGray() const { return _shape.Gray; }
   void SetGray(bool gray) { Change(_shape.Gray, gray); }
 
   void Draw(DrawList& list, const Rect& rect, Color color) const override;

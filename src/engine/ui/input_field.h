@@ -13,7 +13,6 @@ class InputField : public Selectable, public IPointerClickHandler {
  public:
   const std::string& GetText() const { return _text; }
   void SetText(std::string text);
-  bool IsFocused() const { return _focused; }
 
   Handle<Text> Label;
   /// Shown while the field is empty and not being typed in. Optional.

@@ -126,9 +126,7 @@ class GridLayoutGroup : public LayoutGroup {
 
   bool HasFixedColumnCount() const { return _columns > 0; }
   int ColumnCount() const;
-  void SetColumnCount(int columns) { Change(_columns, columns); }
   Vec2 CellSize() const { return _cellSize; }
-  void SetCellSize(Vec2 size) { Change(_cellSize, size); }
   Vec2 Spacing() const { return _spacing; }
   void SetSpacing(Vec2 spacing) { Change(_spacing, spacing); }
 

@@ -23,10 +23,6 @@ Tween TweenTint(Graphic& target, Color end, float duration) {
   return TweenProperty(target, &Graphic::Tint, &Graphic::SetTint, end, duration);
 }
 
-Tween TweenFillAmount(Image& target, float end, float duration) {
-  return TweenProperty(target, &Image::FillAmount, &Image::SetFillAmount, end, duration);
-}
-
 Tween TweenValue(Slider& target, float end, float duration) {
   return TweenProperty(target, &Slider::Value, &Slider::SetValue, end, duration);
 }

@@ -16,7 +16,6 @@ Tween TweenFade(CanvasGroup& target, float alpha, float duration);
 Tween TweenFade(Graphic& target, float alpha, float duration);
 Tween TweenColor(Graphic& target, Color end, float duration);
 Tween TweenTint(Graphic& target, Color end, float duration);
-Tween TweenFillAmount(Image& target, float end, float duration);
 Tween TweenValue(Slider& target, float end, float duration);
 Tween TweenNormalizedPosition(ScrollRect& target, Vec2 end, float duration);
 Tween TweenHorizontalNormalizedPosition(ScrollRect& target, float end, float duration);

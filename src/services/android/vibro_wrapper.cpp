@@ -26,11 +26,6 @@ JavaArguments CreateVibrationEffect(std::string_view function, const JavaArgumen
 
 }  // namespace
 
-void VibroWrapper::Vibrate() {
-  constexpr int64_t kOrdinaryMilliseconds = 500;
-  CreateOneShot(kOrdinaryMilliseconds);
-}
-
 void VibroWrapper::CreateOneShot(int64_t milliseconds, std::optional<int> amplitude) {
   if (!HasEffects()) {
     CallVibrator("vibrate", {milliseconds});

@@ -11,8 +11,6 @@ class VibroWrapper {
  public:
   static void PlayVibroLite(int64_t time) { CreateOneShot(time); }
   static void PlayVibroHeavy(int64_t time) { CreateOneShot(time); }
-  /// The phone's ordinary buzz.
-  static void Vibrate();
 
   /// Phones before Android 8 ignore amplitudes.
   static void CreateOneShot(int64_t milliseconds, std::optional<int> amplitude = std::nullopt);

@@ -68,6 +68,7 @@ void SaveFiles::SaveText(const SaveFile& file, std::string text, bool async) {
 void SaveFiles::SaveInBackground(std::vector<SaveDraft> drafts) {
   AwaitBackgroundSave();
   std::vector<std::pair<std::optional<Path>, std::function<Bytes()>>> writes;
+  writes.reserve(drafts.size());
   for (SaveDraft& draft : drafts) writes.emplace_back(GetLocalPath(draft.File), std::move(draft.MakeContent));
   backgroundSave = RunOnWorker([writes = std::move(writes)] {
     for (const auto& [path, makeContent] : writes) {

@@ -34,12 +34,14 @@ Circle GrowInside(std::span<const Point> outline, Point start) {
 
 std::vector<Link> Facet::Edges() const {
   std::vector<Link> edges;
+  edges.reserve(Corners.size());
   for (int from = Corners.back(); const int to : Corners) edges.emplace_back(std::exchange(from, to), to);
   return edges;
 }
 
 std::vector<Point> FacetMesh::OutlineOf(const Facet& facet) const {
   std::vector<Point> outline;
+  outline.reserve(facet.Corners.size());
   for (const int corner : facet.Corners) outline.push_back(Points[corner]);
   return outline;
 }

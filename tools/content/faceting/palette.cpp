@@ -108,6 +108,7 @@ std::vector<Oklab> Cluster(const std::vector<Oklab>& shades, int count) {
 std::vector<int> AssignColors(const FacetMesh& mesh, const Layers& layers, const std::vector<Oklab>& shades,
                               const std::vector<Oklab>& colors) {
   std::vector<int> assigned;
+  assigned.reserve(shades.size());
   for (const Oklab& shade : shades) assigned.push_back(Nearest(colors, shade));
   for (int round = 0; round < kAssignmentRounds; ++round) {
     for (size_t index = 0; index < shades.size(); ++index) {
@@ -146,6 +147,7 @@ std::vector<PaletteEntry> ChoosePalette(const FacetMesh& mesh, const Layers& lay
   const std::vector<int> assigned = AssignColors(mesh, layers, shades, colors);
 
   std::vector<PaletteEntry> palette;
+  palette.reserve(colors.size());
   for (const Oklab& color : colors) palette.push_back({.Color = ToRgb(color)});
   for (int facet = 0; facet < std::ssize(assigned); ++facet) palette[assigned[facet]].Facets.push_back(facet);
   std::erase_if(palette, [](const PaletteEntry& entry) { return entry.Facets.empty(); });

@@ -108,6 +108,7 @@ std::vector<PictureShape> BuildAreas(const FacetMesh& mesh, const Drawing& drawi
     }
   }
   std::vector<PictureShape> areas;
+  areas.reserve(builders.size());
   for (const auto& [number, area] : builders) areas.push_back(area.Result());
   return areas.size() > 1 ? areas : std::vector<PictureShape>();
 }

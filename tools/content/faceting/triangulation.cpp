@@ -56,6 +56,7 @@ class Mesh {
 
   void RestoreDelaunay() {
     std::vector<Link> doubtful;
+    doubtful.reserve(_apex.size());
     for (const auto& [edge, apex] : _apex) doubtful.push_back(edge);
     while (!doubtful.empty()) {
       const auto [a, b] = doubtful.back();

@@ -54,8 +54,10 @@ std::vector<uint8_t> Canvas::ToRgba() const {
   std::vector<uint8_t> bytes(_pixels.size() * 4);
   for (auto byte = bytes.begin(); const Pixel& pixel : _pixels) {
     const Pixel straight = pixel.a > 0 ? Pixel(glm::vec3(pixel) / pixel.a, pixel.a) : Pixel(0);
-    for (int channel = 0; channel < 4; ++channel)
+    for (int channel = 0; channel < 4; ++channel) {
+      // NOLINTNEXTLINE(bugprone-incorrect-roundings): channels are never negative.
       *byte++ = static_cast<uint8_t>(std::min(straight[channel], 1.f) * 255 + 0.5f);
+    }
   }
   return bytes;
 }

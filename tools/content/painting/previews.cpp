@@ -34,6 +34,7 @@ Canvas PaintPolygons(const PictureFile& picture, int side, const InkOf& inkOf) {
 }
 
 float Quantise(float value, float levels) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): channels are never negative.
   return static_cast<float>(static_cast<int>(value * levels + 0.5f)) / levels;
 }
 

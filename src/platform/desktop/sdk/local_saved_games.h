@@ -18,7 +18,6 @@ class LocalSavedGames : public Service, public SavedGames {
   bool IsAuthenticated() const override { return _isActive && _isSignedIn; }
   void SignInSilently(Action<bool> callback) override { SignIn(SdkCall::SilentSignIn, std::move(callback)); }
   void SignInManually(Action<bool> callback) override { SignIn(SdkCall::ManualSignIn, std::move(callback)); }
-  void SignOut() { _isSignedIn = false; }
 
   void FetchAll(Action<std::optional<std::vector<SavedGameMetadata>>> callback) override;
   void Open(const std::string& fileName, Action<std::optional<SavedGameMetadata>> callback) override;
