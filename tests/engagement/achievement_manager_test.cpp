@@ -54,6 +54,19 @@ TEST_F(AchievementManagerTest, ToastsComeFurthestFirstAndEachCompletionIsFollowe
                   FieldsAre(Beginer_UseMagicWand, 0.5f, 2, 4, false)));
 }
 
+TEST_F(AchievementManagerTest, KindsRaisedTogetherQueueTheirEqualToastsTierByTier) {
+  for (const auto type : {Beginer_ColorPictures, Beginer_ColorPicForDay, Advanced_ColorPictures,
+                          Advanced_ColorPicForDay, Master_ColorPictures, Master_ColorPicForDay}) {
+    Define(type, 4, 4);
+  }
+  manager.ProgressUpAllTiers({Beginer_ColorPictures, Beginer_ColorPicForDay});
+
+  std::vector<AchievementManager::Type> order;
+  for (const AchievementManager::Toast& toast : TakeToasts()) order.push_back(toast.AchievementType);
+  EXPECT_THAT(order, ElementsAre(Beginer_ColorPictures, Beginer_ColorPicForDay, Advanced_ColorPictures,
+                                 Advanced_ColorPicForDay, Master_ColorPictures, Master_ColorPicForDay));
+}
+
 TEST_F(AchievementManagerTest, OnlyAReachedAchievementIsClaimedAndOnlyOnce) {
   Define(Beginer_ColorPictures, 1, 1, {"gift"});
   Define(Advanced_ColorPictures, 5);

@@ -80,6 +80,21 @@ TEST_F(AchievementsJourney, OneDailyPictureRaisesEveryAchievement) {
   }
 }
 
+TEST_F(AchievementsJourney, AFinishedPictureReportsItsAchievementsTierByTier) {
+  KeepFinishUndisturbed(*this);
+  Begin();
+  AdvanceAchievement(Advanced_ColorPictures, 24);
+  AdvanceAchievement(Beginer_ColorPicForDay, 2);
+  while (RuntimeGameConfig::AchievementManager->HasToasts()) RuntimeGameConfig::AchievementManager->GetToast();
+
+  Easel easel(*this);
+  easel.Open(Pictures::kFox);
+  easel.Finish();
+  WaitForFinishScreen(*this);
+  player.WaitFor(Toast("Achievement earned!"));
+  EXPECT_TRUE(player.Sees(Toast("Colour 3 pictures in a day")));
+}
+
 TEST_F(AchievementsJourney, AClaimUnlocksItsPictureAndEndsHoweverItsDialogCloses) {
   Begin();
   const std::pair<GameEnums::AchievementType, Action<>> closings[] = {

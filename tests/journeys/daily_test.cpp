@@ -128,6 +128,7 @@ TEST_F(DailyJourney, TheListFollowsTheCalendarAndComesBackToThePictureJustColour
 TEST_F(DailyJourney, TheListCanHaveOnePictureARow) {
   SetRemote(RemoteConfigs::use_two_columns_square_list_for_phone, "0");
   LaunchToDaily();
+  EXPECT_GT(player.CenterOf(Tile({2026, 6, 19})).x, kPhone.x / 2) << "the month's heading is on the left";
   player.Tap(Day(2));
   ExpectScrolledTo({2026, 6, 2});
   const float second = player.CenterOf(Tile({2026, 6, 2})).x;

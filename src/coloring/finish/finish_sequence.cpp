@@ -74,8 +74,7 @@ bool FinishSequence::RecordCompletion() {
   if (!isFirst) return false;
 
   AchievementManager& achievements = *RuntimeGameConfig::AchievementManager;
-  achievements.ProgressUpAllTiers(AchievementType::Beginer_ColorPictures);
-  achievements.ProgressUpAllTiers(AchievementType::Beginer_ColorPicForDay);
+  achievements.ProgressUpAllTiers({AchievementType::Beginer_ColorPictures, AchievementType::Beginer_ColorPicForDay});
   if (_runtimeGameConfig->IsImageInDaily(key)) {
     achievements.ProgressUpAllTiers(AchievementType::Beginer_ColorDailyPictures);
   }

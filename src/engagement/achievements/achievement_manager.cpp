@@ -17,7 +17,9 @@ constexpr Type kShownInGame[] = {Beginer_ColorFragments, Beginer_UseHints,      
 /// The tiers of a kind lie this far apart, except the magic wand's, which are numbered in a row at the end.
 constexpr int kKindsInTier = static_cast<int>(Advanced_ReturnDays) - static_cast<int>(Beginer_ReturnDays);
 
-std::array<Type, 3> TiersOf(Type beginnerType) {
+constexpr size_t kTiers = 3;
+
+std::array<Type, kTiers> TiersOf(Type beginnerType) {
   const int stride = beginnerType == Beginer_UseMagicWand ? 1 : kKindsInTier;
   const int first = static_cast<int>(beginnerType);
   return {beginnerType, Type{first + stride}, Type{first + 2 * stride}};
@@ -64,8 +66,10 @@ void AchievementManager::ProgressUp(Type type) {
   CheckNeedShowInGame(type);
 }
 
-void AchievementManager::ProgressUpAllTiers(Type beginnerType) {
-  for (const Type type : TiersOf(beginnerType)) ProgressUp(type);
+void AchievementManager::ProgressUpAllTiers(std::initializer_list<Type> beginnerTypes) {
+  for (size_t tier = 0; tier < kTiers; ++tier) {
+    for (const Type beginnerType : beginnerTypes) ProgressUp(TiersOf(beginnerType)[tier]);
+  }
 }
 
 void AchievementManager::ResetProgress(Type type) { GetProgress(type)->ResetProgress(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,7 +46,10 @@ class AchievementManager {
 
   void ProgressUp(Type type);
   /// Raises the three tiers of a kind, given its beginner's type.
-  void ProgressUpAllTiers(Type beginnerType);
+  void ProgressUpAllTiers(Type beginnerType) { ProgressUpAllTiers({beginnerType}); }
+  /// Raises several kinds tier by tier: the beginner's of each, then the advanced, then the master's, which decides
+  /// the order of their toasts.
+  void ProgressUpAllTiers(std::initializer_list<Type> beginnerTypes);
   void ResetProgress(Type type);
   /// Credits the pictures that were completed before there were achievements.
   void SetProgressForOldUsers(int dailyCount, int normalCount);
