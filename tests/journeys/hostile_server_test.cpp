@@ -107,6 +107,43 @@ std::optional<Reply> Answer(const Attack& attack, int seed, const std::string& t
   return reply;
 }
 
+/// What reached the game of the bodies that were cut off. The server adds to it on its threads, the disk reads it on
+/// the game's.
+class CutOffBodies {
+ public:
+  void Add(const Reply& reply) {
+    // A few bytes could be the whole of another reply.
+    constexpr size_t kShortest = 64;
+    const std::string received = reply.Body.substr(0, reply.Body.size() / 2);
+    if (reply.Sent != Manner::CutOff || received.size() < kShortest) return;
+    const std::scoped_lock lock(_mutex);
+    _received.insert(received);
+  }
+
+  bool Holds(ByteView content) const {
+    const std::scoped_lock lock(_mutex);
+    return _received.contains(std::string(content.begin(), content.end()));
+  }
+
+ private:
+  mutable std::mutex _mutex;
+  std::unordered_set<std::string> _received;
+};
+
+/// A body that was cut off may be tried again, but never stored as if it were whole.
+class WatchedDisk : public FaultyDisk {
+ public:
+  explicit WatchedDisk(const CutOffBodies& cutOffs) : _cutOffs(cutOffs) {}
+
+  int Write(const Path& path, int descriptor, ByteView content) override {
+    EXPECT_FALSE(_cutOffs.Holds(content)) << path << " holds a body that was cut off";
+    return FaultyDisk::Write(path, descriptor, content);
+  }
+
+ private:
+  const CutOffBodies& _cutOffs;
+};
+
 /// What the game logs about a document or a file that it has refused.
 bool IsRefusal(const std::string& exception) {
   constexpr const char* kRefusals[] = {"is damaged", "ImageModel broken", "is no version"};
@@ -123,7 +160,7 @@ class HostileServerJourney : public GameTest, public testing::WithParamInterface
   }
 
   void Play(int seed, int actions) {
-    FaultyDisk disk;
+    WatchedDisk disk(cutOffs);
     disk.Watch([this](const Path& file) { EXPECT_TRUE(IsInGameFolders(file.lexically_normal())) << file; });
     RandomPlayer random(*this, seed, trail);
     random.Expects = IsRefusal;
@@ -138,6 +175,7 @@ class HostileServerJourney : public GameTest, public testing::WithParamInterface
 
   TemporaryFolder scratch;
   const Path trail = scratch / "trail";
+  CutOffBodies cutOffs;
 
  private:
   const std::vector<Path> _gameFolders{folders->Data, folders->Cloud, folders->Config, folders->State,
@@ -151,7 +189,11 @@ TEST_P(HostileServerJourney, TheGamePlaysOnAndWritesOnlyToItsOwnFolders) {
   const int actions = NumberFromEnvironment("FACETON_ACTIONS", 200);
   const auto playAgainstServer = [&] {
     LoopbackServer server;
-    server.SetScript([&](const auto& request) { return Answer(GetParam(), seed, request.Target); });
+    server.SetScript([&](const auto& request) {
+      std::optional<Reply> reply = Answer(GetParam(), seed, request.Target);
+      if (reply) cutOffs.Add(*reply);
+      return reply;
+    });
     Inject<ServiceSettings>().ContentServers = {server.Url()};
     Play(seed, actions);
     if (seed % 2 != 0) EXPECT_THAT(server.Targets(), testing::Contains("/db/news"));
