@@ -239,6 +239,7 @@ TEST_F(CloudTest, APictureFinishedElsewhereShowsItsColoursOnTheTileThatShowedItU
   Put(kUserData1, DateTime::UtcNow(), CopyFinishing(kBalloonPicture));
   SwitchOn();
   ASSERT_TRUE(state->IsImageInCompleted(kBalloonPicture));
+  EXPECT_TRUE(player.Sees(Target("Done").In(tile)));
   const Bitmap merged = look();
   // Shown afresh, the tile loads what a finished picture shows.
   tile.Owner().SetActive(false);

@@ -67,8 +67,10 @@ void MergeCompletion(const std::string& key, DateTime date) {
     OnReadProgress(key, {.Timestamp = date.Ticks(), .Completed = true, .Time = kAssumedSeconds, .Progress = 1});
   }
   NoteCompletion(key, date);
+  if (wasCompleted) return;
+  signalBus->Fire(ProgressImageUpdateSignal{key, false});
   // Its tiles show the unstarted preview or a screenshot that is gone, under the name of the finished one.
-  if (!wasCompleted) signalBus->Fire(ScreenshotImageUpdateSignal{key});
+  signalBus->Fire(ScreenshotImageUpdateSignal{key});
 }
 
 void CheckDeletedImages() {
