@@ -1,5 +1,6 @@
 #include "engagement/achievements/achievement_manager.h"
 #include "engine/storage/nrbf.h"
+#include "library_ui/tiles/ui_image_item.h"
 #include "platform/desktop/sdk/local_saved_games.h"
 #include "services/cloud/cloud_handler.h"
 #include "services/cloud/google_play_wrapper.h"
@@ -7,7 +8,7 @@
 #include "state/catalogue/work_history_images.h"
 #include "state/files/file_manager.h"
 #include "state/runtime_game_config.h"
-#include "support/game/game_test.h"
+#include "support/game/menu_steps.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -223,6 +224,29 @@ TEST_F(CloudTest, WithoutUserDataThePictureRecordsAreReadEvenAcrossASceneChange)
   EXPECT_THAT(progress, ElementsAre(1, 0.25f, 0.75f, 0.75f, 0));
   EXPECT_EQ(state->WorkHistoryImages().InProgressCount(), 3);
   EXPECT_FALSE(Files::Exists(records.FileOf(Picture(0) + ".save")));
+}
+
+TEST_F(CloudTest, APictureFinishedElsewhereShowsItsColoursOnTheTileThatShowedItUnstarted) {
+  LaunchToLibrary(*this);
+  UIImageItem& tile = FindTile(*this, kBalloonPicture);
+  const auto look = [&] {
+    WaitForPreviews(*this);
+    const Rect place = tile.Transform().WorldRect();
+    return player.Screenshot("tile").Cropped(place.min, place.Size());
+  };
+  const Bitmap unstarted = look();
+
+  Put(kUserData1, DateTime::UtcNow(), CopyFinishing(kBalloonPicture));
+  SwitchOn();
+  ASSERT_TRUE(state->IsImageInCompleted(kBalloonPicture));
+  EXPECT_TRUE(player.Sees(Target("Done").In(tile)));
+  const Bitmap merged = look();
+  // Shown afresh, the tile loads what a finished picture shows.
+  tile.Owner().SetActive(false);
+  Step();
+  tile.Owner().SetActive(true);
+  EXPECT_TRUE(look() == merged);
+  EXPECT_FALSE(merged == unstarted);
 }
 
 TEST_F(CloudTest, LargerScreenshotsGoOnlyOnceTheCloudsIsWritten) {

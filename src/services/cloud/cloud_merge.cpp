@@ -62,10 +62,15 @@ void MergeDeletion(const std::string& key, DateTime date) {
 void MergeCompletion(const std::string& key, DateTime date) {
   const std::shared_ptr<ImageModel> image = state->Images()->GetImage(key);
   if (image && state->IsImageInprogress(key)) Inject<FileManager>().DeleteScreenshots(*image);
-  if (!GameEventsManager::Instance->IsGameEventPicture(key) && !state->IsImageInCompleted(key)) {
+  const bool wasCompleted = state->IsImageInCompleted(key);
+  if (!GameEventsManager::Instance->IsGameEventPicture(key) && !wasCompleted) {
     OnReadProgress(key, {.Timestamp = date.Ticks(), .Completed = true, .Time = kAssumedSeconds, .Progress = 1});
   }
   NoteCompletion(key, date);
+  if (wasCompleted) return;
+  signalBus->Fire(ProgressImageUpdateSignal{key, false});
+  // Its tiles show the unstarted preview or a screenshot that is gone, under the name of the finished one.
+  signalBus->Fire(ScreenshotImageUpdateSignal{key});
 }
 
 void CheckDeletedImages() {
