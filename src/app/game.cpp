@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/runtime.h"
 #include "engine/storage/key_value_store.h"
+#include "library_ui/settings/player_data_erasure.h"
 #include "shell/config/game_config.h"
 #include "shell/installers/installers.h"
 #include "toolkit/theme/theme.h"
@@ -27,6 +28,7 @@ void RegisterScene(GameEnums::Scenes scene, void (*build)(Container&)) {
 }  // namespace
 
 void StartGame(Runtime& runtime) {
+  FinishInterruptedErasure();
   GameConfigInstaller(runtime.Services());
   ProjectInstaller(runtime.Services());
   LocalizationInstaller(runtime.Services());

@@ -96,6 +96,14 @@ class KilledJourney : public GameTest {
   }
 
   void LaunchAndExpectWhatWasSaved() {
+    // A kill in the midst of an erasure leaves the rest of it to this start.
+    if (Files::Exists(folders->Config / "erasing")) {
+      UseSmallPreviews();
+      LaunchToMainScene();
+      EXPECT_TRUE(RuntimeGameConfig::IsNewUser);
+      EXPECT_TRUE(state->ProgressImagesGlobal().Images.empty());
+      return;
+    }
     const Saved saved(folders->Data);
     UseSmallPreviews();
     LaunchToMainScene();

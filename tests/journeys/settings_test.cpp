@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "engine/core/application.h"
 #include "library_ui/settings/setting_switches.h"
 #include "library_ui/settings/ui_settings_toggler.h"
@@ -208,6 +210,31 @@ TEST_F(SettingsJourney, ErasureLeavesNothingOfThePlayerAndFollowsNoLink) {
   LaunchToMainScene();
   EXPECT_TRUE(RuntimeGameConfig::IsNewUser);
   EXPECT_FALSE(state->IsImageWorkedOn(kFoxPicture));
+}
+
+TEST_F(SettingsJourney, AnErasureCutShortIsFinishedAtTheNextStart) {
+  ASSERT_EQ(TryEarlierRun([&] {
+              Easel easel(*this);
+              easel.Open(kFoxPicture);
+              easel.FillColor(easel.ColorNumbered(1));
+              easel.Leave();
+              WaitForLibrary(*this);
+              GoToConfirmation();
+              FaultyDisk disk;
+              int steps = 3;
+              disk.Watch([&](const Path& file) {
+                if (file.native().starts_with(folders->Data.native()) && --steps == 0) raise(SIGKILL);
+              });
+              player.Tap("ConfirmationPage/Delete");
+              player.Wait(5);
+            }),
+            RunEnd::Killed);
+  ASSERT_THAT(FilesLeft(), testing::Contains("UserData.save")) << "the kill came too late to show anything";
+
+  LaunchToMainScene();
+  EXPECT_TRUE(RuntimeGameConfig::IsNewUser);
+  EXPECT_FALSE(state->IsImageWorkedOn(kFoxPicture));
+  EXPECT_THAT(FilesLeft(), testing::Not(testing::Contains("erasing")));
 }
 
 TEST_F(SettingsJourney, AnErasureThatFailsSaysSoAndCanBeTriedAgain) {

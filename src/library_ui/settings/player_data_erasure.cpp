@@ -2,6 +2,7 @@
 
 #include "engagement/reminders/local_pushes_manager.h"
 #include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/core/workers.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/instance_lock.h"
@@ -17,6 +18,10 @@ namespace {
 
 /// Time for a developer to see the event leave.
 constexpr double kDebugPauseSeconds = 3;
+/// Lives from the first file deleted to the last, so that a start after a kill finishes the erasure.
+constexpr std::string_view kMarkName = "erasing";
+
+Path MarkOf(const Folders& folders) { return folders.Config / kMarkName; }
 
 void ForgetAnalytics() {
   Inject<FirebaseAnalytics>().ResetAnalyticsData();
@@ -35,6 +40,7 @@ void DeleteFiles(const Folders& folders) {
   Files::DeleteContents(folders.Data, InstanceLock::kFileName);
   Files::DeleteContents(folders.State);
   Files::Delete(folders.Config / KeyValueStore::kFileName);
+  Files::Delete(MarkOf(folders));
 }
 
 }  // namespace
@@ -49,15 +55,24 @@ Routine ErasePlayerData(ErasureResult& result) {
   co_await Seconds(DebugModeManager::isDebugBuild() ? kDebugPauseSeconds : 0);
   ForgetAnalytics();
   LocalPushesManager::Instance->ClearNotifications();
-  StopStoring(Inject<Folders>());
-  Inject<KeyValueStore>().DeleteAll();
   try {
+    Files::Write(MarkOf(Inject<Folders>()), "The player's data is being erased.\n");
+    StopStoring(Inject<Folders>());
+    Inject<KeyValueStore>().DeleteAll();
     co_await RunOnWorker(std::bind_front(DeleteFiles, Inject<Folders>()));
     result = ErasureResult::Erased;
   } catch (const FileError& error) {
     DebugManager::LogError(error.what());
     result = ErasureResult::DeviceFailed;
   }
+}
+
+void FinishInterruptedErasure() {
+  const Folders& folders = Inject<Folders>();
+  if (!Files::Exists(MarkOf(folders))) return;
+  Log::Info("Finishing the erasure of the player's data that was cut short");
+  Inject<KeyValueStore>().DeleteAll();
+  Log::Catching([&folders] { DeleteFiles(folders); });
 }
 
 }  // namespace Kavento::Faceton

@@ -15,5 +15,8 @@ enum class ErasureResult {
 /// Deletes all that the game knows of the player: the cloud's records while the cloud save is on, the analytics, the
 /// saves, the caches, the logs and the preferences. Unless the cloud fails, this process stores nothing any more.
 Routine ErasePlayerData(ErasureResult& result);
+/// Completes an erasure that the end of the process cut short; otherwise does nothing. It runs before anything reads
+/// the player's files.
+void FinishInterruptedErasure();
 
 }  // namespace Kavento::Faceton
