@@ -111,17 +111,19 @@ TEST_F(LinkInboxTest, AFolderWhosePathIsTooLongForASocketGetsNoInboxAndSaysSo) {
   EXPECT_THAT(inbox.Take(), IsEmpty());
 }
 
-TEST_F(LinkInboxTest, TheSessionRaisesALinkFromTheInboxOnceTheGameIsInFront) {
+TEST_F(LinkInboxTest, ALinkFromTheInboxBringsTheGameToTheFrontAndIsRaisedThere) {
   DesktopSession receiver(false, "", folder);
   std::vector<std::string> received;
-  receiver.OnLinkReceived.Subscribe(&*runtime, [&](const std::string& link) { received.push_back(link); });
+  receiver.OnLinkReceived.Subscribe(&*runtime, [&](const std::string& link) {
+    EXPECT_FALSE(Inject<Application>().IsInBackground());
+    received.push_back(link);
+  });
 
   Inject<Application>().SetInBackground(true);
+  Step(3);
   ASSERT_TRUE(LinkInbox::Send(folder, "facetonart://open?id=1"));
   Step(3);
-  EXPECT_THAT(received, IsEmpty());
-  Inject<Application>().SetInBackground(false);
-  Step();
+  EXPECT_FALSE(Inject<Application>().IsInBackground());
   EXPECT_THAT(received, ElementsAre("facetonart://open?id=1"));
 }
 

@@ -61,6 +61,16 @@ void DesktopSession::MoveToBackground() {
   }
 }
 
+void DesktopSession::BringToFront() {
+  if (_isInteractive) {
+    SDL_Window* const window = SDL_GL_GetCurrentWindow();
+    SDL_RestoreWindow(window);
+    SDL_RaiseWindow(window);
+  } else {
+    Inject<Application>().SetInBackground(false);
+  }
+}
+
 std::string DesktopSession::Text() {
   if (!_isInteractive) return _copiedText;
   const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
@@ -85,7 +95,9 @@ void DesktopSession::OpenUrl(const std::string& url) {
 
 /// Input runs in the background too, but what is posted waits for the game to come back, as the link's handler would.
 void DesktopSession::CollectLinks() {
-  for (std::string& link : _inbox->Take()) Receive(std::move(link));
+  std::vector<std::string> links = _inbox->Take();
+  if (!links.empty() && Inject<Application>().IsInBackground()) BringToFront();
+  for (std::string& link : links) Receive(std::move(link));
 }
 
 void DesktopSession::Receive(std::string link) {

@@ -23,14 +23,16 @@ class DesktopSession : public Service, public Clipboard, public AppLinks {
  public:
   using Command = std::vector<std::string>;
 
-  /// With an inbox folder, links that later copies of the game leave there arrive as received links; only the game
-  /// that holds the data folder may have one.
+  /// With an inbox folder, links that later copies of the game leave there arrive as received links, and bring the
+  /// game to the front; only the game that holds the data folder may have one.
   DesktopSession(bool isInteractive, std::string launchLink, const std::optional<Path>& inboxFolder = std::nullopt);
   ~DesktopSession() override;
 
   /// Starts a program with these very arguments, through no shell, and does not wait for it.
   void Launch(const Command& command);
   void MoveToBackground();
+  /// As a phone does for a link that opens a game in the background.
+  void BringToFront();
 
   std::string Text() override;
   void SetText(const std::string& text) override;
