@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include "engine/storage/nrbf.h"
+#include "library_ui/settings/player_data_erasure.h"
 #include "shell/config/game_config.h"
 #include "state/catalogue/work_history_images.h"
 #include "state/runtime_game_config.h"
@@ -97,7 +98,7 @@ class KilledJourney : public GameTest {
 
   void LaunchAndExpectWhatWasSaved() {
     // A kill in the midst of an erasure leaves the rest of it to this start.
-    if (Files::Exists(folders->Config / "erasing")) {
+    if (Files::Exists(ErasureMarkOf(*folders))) {
       UseSmallPreviews();
       LaunchToMainScene();
       EXPECT_TRUE(RuntimeGameConfig::IsNewUser);

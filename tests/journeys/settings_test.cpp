@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include "engine/core/application.h"
+#include "library_ui/settings/player_data_erasure.h"
 #include "library_ui/settings/setting_switches.h"
 #include "library_ui/settings/ui_settings_toggler.h"
 #include "platform/desktop/sdk/record_folder.h"
@@ -234,7 +235,7 @@ TEST_F(SettingsJourney, AnErasureCutShortIsFinishedAtTheNextStart) {
   LaunchToMainScene();
   EXPECT_TRUE(RuntimeGameConfig::IsNewUser);
   EXPECT_FALSE(state->IsImageWorkedOn(kFoxPicture));
-  EXPECT_THAT(FilesLeft(), testing::Not(testing::Contains("erasing")));
+  EXPECT_FALSE(Files::Exists(ErasureMarkOf(*folders)));
 }
 
 TEST_F(SettingsJourney, AnErasureThatFailsSaysSoAndCanBeTriedAgain) {

@@ -18,10 +18,7 @@ namespace {
 
 /// Time for a developer to see the event leave.
 constexpr double kDebugPauseSeconds = 3;
-/// Lives from the first file deleted to the last, so that a start after a kill finishes the erasure.
 constexpr std::string_view kMarkName = "erasing";
-
-Path MarkOf(const Folders& folders) { return folders.Config / kMarkName; }
 
 void ForgetAnalytics() {
   Inject<FirebaseAnalytics>().ResetAnalyticsData();
@@ -40,7 +37,7 @@ void DeleteFiles(const Folders& folders) {
   Files::DeleteContents(folders.Data, InstanceLock::kFileName);
   Files::DeleteContents(folders.State);
   Files::Delete(folders.Config / KeyValueStore::kFileName);
-  Files::Delete(MarkOf(folders));
+  Files::Delete(ErasureMarkOf(folders));
 }
 
 }  // namespace
@@ -56,7 +53,7 @@ Routine ErasePlayerData(ErasureResult& result) {
   ForgetAnalytics();
   LocalPushesManager::Instance->ClearNotifications();
   try {
-    Files::Write(MarkOf(Inject<Folders>()), "The player's data is being erased.\n");
+    Files::Write(ErasureMarkOf(Inject<Folders>()), "The player's data is being erased.\n");
     StopStoring(Inject<Folders>());
     Inject<KeyValueStore>().DeleteAll();
     co_await RunOnWorker(std::bind_front(DeleteFiles, Inject<Folders>()));
@@ -67,9 +64,11 @@ Routine ErasePlayerData(ErasureResult& result) {
   }
 }
 
+Path ErasureMarkOf(const Folders& folders) { return folders.Config / kMarkName; }
+
 void FinishInterruptedErasure() {
   const Folders& folders = Inject<Folders>();
-  if (!Files::Exists(MarkOf(folders))) return;
+  if (!Files::Exists(ErasureMarkOf(folders))) return;
   Log::Info("Finishing the erasure of the player's data that was cut short");
   Inject<KeyValueStore>().DeleteAll();
   Log::Catching([&folders] { DeleteFiles(folders); });
