@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <map>
+#include <span>
 #include <stdexcept>
 
 #include "engine/render/batch_mesh.h"
@@ -228,8 +229,8 @@ class Device::Backend {
     SetAttribute<ShapeVertex>(5, 4, offsetof(ShapeVertex, Tint), GL_UNSIGNED_BYTE);
   }
 
-  /// Leaves the pixels outside of `area` as they are.
-  void Draw(const DrawData& data, MaskAtlas& atlas, IVec2 size, const Rect& area, Color background,
+  /// Leaves the pixels outside of `areas` as they are.
+  void Draw(const DrawData& data, MaskAtlas& atlas, IVec2 size, std::span<const Rect> areas, Color background,
             RenderStats& stats) {
     const auto isOrphan = [](const auto& copy) { return copy.first.expired(); };
     std::erase_if(_textures, isOrphan);
@@ -239,13 +240,17 @@ class Device::Backend {
     Upload(GL_ARRAY_BUFFER, _shapeVertices, data.Vertices, GL_STREAM_DRAW);
     Upload(GL_ELEMENT_ARRAY_BUFFER, _shapeIndices, data.Indices, GL_STREAM_DRAW);
 
-    Begin(size, area, background);
+    Begin(size, background);
     stats.DrawCalls = 0;
     stats.Triangles = 0;
-    for (const DrawCommand& command : data.Commands) {
-      if (!command.Area.Bounds.Overlaps(area)) continue;
-      SetScissor(command.Area.Bounds.Intersection(area));
-      command.Mesh ? DrawMesh(command, stats) : DrawShapes(command, stats);
+    for (const Rect& area : areas) {
+      SetScissor(area);
+      glClear(GL_COLOR_BUFFER_BIT);
+      for (const DrawCommand& command : data.Commands) {
+        if (!command.Area.Bounds.Overlaps(area)) continue;
+        SetScissor(command.Area.Bounds.Intersection(area));
+        command.Mesh ? DrawMesh(command, stats) : DrawShapes(command, stats);
+      }
     }
     glDisable(GL_SCISSOR_TEST);
     stats.UploadedTextures = static_cast<int>(_textures.size());
@@ -264,13 +269,11 @@ class Device::Backend {
     }
   }
 
-  void Begin(IVec2 size, const Rect& area, Color background) {
+  void Begin(IVec2 size, Color background) {
     _pixelsToClip = {{2.f / size.x, 0}, {0, 2.f / size.y}, {-1, -1}};
     glViewport(0, 0, size.x, size.y);
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
     glEnable(GL_SCISSOR_TEST);
-    SetScissor(area);
-    glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }
@@ -355,31 +358,48 @@ class Device::Target {
   GlFramebuffer _framebuffer;
 };
 
-Device::Device() : _backend(std::make_unique<Backend>()) {}
+Device::Device(bool windowKeepsPixels)
+    : _backend(std::make_unique<Backend>()), _windowKeepsPixels(windowKeepsPixels) {}
 
 Device::~Device() = default;
 
 void Device::Draw(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats) {
-  _isKeptFrameCurrent = false;
+  _isLastFrameKept = false;
+  DrawWhole(data, atlas, size, background, stats);
+}
+
+void Device::DrawWhole(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  _backend->Draw(data, atlas, size, WholeOf(size), background, stats);
+  const Rect whole = WholeOf(size);
+  _backend->Draw(data, atlas, size, {&whole, 1}, background, stats);
 }
 
 void Device::DrawChanges(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats) {
-  const Rect changed = _changes.Compare(data, size, background);
-  const Vec2 share = changed.Size() / Vec2(size);
-  if (share.x * share.y > kLargestChangeWorthKeeping) return Draw(data, atlas, size, background, stats);
+  const std::vector<Rect> changed = _changes.Compare(data, size, background);
+  float changedPixels = 0;
+  for (const Rect& area : changed) changedPixels += area.Width() * area.Height();
+  if (changedPixels > kLargestChangeWorthKeeping * static_cast<float>(size.x * size.y)) {
+    DrawWhole(data, atlas, size, background, stats);
+    _isLastFrameKept = _windowKeepsPixels;
+    return;
+  }
 
-  Target::Use(_keptFrame, size);
-  const Rect area = std::exchange(_isKeptFrameCurrent, true) ? changed : WholeOf(size);
-  _backend->Draw(data, atlas, size, area, background, stats);
-  _keptFrame->CopyToWindow();
+  if (_windowKeepsPixels) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  } else {
+    Target::Use(_keptFrame, size);
+  }
+  const Rect whole = WholeOf(size);
+  const std::span<const Rect> areas = std::exchange(_isLastFrameKept, true) ? changed : std::span(&whole, 1);
+  _backend->Draw(data, atlas, size, areas, background, stats);
+  if (!_windowKeepsPixels) _keptFrame->CopyToWindow();
 }
 
 Bitmap Device::DrawToBitmap(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats) {
   Bitmap bitmap(size);
   Target::Use(_captureTarget, size);
-  _backend->Draw(data, atlas, size, WholeOf(size), background, stats);
+  const Rect whole = WholeOf(size);
+  _backend->Draw(data, atlas, size, {&whole, 1}, background, stats);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
   bitmap.FlipRows();
   if (background.a < 1) Unpremultiply(bitmap);

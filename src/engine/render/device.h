@@ -15,7 +15,8 @@ struct RenderStats;
 /// The renderer owns it, and ends it before the window's context.
 class Device {
  public:
-  Device();
+  /// Without a window that keeps its pixels over a swap, the last frame is kept off screen.
+  explicit Device(bool windowKeepsPixels);
   ~Device();
 
   /// Draws into the window's back buffer.
@@ -35,11 +36,14 @@ class Device {
   class Backend;
   class Target;
 
+  void DrawWhole(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats);
+
   std::unique_ptr<Backend> _backend;
   FrameChanges _changes;
-  /// The last frame, while little changes: a back buffer does not keep its pixels.
+  bool _windowKeepsPixels;
+  /// The last frame, while little changes, where the window's back buffer does not keep it.
   std::unique_ptr<Target> _keptFrame;
-  bool _isKeptFrameCurrent = false;
+  bool _isLastFrameKept = false;
   /// Kept for the next capture, as making one takes longer than drawing into it.
   std::unique_ptr<Target> _captureTarget;
 };

@@ -1,7 +1,9 @@
 #include "engine/render/frame_changes.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/render/texture.h"
 
@@ -18,13 +20,62 @@ size_t DigestOf(const Values&... values) {
   return digest;
 }
 
+float AreaOf(const Rect& rect) { return rect.Width() * rect.Height(); }
+
+/// Adds a rectangle to rectangles that do not overlap, grown into those that it overlaps.
+void Add(Rect grown, std::vector<Rect>& areas) {
+  for (auto area = areas.begin(); area != areas.end();) {
+    if (area->Overlaps(grown)) {
+      grown = grown.Union(*area);
+      areas.erase(area);
+      area = areas.begin();
+    } else {
+      ++area;
+    }
+  }
+  areas.push_back(grown);
+}
+
+/// Too many areas cost more in drawing calls than they save in pixels.
+constexpr size_t kMostAreasWorthSorting = 64;
+
+/// Rectangles that do not overlap, no more than `FrameChanges::kMostAreas`, and covering as little else as they may.
+std::vector<Rect> Gather(const std::vector<Rect>& bounds) {
+  std::vector<Rect> areas;
+  for (const Rect& rect : bounds) Add(rect, areas);
+  if (areas.size() > kMostAreasWorthSorting) {
+    Rect all = areas.front();
+    for (const Rect& area : areas) all = all.Union(area);
+    return {all};
+  }
+  while (areas.size() > FrameChanges::kMostAreas) {
+    std::pair<size_t, size_t> cheapest;
+    float leastWaste = std::numeric_limits<float>::infinity();
+    for (size_t first = 0; first < areas.size(); ++first) {
+      for (size_t second = first + 1; second < areas.size(); ++second) {
+        const float waste =
+            AreaOf(areas[first].Union(areas[second])) - AreaOf(areas[first]) - AreaOf(areas[second]);
+        if (waste < leastWaste) {
+          leastWaste = waste;
+          cheapest = {first, second};
+        }
+      }
+    }
+    const Rect merged = areas[cheapest.first].Union(areas[cheapest.second]);
+    areas.erase(areas.begin() + static_cast<ptrdiff_t>(cheapest.second));
+    areas.erase(areas.begin() + static_cast<ptrdiff_t>(cheapest.first));
+    Add(merged, areas);
+  }
+  return areas;
+}
+
 }  // namespace
 
-Rect FrameChanges::Compare(const DrawData& frame, IVec2 size, Color background) {
+std::vector<Rect> FrameChanges::Compare(const DrawData& frame, IVec2 size, Color background) {
   Rect screen{Vec2(0), Vec2(size)};
   if (std::ranges::any_of(frame.Commands, [](const DrawCommand& command) { return command.Mesh != nullptr; })) {
     Forget();
-    return screen;
+    return {screen};
   }
   std::vector<Mark> marks{{DigestOf(size, background), screen}};
   for (const DrawCommand& command : frame.Commands) AddTriangles(frame, command, marks);
@@ -40,12 +91,40 @@ Rect FrameChanges::Compare(const DrawData& frame, IVec2 size, Color background) 
     before = before.first(before.size() - 1);
     after = after.first(after.size() - 1);
   }
-  Rect changed;
-  for (const std::span<const Mark> differing : {before, after}) {
-    for (const Mark& mark : differing) changed = changed.IsEmpty() ? mark.Bounds : changed.Union(mark.Bounds);
-  }
+  std::vector<Rect> changed = Gather(Unmatched(before, after));
   _previous = std::move(marks);
   return changed;
+}
+
+/// Where something was drawn that was not drawn in the other frame, or was drawn in another order. The marks kept in
+/// both are in the same order in both, so that outside of the others, each pixel is made as it was.
+std::vector<Rect> FrameChanges::Unmatched(std::span<const Mark> before, std::span<const Mark> after) {
+  std::unordered_map<size_t, std::vector<size_t>> waiting;
+  for (size_t index = before.size(); index-- > 0;) waiting[before[index].Digest].push_back(index);
+  std::vector<bool> kept(before.size());
+  std::vector<Rect> bounds;
+  size_t lastKept = 0;
+  bool anyKept = false;
+  for (const Mark& mark : after) {
+    const auto same = waiting.find(mark.Digest);
+    if (same == waiting.end() || same->second.empty()) {
+      bounds.push_back(mark.Bounds);
+      continue;
+    }
+    const size_t index = same->second.back();
+    same->second.pop_back();
+    if (anyKept && index < lastKept) {
+      bounds.push_back(mark.Bounds);
+      continue;
+    }
+    kept[index] = true;
+    lastKept = index;
+    anyKept = true;
+  }
+  for (size_t index = 0; index < before.size(); ++index) {
+    if (!kept[index]) bounds.push_back(before[index].Bounds);
+  }
+  return bounds;
 }
 
 void FrameChanges::AddTriangles(const DrawData& frame, const DrawCommand& command, std::vector<Mark>& marks) {

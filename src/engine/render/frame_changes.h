@@ -1,17 +1,21 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/draw_data.h"
 
 namespace Kavento {
 
-/// Finds the part of the screen in which a frame differs from the one before, so that a small animation does not cost
+/// Finds the parts of the screen in which a frame differs from the one before, so that a small animation does not cost
 /// a whole screen of drawing. The device owns it.
 class FrameChanges {
  public:
-  /// In whole pixels, and empty when nothing differs. A frame with a mesh in it differs everywhere.
-  Rect Compare(const DrawData& frame, IVec2 size, Color background);
+  /// Apart from one another, as two small animations far apart are cheaper drawn as two.
+  static constexpr size_t kMostAreas = 4;
+
+  /// Rectangles that do not overlap, none when nothing differs. A frame with a mesh in it differs everywhere.
+  std::vector<Rect> Compare(const DrawData& frame, IVec2 size, Color background);
   /// The next frame differs everywhere.
   void Forget() { _previous.clear(); }
 
@@ -23,6 +27,7 @@ class FrameChanges {
   };
 
   static void AddTriangles(const DrawData& frame, const DrawCommand& command, std::vector<Mark>& marks);
+  static std::vector<Rect> Unmatched(std::span<const Mark> before, std::span<const Mark> after);
 
   std::vector<Mark> _previous;
 };

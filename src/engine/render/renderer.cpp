@@ -111,7 +111,7 @@ Device& Renderer::OpenDevice() {
   if (!_device) {
     _window.Open();
     _atlas = std::make_unique<MaskAtlas>();
-    _device = std::make_unique<Device>();
+    _device = std::make_unique<Device>(_window.KeepsBackBuffer());
   }
   return *_device;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -44,6 +45,14 @@ bool LoadDriver() {
   return SDL_GL_LoadLibrary(nullptr) == 0;
 }
 
+/// A swap that keeps the back buffer's pixels lets a frame redraw only what changed, with no copy of its own.
+bool AskToKeepBackBuffer() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  return display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+         eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
+}
+
 }  // namespace
 
 Window::Window(WindowOptions options) : _options(std::move(options)) {
@@ -71,6 +80,7 @@ void Window::Open() {
   if (!_context) Fail("OpenGL ES 3 is not available");
   SDL_SetWindowMinimumSize(_window, std::min(size.x, kSmallest.x), std::min(size.y, kSmallest.y));
   SDL_GL_SetSwapInterval(_options.Headless ? 0 : 1);
+  _keepsBackBuffer = !_options.Headless && AskToKeepBackBuffer();
 }
 
 void Window::Fail(const char* what) {
@@ -80,6 +90,7 @@ void Window::Fail(const char* what) {
 }
 
 void Window::Close() {
+  _keepsBackBuffer = false;
   if (_context) SDL_GL_DeleteContext(std::exchange(_context, nullptr));
   if (_window) SDL_DestroyWindow(std::exchange(_window, nullptr));
 }

@@ -40,6 +40,8 @@ class Window {
   /// Makes sure that there is a context to draw with.
   void Open();
   void Present();
+  /// Whether the back buffer still holds the last frame after it was presented.
+  bool KeepsBackBuffer() const { return _keepsBackBuffer; }
 
  private:
   [[noreturn]] void Fail(const char* what);
@@ -48,6 +50,7 @@ class Window {
   WindowOptions _options;
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
+  bool _keepsBackBuffer = false;
 };
 
 }  // namespace Kavento

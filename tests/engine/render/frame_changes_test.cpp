@@ -32,24 +32,61 @@ TEST(FrameChangesTest, CoversWhatChangedWhereItWasAndWhereItIs) {
   const struct {
     const char* Name;
     std::function<void(DrawData&)> Change;
-    Rect Expected;
+    std::vector<Rect> Expected;
   } cases[] = {
       {"nothing", [](DrawData&) {}, {}},
-      {"tinted", [](DrawData& frame) { frame.Vertices[4].Tint = {1, 2, 3, 4}; }, kSecond},
-      {"stretched", [](DrawData& frame) { frame.Vertices[5].Position.y = 40.5f; }, {{20, 20}, {30, 41}}},
-      {"clipped", [](DrawData& frame) { frame.Commands[1].Area.Bounds.max.y = 25; }, kSecond},
-      {"removed", [](DrawData& frame) { frame.Commands.erase(frame.Commands.begin()); }, kFirst},
-      {"reordered", [](DrawData& frame) { std::swap(frame.Commands[0], frame.Commands[1]); }, kFirst.Union(kSecond)},
-      {"repainted", [&](DrawData&) { picture->SetPixels(Bitmap(IVec2(1))); }, kThird},
+      {"tinted", [](DrawData& frame) { frame.Vertices[4].Tint = {1, 2, 3, 4}; }, {kSecond}},
+      {"stretched", [](DrawData& frame) { frame.Vertices[5].Position.y = 40.5f; }, {{{20, 20}, {30, 41}}}},
+      {"clipped", [](DrawData& frame) { frame.Commands[1].Area.Bounds.max.y = 25; }, {kSecond}},
+      {"removed", [](DrawData& frame) { frame.Commands.erase(frame.Commands.begin()); }, {kFirst}},
+      // What did not overlap keeps its pixels, whatever the order.
+      {"reordered", [](DrawData& frame) { std::swap(frame.Commands[0], frame.Commands[1]); }, {kFirst}},
+      {"repainted", [&](DrawData&) { picture->SetPixels(Bitmap(IVec2(1))); }, {kThird}},
+      {"apart",
+       [](DrawData& frame) {
+         frame.Vertices[0].Tint = {1, 2, 3, 4};
+         frame.Vertices[6].Tint = {1, 2, 3, 4};
+       },
+       {kFirst, kThird}},
   };
   for (const auto& [name, change, expected] : cases) {
     DrawData frame = FrameOf({kFirst, kSecond, kThird});
     frame.Commands[2].Picture = picture;
     FrameChanges changes;
-    EXPECT_EQ(changes.Compare(frame, kSize, Color::White()), kScreen) << name;
+    EXPECT_EQ(changes.Compare(frame, kSize, Color::White()), std::vector{kScreen}) << name;
     change(frame);
     EXPECT_EQ(changes.Compare(frame, kSize, Color::White()), expected) << name;
-    EXPECT_EQ(changes.Compare(frame, kSize, Color::Clear()), kScreen) << name;
+    EXPECT_EQ(changes.Compare(frame, kSize, Color::Clear()), std::vector{kScreen}) << name;
+  }
+}
+
+TEST(FrameChangesTest, ReorderedOverlapsAreDrawnAgain) {
+  const Rect across{{5, 5}, {25, 25}};
+  FrameChanges changes;
+  changes.Compare(FrameOf({kFirst, across, kThird}), kSize, Color::White());
+  const std::vector<Rect> changed = changes.Compare(FrameOf({across, kFirst, kThird}), kSize, Color::White());
+  ASSERT_FALSE(changed.empty());
+  EXPECT_TRUE(changed.front().Contains(kFirst.Intersection(across).Center()));
+}
+
+TEST(FrameChangesTest, ManyChangesGatherIntoFewAreasThatCoverThemAll) {
+  std::vector<Rect> spots;
+  for (int index = 0; index < 12; ++index) {
+    const Vec2 corner(static_cast<float>(index % 3) * 30, static_cast<float>(index / 3) * 45);
+    spots.push_back({corner, corner + Vec2(8)});
+  }
+  FrameChanges changes;
+  DrawData frame = FrameOf(spots);
+  changes.Compare(frame, kSize, Color::White());
+  for (ShapeVertex& vertex : frame.Vertices) vertex.Tint = {1, 2, 3, 4};
+  const std::vector<Rect> areas = changes.Compare(frame, kSize, Color::White());
+
+  EXPECT_LE(areas.size(), FrameChanges::kMostAreas);
+  for (const Rect& spot : spots) {
+    EXPECT_TRUE(std::ranges::any_of(areas, [&](const Rect& area) { return area.Intersection(spot) == spot; }));
+  }
+  for (size_t first = 0; first < areas.size(); ++first) {
+    for (size_t second = first + 1; second < areas.size(); ++second) EXPECT_FALSE(areas[first].Overlaps(areas[second]));
   }
 }
 
