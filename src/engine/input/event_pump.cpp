@@ -104,13 +104,20 @@ EventPump::EventPump(Input& input) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_InitSubSystem(SDL_INIT_EVENTS);
-  input.OnPoll.Subscribe(this, [&input] {
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-      if (Translation translation = Translate(event)) input.Post(std::move(*translation));
-    }
+  const auto post = [&input](const SDL_Event& event) {
+    if (Translation translation = Translate(event)) input.Post(std::move(*translation));
+  };
+  input.OnPoll.Subscribe(this, [post] {
+    for (SDL_Event event; SDL_PollEvent(&event);) post(event);
+  });
+  Runtime::Current().SetEventWait([post](double seconds) {
+    if (SDL_Event event; SDL_WaitEventTimeout(&event, static_cast<int>(seconds * 1000))) post(event);
   });
 }
 
-EventPump::~EventPump() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+EventPump::~EventPump() {
+  Runtime::Current().SetEventWait(nullptr);
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
 
 }  // namespace Kavento

@@ -12,12 +12,16 @@ namespace {
 
 constexpr int kBackgroundFrameRate = 10;
 constexpr int kLoadingFrameRate = 1000;
+/// While nothing on screen changes, frames only keep the timers going, and what the player does ends the wait.
+constexpr int kRestingFrameRate = 30;
 
 Runtime* currentRuntime = nullptr;
 
-int FrameRateOf(const Application& application) {
+int FrameRateOf(const Application& application, bool resting) {
   if (application.IsInBackground()) return kBackgroundFrameRate;
-  return application.IsLoading ? kLoadingFrameRate : std::max(application.TargetFrameRate, 1);
+  if (application.IsLoading) return kLoadingFrameRate;
+  const int target = std::max(application.TargetFrameRate, 1);
+  return resting ? std::min(target, kRestingFrameRate) : target;
 }
 
 }  // namespace
@@ -70,10 +74,17 @@ void Runtime::Run() {
   Clock& clock = Clock::Current();
   double due = clock.Monotonic();
   while (!_application.IsQuitRequested()) {
+    const uint64_t revision = _world.Revision();
     RunFrame();
+    const bool resting = _world.Revision() == revision && _awaitEvents;
     const double now = clock.Monotonic();
-    due = std::max(due + 1.0 / FrameRateOf(_application), now);
-    clock.Sleep(due - now);
+    due = std::max(due + 1.0 / FrameRateOf(_application, resting), now);
+    if (resting) {
+      _awaitEvents(due - now);
+      due = std::min(due, clock.Monotonic());
+    } else {
+      clock.Sleep(due - now);
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "engine/core/application.h"
 #include "engine/core/container.h"
@@ -35,8 +36,11 @@ class Runtime : public Object {
   Container& Services() { return *_services; }
   Event<>& On(FramePhase phase) { return _phases[static_cast<int>(phase)]; }
 
-  /// Runs frames at the target frame rate until the application is asked to quit.
+  /// Runs frames at the target frame rate until the application is asked to quit; fewer while nothing changes on
+  /// screen, when there is a way to wait for the player's events.
   void Run();
+  /// Waits at most that many seconds, and less when an event comes. Null goes back to waiting the full time.
+  void SetEventWait(std::function<void(double seconds)> wait) { _awaitEvents = std::move(wait); }
   void RunFrame();
 
  private:
@@ -49,6 +53,7 @@ class Runtime : public Object {
   std::unique_ptr<Container> _services;
   SceneManager _scenes;
   double _fixedTime = 0;
+  std::function<void(double)> _awaitEvents;
 };
 
 }  // namespace Kavento
