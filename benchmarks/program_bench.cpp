@@ -44,7 +44,7 @@ struct BareWindow {
 
 /// The menu logs that the library shows in the step in which it stops blocking taps.
 double SecondsToLibrary(const Path& home) {
-  const Path journal = home / ".local/state/faceton/analytics.jsonl";
+  const Path journal = RealGame::JournalOf(home);
   Files::Delete(journal);
   std::optional<RealGame> game;
   const double seconds = SecondsUntil(

@@ -34,7 +34,7 @@ TEST_F(InstallTest, TheDesktopEntryOpensALinkInAGameThatNeedsNothingOfTheBuild) 
   const std::string link = "facetonart://open?id=1767225600202";
   Services().BindInstance<AppLinks>(std::make_shared<DesktopSession>(false, link));
   Start({prefix / "bin/faceton", link});
-  const Path journal = realHome / ".local/state/faceton/analytics.jsonl";
+  const Path journal = RealGame::JournalOf(realHome.Root());
   Await("the link's event", [&] {
     return Files::Exists(journal) && Files::ReadText(journal).find("app_deeplink_open") != std::string::npos;
   });

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/string_utils.h"
+#include "engine/storage/files.h"
 #include "support/real/real_time.h"
 
 namespace Kavento::Faceton {
@@ -19,6 +20,15 @@ RealGame::Command AtHome(const Path& home, const RealGame::Command& command) {
 }
 
 }  // namespace
+
+size_t RealGame::LibraryStartsIn(const Path& home) {
+  const Path journal = JournalOf(home);
+  if (!Files::Exists(journal)) return 0;
+  const std::string text = Files::ReadText(journal);
+  size_t count = 0;
+  for (size_t at = text.find("library_start"); at != std::string::npos; at = text.find("library_start", at + 1)) ++count;
+  return count;
+}
 
 RealGame::RealGame(const Path& home, const Command& command) : Process(AtHome(home, command)) {}
 

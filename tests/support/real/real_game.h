@@ -18,6 +18,10 @@ class RealGame {
   static constexpr char kProgram[] = FACETON_BUILD_DIR "/faceton";
 
   static Path DataFolder(const Path& home) { return home / ".local/share/faceton"; }
+  /// Its analytics, one event a line.
+  static Path JournalOf(const Path& home) { return home / ".local/state/faceton/analytics.jsonl"; }
+  /// How many times the journal says that the library began to take taps.
+  static size_t LibraryStartsIn(const Path& home);
 
   explicit RealGame(const Path& home, const Command& command = {kProgram});
 

@@ -60,11 +60,14 @@ void TwinTest::Start(RealGame::Command command) {
   const Json settings = Json::Object{{"ads", Json::Object{{"fill", false}}}, {"remote", remote}};
   Files::Write(realHome / ".config/faceton/services.json", settings.Text());
   command.insert(command.end(), {"--size", fmt::format("{}x{}", kPhone.x, kPhone.y)});
+  const size_t startsBefore = RealGame::LibraryStartsIn(realHome.Root());
   real.emplace(realHome.Root(), command);
 
   localSettings->AdFill = false;
   Launch(FACETON_BUILD_DIR "/assets");
   WaitForMainMenu(*this);
+  // The twin may get there first, and the window would let its taps pass before its library takes them.
+  Await("the window's library", [&] { return RealGame::LibraryStartsIn(realHome.Root()) > startsBefore; });
   ClosePopups();
 }
 
