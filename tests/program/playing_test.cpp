@@ -108,8 +108,7 @@ TEST_F(PlayingTest, ALinkOpenedWhileTheGameRunsRevealsItsPictureInThatGame) {
   real->ExpectOrderlyExit();
 
   std::vector<std::string> opened;
-  for (const std::string& line :
-       Split(Trim(Files::ReadText(RealGame::JournalOf(realHome.Root()))), '\n')) {
+  for (const std::string& line : Split(Trim(Files::ReadText(RealGame::JournalOf(realHome.Root()))), '\n')) {
     const Json event = Json::Parse(line);
     if (event["event"].AsString() == "app_deeplink_open")
       opened.push_back(event["parameters"]["picture_id"].AsString());

@@ -358,8 +358,7 @@ class Device::Target {
   GlFramebuffer _framebuffer;
 };
 
-Device::Device(bool windowKeepsPixels)
-    : _backend(std::make_unique<Backend>()), _windowKeepsPixels(windowKeepsPixels) {}
+Device::Device(bool windowKeepsPixels) : _backend(std::make_unique<Backend>()), _windowKeepsPixels(windowKeepsPixels) {}
 
 Device::~Device() = default;
 

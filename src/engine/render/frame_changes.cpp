@@ -53,8 +53,7 @@ std::vector<Rect> Gather(const std::vector<Rect>& bounds) {
     float leastWaste = std::numeric_limits<float>::infinity();
     for (size_t first = 0; first < areas.size(); ++first) {
       for (size_t second = first + 1; second < areas.size(); ++second) {
-        const float waste =
-            AreaOf(areas[first].Union(areas[second])) - AreaOf(areas[first]) - AreaOf(areas[second]);
+        const float waste = AreaOf(areas[first].Union(areas[second])) - AreaOf(areas[first]) - AreaOf(areas[second]);
         if (waste < leastWaste) {
           leastWaste = waste;
           cheapest = {first, second};

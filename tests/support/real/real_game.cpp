@@ -26,7 +26,8 @@ size_t RealGame::LibraryStartsIn(const Path& home) {
   if (!Files::Exists(journal)) return 0;
   const std::string text = Files::ReadText(journal);
   size_t count = 0;
-  for (size_t at = text.find("library_start"); at != std::string::npos; at = text.find("library_start", at + 1)) ++count;
+  for (size_t at = text.find("library_start"); at != std::string::npos; at = text.find("library_start", at + 1))
+    ++count;
   return count;
 }
 
