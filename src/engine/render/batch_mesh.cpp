@@ -52,7 +52,7 @@ BatchMesh::Order BatchMesh::DrawingOrder() const {
 }
 
 void BatchMesh::AppendIndices(bool revealing, std::vector<uint32_t>& indices) const {
-  const bool quads = _shader != Shader::Polygon;
+  const bool quads = _shader != Shader::Polygon && _shader != Shader::Line;  // Lines are one triangle each.
   for (const Entry& entry : _entries) {
     if (!entry.Visible || entry.Revealing != revealing) continue;
     for (uint32_t first = entry.FirstVertex; first < entry.EndVertex; first += quads ? 4 : 3) {

@@ -14,6 +14,10 @@ namespace {
 
 constexpr std::array<Vec2, 4> kQuadCorners{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
 
+/// A line's corners, in halves of its box: one triangle holds the box, as a software rasteriser spends more on
+/// setting up a triangle than on a thin line's pixels, and the line's shader leaves the rest of the triangle untouched.
+constexpr std::array<Vec2, 3> kLineCorners{{{-2, -1}, {2, -1}, {0, 3}}};
+
 /// Room around a digit's ink for its soft edge, in ems.
 constexpr float kDigitMargin = 0.07f;
 
@@ -74,9 +78,11 @@ int LineBatch::Add(std::span<const Vec2> vertices, std::span<const uint16_t> pai
     if (!(length > 0)) continue;
     const Vec2 along = (to - from) / length;
     const Vec2 across{-along.y, along.x};
-    for (Vec2 corner : kQuadCorners) {
-      mesh.push_back(
-          {corner.x < 0 ? from : to, along * corner.x + across * corner.y, {corner, 0}, {length / 2, width, 0}});
+    for (Vec2 corner : kLineCorners) {
+      mesh.push_back({(from + to + corner.x * (to - from)) / 2.f,
+                      along * corner.x + across * corner.y,
+                      {corner, 0},
+                      {length / 2, width, 0}});
     }
   }
   return Edit().Add(mesh, color);

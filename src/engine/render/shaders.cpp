@@ -139,7 +139,7 @@ in vec3 vReveal;
 vec4 Shade() { return vTint * Saturate(min(Least(vCuts), vReveal.z - length(vReveal.xy))); }
 )";
 
-// A: the corner of the quad. B: half the line's length, and its width.
+// A: the corner, in halves of the line's box. B: half the line's length, and its width.
 constexpr std::string_view kLineVertex = R"(
 out vec4 vLine;
 void main() {
