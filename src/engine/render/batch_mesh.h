@@ -43,7 +43,7 @@ class BatchMesh {
 
   explicit BatchMesh(Shader shader) : _shader(shader) {}
 
-  /// Polygons take three vertices to a triangle; lines and numbers take four to a quad.
+  /// Polygons and lines take three vertices to a triangle; numbers take four to a quad.
   int Add(std::span<const MeshVertex> vertices, Color color);
   void Clear();
   int Count() const { return static_cast<int>(_entries.size()); }

@@ -209,6 +209,28 @@ class MeshCopy {
   GlBuffer _indices;
 };
 
+constexpr bool IsMeshShader(Shader shader) {
+  return shader == Shader::Polygon || shader == Shader::Reveal || shader == Shader::Line || shader == Shader::Number;
+}
+
+constexpr bool IsPictureShader(Shader shader) { return shader == Shader::Picture || shader == Shader::GrayPicture; }
+
+/// Every program that frames draw with, and the picture that it samples: a software rasteriser compiles apart for
+/// pictures with sides of powers of two and for the rest. Rounded clips come last, as they are the rarest.
+constexpr auto kPreparations = [] {
+  constexpr std::array kShaders{Shader::Flat,    Shader::Shape,  Shader::Picture, Shader::GrayPicture,
+                                Shader::Polygon, Shader::Reveal, Shader::Line,    Shader::Number};
+  std::array<std::tuple<Shader, bool, size_t>, 2 * (kShaders.size() + 2)> preparations;
+  size_t next = 0;
+  for (bool rounded : {false, true}) {
+    for (Shader shader : kShaders) {
+      preparations[next++] = {shader, rounded, 0};
+      if (IsPictureShader(shader)) preparations[next++] = {shader, rounded, 1};
+    }
+  }
+  return preparations;
+}();
+
 template <class Original, class Copy>
 using CopiesOf = std::map<std::weak_ptr<Original>, Copy, std::owner_less<>>;
 
@@ -227,6 +249,39 @@ class Device::Backend {
     SetAttribute<ShapeVertex>(3, 3, offsetof(ShapeVertex, Profile));
     SetAttribute<ShapeVertex>(4, 3, offsetof(ShapeVertex, Cuts));
     SetAttribute<ShapeVertex>(5, 4, offsetof(ShapeVertex, Tint), GL_UNSIGNED_BYTE);
+  }
+
+  /// Draws nothing with the next of the programs, in the state in which frames use it. A software rasteriser compiles
+  /// a program for that state when it first draws with it, which would otherwise delay the first frame that shows it.
+  /// Returns false once every program is ready.
+  bool PrepareNextProgram(IVec2 size, Color background) {
+    if (_nextPrepared == kPreparations.size()) {
+      _samples.reset();
+      return false;
+    }
+    if (!_samples) _samples = std::make_unique<Samples>();
+    const auto [shader, rounded, picture] = kPreparations[_nextPrepared++];
+
+    Begin(size, background);
+    const Rect whole = WholeOf(size);
+    SetScissor(whole);
+    DrawCommand command{.Program = shader, .Area = {.Bounds = whole, .RoundedBox = whole, .Radius = rounded ? 1.f : 0}};
+    RenderStats unseen;
+    if (IsMeshShader(shader)) {
+      command.Mesh = _samples->Point;
+      DrawMesh(command, unseen);
+    } else {
+      constexpr std::array<ShapeVertex, 3> kPoint{};
+      constexpr std::array<uint32_t, 3> kIndices{0, 1, 2};
+      glBindVertexArray(_shapes);
+      Upload(GL_ARRAY_BUFFER, _shapeVertices, kPoint, GL_STREAM_DRAW);
+      Upload(GL_ELEMENT_ARRAY_BUFFER, _shapeIndices, kIndices, GL_STREAM_DRAW);
+      if (IsPictureShader(shader)) command.Picture = _samples->Pictures.at(picture);
+      command.IndexCount = kIndices.size();
+      DrawShapes(command, unseen);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    return true;
   }
 
   /// Leaves the pixels outside of `areas` as they are.
@@ -315,6 +370,18 @@ class Device::Backend {
     stats.Triangles += static_cast<int>(count / 3);
   }
 
+  /// What preparing draws, for as long as it lasts: a triangle without area, and pictures in the format of most.
+  struct Samples {
+    Samples() { Point->Add(std::array<MeshVertex, 3>{}, Color::Clear()); }
+
+    std::shared_ptr<BatchMesh> Point = std::make_shared<BatchMesh>(Shader::Polygon);
+    std::array<std::shared_ptr<const Texture>, 2> Pictures{
+        std::make_shared<Texture>(IVec2(4), TextureFormat::RGBA32),
+        std::make_shared<Texture>(IVec2(6, 3), TextureFormat::RGBA32)};
+  };
+  std::unique_ptr<Samples> _samples;
+  size_t _nextPrepared = 0;
+
   GlVertexArray _shapes;
   GlBuffer _shapeVertices;
   GlBuffer _shapeIndices;
@@ -392,6 +459,16 @@ void Device::DrawChanges(const DrawData& data, MaskAtlas& atlas, IVec2 size, Col
   const std::span<const Rect> areas = std::exchange(_isLastFrameKept, true) ? changed : std::span(&whole, 1);
   _backend->Draw(data, atlas, size, areas, background, stats);
   if (!_windowKeepsPixels) _keptFrame->CopyToWindow();
+}
+
+void Device::PrepareWhileIdle(IVec2 size, Color background) {
+  if (_isPrepared || size.x <= 0 || size.y <= 0) return;
+  if (_windowKeepsPixels) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  } else {
+    Target::Use(_keptFrame, size);
+  }
+  _isPrepared = !_backend->PrepareNextProgram(size, background);
 }
 
 Bitmap Device::DrawToBitmap(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats) {

@@ -27,6 +27,9 @@ class Device {
   /// For a change that a frame's data does not show.
   void ForgetLastFrame() { _changes.Forget(); }
 
+  /// Readies one more program for frames like the last, in a frame that draws nothing.
+  void PrepareWhileIdle(IVec2 size, Color background);
+
   /// Draws off screen. Throws std::invalid_argument for a size that no bitmap can have.
   Bitmap DrawToBitmap(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats);
 
@@ -44,6 +47,7 @@ class Device {
   /// The last frame, while little changes, where the window's back buffer does not keep it.
   std::unique_ptr<Target> _keptFrame;
   bool _isLastFrameKept = false;
+  bool _isPrepared = false;
   /// Kept for the next capture, as making one takes longer than drawing into it.
   std::unique_ptr<Target> _captureTarget;
 };

@@ -38,7 +38,10 @@ void Renderer::SetBackground(Color color) {
 
 void Renderer::DrawFrameIfChanged() {
   if (_window.IsHeadless() || IsTooSoonToDraw()) return;
-  if (!World::Current().TakeRedrawRequest() && _drawnSize == Display::Size()) return;
+  if (!World::Current().TakeRedrawRequest() && _drawnSize == Display::Size()) {
+    if (_device) _device->PrepareWhileIdle(_drawnSize, ScreenBackground());
+    return;
+  }
   const DrawList list = RecordFrame();
   _device->DrawChanges(list.Data(), *_atlas, _drawnSize, ScreenBackground(), _stats);
   Present();
