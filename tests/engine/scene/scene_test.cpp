@@ -118,6 +118,55 @@ TEST_F(SceneTest, NoFramesRunInTheBackgroundAndTheAbsenceIsNotPlayedBack) {
   EXPECT_LT(Time::Now(), 0.34);
 }
 
+/// Asks for a redraw in each of its first frames, then sits still, and quits after the last; answers the gaps
+/// between the frames.
+std::vector<double> GapsBetweenFrames(Runtime& runtime, int animated, int still) {
+  class Animator : public Component {
+   public:
+    int Animated = 0;
+    int Frames = 0;
+    std::vector<double> Starts;
+
+   private:
+    void Update() override {
+      Starts.push_back(Clock::Current().Monotonic());
+      if (std::ssize(Starts) <= Animated) Runtime::RequestRedraw();
+      if (std::ssize(Starts) == Frames) Inject<Application>().Quit();
+    }
+  };
+  Animator& animator = GameObject::Create("Animator").AddComponent<Animator>();
+  animator.Animated = animated;
+  animator.Frames = animated + still;
+  runtime.Run();
+  std::vector<double> gaps;
+  for (size_t i = 1; i < animator.Starts.size(); ++i) gaps.push_back(animator.Starts[i] - animator.Starts[i - 1]);
+  return gaps;
+}
+
+MATCHER_P(AreAll, seconds, "") {
+  return std::ranges::all_of(arg, [&](double gap) { return std::abs(gap - seconds) < 1e-6; });
+}
+
+TEST_F(SceneTest, AStillScreenKeepsTheFullRateWithNoWayToWaitForEvents) {
+  EXPECT_THAT(GapsBetweenFrames(*runtime, 2, 5), AreAll(kFrameTime));
+}
+
+TEST_F(SceneTest, AStillScreenWaitsForEventsAtAQuieterRateAndAnEventEndsTheWait) {
+  std::vector<double> waits;
+  runtime->SetEventWait([&](double seconds) {
+    waits.push_back(seconds);
+    clock.Advance(waits.size() == 3 ? 0.001 : seconds);  // The player does something during the third wait.
+  });
+  const std::vector<double> gaps = GapsBetweenFrames(*runtime, 4, 6);
+  ASSERT_EQ(gaps.size(), 9);
+  EXPECT_THAT(std::span(gaps).first(4), AreAll(kFrameTime));
+  EXPECT_THAT(std::span(gaps).last(5),
+              ElementsAre(testing::DoubleNear(1.0 / 30, 1e-6), testing::DoubleNear(1.0 / 30, 1e-6),
+                          testing::DoubleNear(0.001, 1e-6), testing::DoubleNear(1.0 / 30, 1e-6),
+                          testing::DoubleNear(1.0 / 30, 1e-6)));
+  EXPECT_THAT(waits, AreAll(1.0 / 30));
+}
+
 TEST_F(SceneTest, AnchorsOffsetsAndSizeAreViewsOfOneRectangle) {
   RectTransform& parent = GameObject::Create("Parent").Transform();
   RectTransform& child = parent.Owner().CreateChild("Child").Transform();
