@@ -1,5 +1,6 @@
 #include "engagement/daily/calendar_controller.h"
 #include "engagement/daily/ui_daily_list.h"
+#include "engine/ui/scroll_rect.h"
 #include "platform/desktop/phone/notification_center.h"
 #include "state/runtime_game_config.h"
 #include "support/game/easel.h"
@@ -195,15 +196,18 @@ TEST_F(DailyJourney, TheCalendarFollowsTheListBetweenItsFoldedAndFullHeights) {
   }
 }
 
-TEST_F(DailyJourney, AFlingCountsAsOverOnceItSlows) {
+TEST_F(DailyJourney, AFlingCountsAsOverAsSoonAsItSlows) {
   LaunchToDaily();
   UIDailyList& list = *Target::Of<UIDailyList>().Matches().front()->GetComponent<UIDailyList>();
+  const ScrollRect& view = *player.WaitFor("DailyPage/List").GetComponent<ScrollRect>();
   const Object listener;
-  int finishes = 0;
-  list.EvFinishedScrolling.Subscribe(&listener, [&] { ++finishes; });
+  std::vector<float> speeds;
+  list.EvFinishedScrolling.Subscribe(&listener, [&] { speeds.push_back(glm::length(view.Velocity)); });
   player.Fling("DailyPage/List", {0, 1500});
   player.Wait(3);
-  EXPECT_GT(finishes, 1) << "it is told from when the list slows, each frame until it is still";
+  ASSERT_THAT(speeds, Not(IsEmpty()));
+  // It is told in the very frame that the list drops below 100 units a second, which takes off a thirtieth.
+  EXPECT_THAT(speeds.front(), AllOf(Lt(100), Gt(96)));
 }
 
 TEST_F(DailyJourney, AFullMonthEarnsAMedalThatATapPutsAside) {
