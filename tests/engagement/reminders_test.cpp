@@ -95,6 +95,18 @@ TEST_F(LocalPushesTest, TheThreeHourReminderMovesOnWhileThePlayerPlays) {
   EXPECT_GT(Planned().at(1).Due, first.AddMinutes(30));
 }
 
+TEST_F(LocalPushesTest, ASecondPlanningRunsBesideTheFirst) {
+  LocalPushesManager::Instance->PlanningNotifications();
+  RunFor(5.5);
+  LocalPushesManager::Instance->PlanningNotifications();
+  EXPECT_THAT(Planned(), IsEmpty());
+  // The new planning waits before it begins; the first one goes on meanwhile.
+  RunFor(1);
+  EXPECT_THAT(Planned(), Not(IsEmpty()));
+  RunFor(6);
+  EXPECT_THAT(Planned(), SizeIs(1 + 9 + 28 + 12 - 1));
+}
+
 }  // namespace
 
 }  // namespace Kavento::Faceton

@@ -1,5 +1,8 @@
 #include "engagement/achievements/achievement_manager.h"
 #include "engine/core/signal_bus.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "shell/config/game_config.h"
 #include "shell/signals/main_menu_signals.h"
 #include "shell/signals/popup_signals.h"
 #include "state/runtime_game_config.h"
@@ -54,6 +57,17 @@ TEST_F(AchievementsJourney, GoesFromTheBrushThroughItsToastsToAClaimThatLasts) {
   player.Tap("Beginer_ColorFragments");
   player.Tap(Target::WithText("OK").In("AchievementInfo"));
   EXPECT_EQ(state->Boosters().at(SymbolItems::Hint), 3u + 2);
+}
+
+TEST_F(AchievementsJourney, AClaimShowsItsBoostersBeforeASmallGreyPreviewOfItsPicture) {
+  SetRemote(GameEnums::RemoteConfigs::bw_preview, "1");
+  Begin();
+  AdvanceAchievement(Beginer_ColorPictures, 5);
+  OpenTab(*this, MainMenuTabs::Achievements);
+  player.Tap(player.ScrollTo("Beginer_ColorPictures/Claim"));
+  EXPECT_THAT(PrizePages(*this), ElementsAre("Cover", "Hint", "Picture"));
+  EXPECT_EQ(PrizePictureSize(*this), Inject<GameConfig>().GetScreenshotsResolution(GameEnums::DevicePower::LOW, false));
+  EXPECT_TRUE(player.WaitFor("Prizes/Picture").GetComponentInChildren<RawImage>()->IsGray());
 }
 
 TEST_F(AchievementsJourney, OneDailyPictureRaisesEveryAchievement) {
@@ -159,6 +173,22 @@ TEST_F(AchievementsJourney, AToastClaimsOverTheOpenTabToo) {
   player.Tap(Toast("Tap to claim"));
   player.Tap("ClaimAchievement/Ok");
   player.WaitFor("Beginer_UseHints/Date");
+}
+
+TEST_F(AchievementsJourney, AToastLeavesMoreRoomRightOfItsWordsForTheClaimIcon) {
+  Begin();
+  const auto roomRight = [this](const char* words) {
+    player.WaitFor(Toast(words));
+    return player.WaitFor("AchievementToast/Toast/Words").GetComponent<VerticalLayoutGroup>()->Padding().Right;
+  };
+  AdvanceAchievement(Beginer_ColorFragments, 250);
+  signals->Fire<ShowAchievementToastSignal>();
+  EXPECT_EQ(roomRight("50% done"), 15);
+  player.Drag(Toast("50% done"), {0, 60});
+  player.WaitUntilGone(Toast("50% done"));
+  AdvanceAchievement(Beginer_UseHints, 5);
+  signals->Fire<ShowAchievementToastSignal>();
+  EXPECT_EQ(roomRight("Tap to claim"), 120);
 }
 
 TEST_F(AchievementsJourney, TheReturnStreakGrowsAndBreaksAfterAMissedDay) {

@@ -1,4 +1,6 @@
 #include "engagement/daily/calendar_controller.h"
+#include "engagement/daily/ui_daily_list.h"
+#include "engine/ui/scroll_rect.h"
 #include "platform/desktop/phone/notification_center.h"
 #include "state/runtime_game_config.h"
 #include "support/game/easel.h"
@@ -152,6 +154,60 @@ TEST_F(DailyJourney, TheCalendarFoldsWithTheListAndTurnsToItsMonth) {
   EXPECT_EQ(Month(), "May 2026");
   player.Tap("OpenCalendar");
   player.WaitFor(Day(31));
+}
+
+TEST_F(DailyJourney, TheCalendarTurnsToTheMonthAtTheTopWhicheverWayTheListGoes) {
+  LaunchToDaily();
+  player.ScrollUntil("DailyPage/List", Tile({2026, 5, 20}));
+  EXPECT_EQ(Month(), "May 2026");
+  player.ScrollUntil("DailyPage/List", Tile({2026, 6, 10}), {0, -600});
+  player.Wait(1);
+  EXPECT_EQ(Month(), "June 2026");
+}
+
+TEST_F(DailyJourney, TheCalendarFollowsTheListBetweenItsFoldedAndFullHeights) {
+  LaunchToDaily();
+  CalendarController& calendar = Calendar();
+  const float full = calendar.Height();
+  const float folded = CalendarController::kPaddingBottom;
+  struct Case {
+    bool IsOpen;
+    float Delta, Position, Height;
+  };
+  const Case cases[] = {
+      {true, -0.6f * full, 0.1f * full, 0.4f * full},  // it shrinks by the list's step, wherever the list is
+      {true, 0.3f * full, 0.5f * full, full},          // and grows no further than it is
+      {true, -0.3f * full, 0, full},                   // at the top it opens fully
+      {true, -full, 0.5f * full, folded},              // to fold
+      {false, 0, -10, folded},                         // pulled past the top it stays folded
+      {false, 0, 0.2f * full, 0.8f * full},            // near the top it opens with the list
+      {false, 0, 0.95f * (full - folded), folded},     // further down it does not
+  };
+  for (const auto& [isOpen, delta, position, height] : cases) {
+    SCOPED_TRACE(position);
+    if (isOpen) {
+      calendar.Show(false);
+    } else {
+      calendar.Hide(false);
+    }
+    calendar.OnListScrolled(delta, position);
+    EXPECT_NEAR(calendar.VisibleHeight(), height, 0.5f);
+    EXPECT_EQ(calendar.Opened(), height > folded);
+  }
+}
+
+TEST_F(DailyJourney, AFlingCountsAsOverAsSoonAsItSlows) {
+  LaunchToDaily();
+  UIDailyList& list = *Target::Of<UIDailyList>().Matches().front()->GetComponent<UIDailyList>();
+  const ScrollRect& view = *player.WaitFor("DailyPage/List").GetComponent<ScrollRect>();
+  const Object listener;
+  std::vector<float> speeds;
+  list.EvFinishedScrolling.Subscribe(&listener, [&] { speeds.push_back(glm::length(view.Velocity)); });
+  player.Fling("DailyPage/List", {0, 1500});
+  player.Wait(3);
+  ASSERT_THAT(speeds, Not(IsEmpty()));
+  // It is told in the very frame that the list drops below 100 units a second, which takes off a thirtieth.
+  EXPECT_THAT(speeds.front(), AllOf(Lt(100), Gt(96)));
 }
 
 TEST_F(DailyJourney, AFullMonthEarnsAMedalThatATapPutsAside) {

@@ -1,7 +1,9 @@
 #include "engagement/events/game_events_manager.h"
 #include "engagement/events/ui_game_event_box.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "library_ui/library/category_ids.h"
+#include "shell/config/game_config.h"
 #include "state/runtime_game_config.h"
 #include "support/game/easel.h"
 #include "support/game/engagement_steps.h"
@@ -63,6 +65,8 @@ class GameEventJourney : public GameTest {
 
 TEST_F(GameEventJourney, RunsFromItsBannerToItsEndAndTheNextStartsClean) {
   InEarlierRun([&] {
+    // The reward's picture is shown in colour all the same.
+    SetRemote(GameEnums::RemoteConfigs::bw_preview, "1");
     LaunchToStartWindow();
     EXPECT_EQ(player.TextOf("GameEventStarted/Title"), "Blue Lagoon has begun!");
     player.Tap("GameEventStarted/Ok");
@@ -75,6 +79,11 @@ TEST_F(GameEventJourney, RunsFromItsBannerToItsEndAndTheNextStartsClean) {
     easel.WaitForPicture();
     easel.Finish();
     EXPECT_EQ(player.TextOf("EventStrip/Count"), "0/4");
+    player.WaitFor(Target::WithText("You reached goal 1 of 3").In("GameEventAwards"));
+    EXPECT_THAT(PrizePages(*this), ElementsAre("Picture", "Hint"));
+    EXPECT_EQ(PrizePictureSize(*this),
+              Inject<GameConfig>().GetScreenshotsResolution(GameEnums::DevicePower::MEDIUM, false));
+    EXPECT_FALSE(player.WaitFor("Prizes/Picture").GetComponentInChildren<RawImage>()->IsGray());
     TakeReward("You reached goal 1 of 3");
     EXPECT_EQ(player.TextOf("EventStrip/Count"), "1/4");
     EXPECT_EQ(OpenBoxes(), 1);

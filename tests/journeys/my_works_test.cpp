@@ -133,5 +133,27 @@ TEST_F(MyWorksJourney, TheListKeepsItsPlaceAcrossAPictureButNotAcrossTheSwitch) 
   EXPECT_EQ(position(), 1);
 }
 
+TEST_F(MyWorksJourney, ALoneWorkStandsInTheMiddleOfTheSwayingList) {
+  SetRemote(GameEnums::RemoteConfigs::use_two_columns_square_list_for_phone, "0");
+  LaunchToLibrary(*this);
+  const auto work = [this](int index) { return state->ImageLibrary().NewImagesDict().nth(index)->first; };
+  state->SaveProgressImage(work(0), {});
+  state->WorkHistoryImages().UpdateKeys();
+  OpenTab(*this, MainMenuTabs::MyWorks);
+  WaitForLibrary(*this);
+  player.Tap("Switch/InProgress");
+  WaitForPreviews(*this);
+  player.Screenshot("my-works-lone-work");
+  EXPECT_NEAR(player.CenterOf(Work(work(0))).x, kPhone.x / 2, 1);
+
+  state->SaveProgressImage(work(1), {});
+  state->WorkHistoryImages().UpdateKeys();
+  player.Tap("Switch/Finished");
+  player.Tap("Switch/InProgress");
+  WaitForPreviews(*this);
+  player.Screenshot("my-works-two-works");
+  EXPECT_NEAR(player.CenterOf(Work(state->WorkHistoryImages().Keys().front())).x, (kPhone.x - 221) / 2, 1);
+}
+
 }  // namespace
 }  // namespace Kavento::Faceton

@@ -6,6 +6,7 @@
 #include "library_ui/library/category_ids.h"
 #include "library_ui/library/ui_category_tab_controller.h"
 #include "library_ui/library/ui_category_tab_page_with_pool.h"
+#include "library_ui/lists/scroll_view_with_pool.h"
 #include "library_ui/main_menu/ui_main_menu.h"
 #include "library_ui/tabs/ui_main_tab_controller.h"
 #include "library_ui/unlock/ui_premium_image_banner.h"
@@ -211,6 +212,33 @@ TEST_F(MainMenuTest, APageCanReturnToThePictureThatWasOpened) {
   player.Wait(1);
   EXPECT_NEAR(player.WaitFor(TileOf(key)).Transform().WorldRect().Center().y,
               Categories().ScrollView().Viewport().WorldRect().Center().y, 2);
+}
+
+TEST_F(MainMenuTest, AnOddCountKeepsTheRoomThatAnEvenOneLeftBelowAPage) {
+  LaunchToLibrary(*this);
+  UICategoryTabPageWithPool& page = *Categories().PageOf(CategoryIds::kNewImages);
+  const ImageMap& pictures = state->ImageLibrary().NewImagesDict();
+  const auto roomBelow = [&](int count) {
+    page.InitializeDict(CategoryIds::kNewImages, ImageMap(pictures.begin(), pictures.begin() + count));
+    player.Wait(0.2);
+    page.Deactivate();
+    page.Activate();
+    return page.Pool().Transform().Size().y - page.Pool().Shape().HeightOf(count);
+  };
+  EXPECT_EQ(roomBelow(4), 500);
+  EXPECT_EQ(roomBelow(3), 500);
+}
+
+TEST_F(MainMenuTest, ABonusPageOfAFewPicturesReachesNearlyToTheBottomOfTheView) {
+  LaunchToLibrary(*this);
+  state->UnlockImage("1767225600101", "achievement", false, true);
+  ReopenMainMenu(*this);
+  player.Tap("HiddenImage/Close");
+  WaitForLibrary(*this);
+  OpenCategory(*this, CategoryIds::kBonuses);
+  player.WaitFor(TileOf("1767225600101"));
+  EXPECT_EQ(Categories().PageOf(CategoryIds::kBonuses)->Transform().Size().y,
+            Categories().ScrollView().Viewport().Size().y - 340);
 }
 
 TEST_F(MainMenuTest, AToastTappedWhileColouringOpensTheAchievementsWithoutPopups) {

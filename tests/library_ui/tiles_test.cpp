@@ -1,11 +1,13 @@
 #include "engine/core/signal_bus.h"
 #include "library_ui/library/ui_category_tab_page.h"
 #include "shell/signals/image_list_signals.h"
+#include "shell/signals/sharing_signals.h"
 #include "state/files/textures_manager.h"
 #include "state/runtime_game_config.h"
 #include "support/game/menu_steps.h"
 #include "toolkit/scrolling/ui_scroll_rect_occlusion.h"
 #include "toolkit/theme/widgets.h"
+#include "toolkit/tweens/ui_tweeners.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -106,6 +108,31 @@ TEST_F(TileTest, OnlyAShortStillPressOnARestingListIsATap) {
   answer(true);
   signals->Fire(ContinueColoringImageSignal{false});
   EXPECT_THAT(Opened(), ElementsAre("Restart with ads"));
+}
+
+TEST_F(TileTest, AGrownPreviewShrinksBackWhenTheSharePreviewClosesOnAChosenTile) {
+  Show(kFoxPicture);
+  player.Wait(0.2);
+  auto* const tweener = tile->Owner().GetComponentInChildren<UIRectTransformTweenScale>();
+  ASSERT_TRUE(tweener);
+  UIRectTransformTweenScale& grow = *tweener;
+  const RectTransform& preview = grow.Owner().Transform();
+  const float width = preview.Size().x;
+  grow.Play(true);
+  player.Wait(1);
+  EXPECT_EQ(preview.Size().x, 0.8f * 1080);
+  signals->Fire<OnSharingZoomoutSignal>();
+  player.Wait(1);
+  EXPECT_EQ(preview.Size().x, 0.8f * 1080) << "a tile that nobody chose keeps its size";
+
+  Action<bool> answer;
+  signals->Subscribe<ShowWorkDialog>(&*runtime, [&](const ShowWorkDialog& signal) { answer = signal.Callback; });
+  player.LongTap(tile, 0.6);
+  ASSERT_TRUE(answer);
+  answer(true);
+  signals->Fire<OnSharingZoomoutSignal>();
+  player.Wait(1);
+  EXPECT_EQ(preview.Size().x, width);
 }
 
 TEST_F(TileTest, ARecycledTileNeverShowsOrKeepsThePreviousPreview) {

@@ -101,6 +101,25 @@ TEST_F(OcclusionTest, ItemsThatALayoutGroupPlacedKeepTheirPlacesWhenOthersHide) 
   ExpectOnlyNearItemsActive();
 }
 
+TEST_F(ScrollingTest, TheNextItemStepsAlongEachAxisAsThatAxisIsLaidOut) {
+  struct Case {
+    bool HasRow, HasColumn;
+    Vec2 Step;
+  };
+  for (const auto& [hasRow, hasColumn, step] :
+       {Case{true, true, {120, 60}}, {true, false, {120, 0}}, {false, true, {0, 60}}}) {
+    const Widget<ScrollRect> list = AddScrollView(screen, "List");
+    // Only what they would space out is read, so they need not run.
+    if (hasRow) Node(list->Content).Add<HorizontalLayoutGroup>(LineOptions{.Spacing = 20})->SetEnabled(false);
+    if (hasColumn) Node(list->Content).Add<VerticalLayoutGroup>(LineOptions{.Spacing = 10})->SetEnabled(false);
+    const auto grid = list.Add<UI_ScrollRectOcclusion>(OcclusionOptions{.InitByUser = true});
+    grid->CheckGrids();
+    grid->AddItem(*AddNode(list->Content, "Item").Size(100, 50), false, true);
+    EXPECT_EQ(grid->GetDistance(), step) << hasRow << hasColumn;
+    list->Owner().DestroyImmediate();
+  }
+}
+
 TEST_F(ScrollingTest, ThePaginatorComesToRestOnWholePages) {
   const auto pager = AddScrollView<VerticalScrollRectPaginator>(screen, "Pager").Height(1000);
   for (const float height : {1000, 1000, 1000, 1000}) items.push_back(AddNode(pager->Content, "Page").Height(height));
@@ -179,16 +198,30 @@ TEST_F(ScrollingTest, ForcedMovesPassTheEndsAndReturnToWhereTheFirstBegan) {
   EXPECT_EQ(list->Movement, MovementType::Elastic);
 }
 
-TEST_F(ScrollingTest, CentringWorksInAMirroredRowAndStopsAtTheEnds) {
+// An item is brought near the middle by the share of the list before it, which the ends of the list pull towards
+// themselves: in a row of 4380 seen through 1080, item 7's left edge at 1540 puts the row at 0.3272 of its travel.
+TEST_F(ScrollingTest, CentringBringsAnItemNearTheMiddleAndStopsAtTheEnds) {
   ReadingDirection::RightToLeft = true;
-  const Widget<ScrollRect> list = AddList(kHorizontal).Mirrored();
-  const auto ensure = list.Add<SimpleScrollRectEnsureVisible>();
-  ensure->CenterOnItemHor(*items[7]);
+  const Widget<ScrollRect> row = AddList(kHorizontal).Mirrored();
+  const auto ensureRow = row.Add<SimpleScrollRectEnsureVisible>();
+  ensureRow->CenterOnItemHor(*items[7]);
   player.Wait(1.6);
-  EXPECT_NEAR(OnScreen(7).Center().x, 270, 0.1);
-  ensure->CenterOnItem(*items[19]);
+  EXPECT_NEAR(row->HorizontalNormalizedPosition(), 0.3272f, 1e-3);
+  EXPECT_NEAR(OnScreen(7).Center().x, 260, 0.5) << "ten points short of the middle";
+  ensureRow->CenterOnItem(*items[19]);
   player.Wait(1.6);
   EXPECT_NEAR(OnScreen(19).min.x, 0, 0.1);
+
+  // A column of 4380 seen through 1920: item 10's bottom lies 2400 down.
+  row->Owner().DestroyImmediate();
+  items.clear();
+  const Widget<ScrollRect> column = AddList(kVertical);
+  const auto ensureColumn = column.Add<SimpleScrollRectEnsureVisible>();
+  for (const auto [item, position] : {std::pair{10, 0.3636f}, {0, 1.0f}}) {
+    ensureColumn->CenterOnItem(*items[item]);
+    player.Wait(1.6);
+    EXPECT_NEAR(column->VerticalNormalizedPosition(), position, 1e-3) << item;
+  }
 }
 
 TEST_F(ScrollingTest, TheBannerLeavesWithADragUpAndReturnsWithAPullAtTheTop) {

@@ -204,6 +204,28 @@ TEST_F(WidgetTest, EachIconIsDrawnOnItsOwnPlaceholder) {
   }
 }
 
+TEST_F(WidgetTest, IconsTakeTheirNamesInTheOrderOfTheListButNeverInsideAnotherIconsTag) {
+  const auto label = AddLinkText(screen, "Label", Theme::kRow);
+  const auto tag = [&label](std::string_view name) {
+    return fmt::format("<quad name={} size={} width=1 />", name, label->FontSize());
+  };
+  struct Case {
+    std::vector<std::string> Names;
+    std::string Text, Output;
+  };
+  const Case cases[] = {
+      {{"b", "ab"}, "ab b", "a" + tag("b") + " " + tag("b")},
+      {{"ab", "b"}, "ab b", tag("ab") + " " + tag("b")},
+      {{"coin", "co", ""}, "coin co", tag("coin") + " " + tag("co")},
+  };
+  for (const auto& [names, text, output] : cases) {
+    label->inspectorIconList.clear();
+    for (const std::string& name : names) label->inspectorIconList.push_back({.Name = name});
+    label->SetText(text);
+    EXPECT_EQ(label->GetOutputText(), output) << text;
+  }
+}
+
 TEST_F(WidgetTest, TheScalerDimsAllButWhiteAndLogsWhatItCannotRead) {
   using enum TextureScaler::ImageFilterMode;
   const std::pair<Color32, Color32> cases[] = {{{255, 255, 255, 255}, {255, 255, 255, 255}},

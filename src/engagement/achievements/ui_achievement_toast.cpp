@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kNormalWidth = 712;
 constexpr float kGotoClaimWidth = 800;
+constexpr float kNormalTextRight = 15;
+constexpr float kGotoClaimTextRight = 120;
 constexpr float kHiddenOffset = 500;
 constexpr float kFlickDistance = 30;
 
@@ -121,6 +123,9 @@ WaitUntil UIAchievementToast::Unpaused() const {
 
 void UIAchievementToast::SetUp(const Toast& toast, const Achievement& achievement) {
   Node(*this).Width(toast.CanClaim ? kGotoClaimWidth : kNormalWidth);
+  Edges padding = _textVerticalLayoutGroup->Padding();
+  padding.Right = toast.CanClaim ? kGotoClaimTextRight : kNormalTextRight;
+  _textVerticalLayoutGroup->SetPadding(padding);
   _claimIcon->SetActive(toast.CanClaim);
   ShowBadge(*_icon, achievement, toast.CompletedPercents >= 1);
   _description->SetText(DescriptionOf(achievement));

@@ -42,6 +42,8 @@ class UIAchievementToast : public Component, public IDragHandler {
   Handle<Text> _description;
   Handle<Text> _completed;
   Handle<GameObject> _claimIcon;
+  /// Its right padding keeps the words clear of the claim icon, which lies over the banner's right end.
+  Handle<VerticalLayoutGroup> _textVerticalLayoutGroup;
   RoutineHandle _showRoutine;
   Tween _motion;
   /// Nothing between toasts.

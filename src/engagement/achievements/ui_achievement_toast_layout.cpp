@@ -18,9 +18,14 @@ UIAchievementToast& BuildAchievementToast() {
   toast._icon = AchievementView::AddBadge(card).Size(124);
 
   const Node words = AddColumn(card, "Words", {.Along = Align::Center}).Flex();
+  toast._textVerticalLayoutGroup = words.Part<VerticalLayoutGroup>();
   toast._description = Theme::Label(words, "Description", Theme::kRow).Height(58);
   toast._completed = Theme::Label(words, "Progress", Theme::kCaption).Height(48);
-  toast._claimIcon = Theme::IconBadge(card, "ClaimIcon", Theme::kRewardGradient, "gift-fill", Theme::kInk).Size(96);
+  toast._claimIcon = Theme::IconBadge(card, "ClaimIcon", Theme::kRewardGradient, "gift-fill", Theme::kInk)
+                         .Floating()
+                         .Size(96)
+                         .Anchors({1, 0.5f}, {1, 0.5f})
+                         .Right(28);
   return toast;
 }
 

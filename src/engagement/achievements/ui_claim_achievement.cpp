@@ -66,7 +66,7 @@ void UIClaimAchievement::OnClose() {
 
 UIClaimAchievement& BuildClaimAchievement() {
   auto [dialog, panel] = BuildDialog<UIClaimAchievement>("ClaimAchievement");
-  dialog._pages = BuildRewardPages(panel);
+  dialog._pages = BuildRewardPages(panel, RewardGiver::Achievement);
   dialog._view.Icon = AchievementView::AddBadge(dialog._pages->AddCover()).Size(400).Shift(0, 10);
 
   const Node words = AddColumn(panel, "Words", {.Spacing = 12, .Padding = {0, 8}});

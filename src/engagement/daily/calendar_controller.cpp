@@ -42,11 +42,15 @@ void CalendarController::OnDateItemClick(DateTime date, bool needMove) {
 }
 
 void CalendarController::OnListScrolled(float delta, float containerPosition) {
-  if (_closed && containerPosition >= kReopenShare * (_height - kPaddingBottom)) return;
-  // Folded any further, it would leave a gap above the list.
-  const float least = std::clamp(_height - containerPosition, kPaddingBottom, _height);
-  const float height = _closed ? least : std::clamp(VisibleHeight() + delta, least, _height);
-  if (height <= kPaddingBottom + kFoldTolerance) return Hide(false);
+  float height = _height;
+  if (_closed) {
+    // Folded, it opens again only as the list comes back near its top.
+    if (containerPosition < -0.01f || containerPosition >= kReopenShare * (_height - kPaddingBottom)) return;
+    height = std::clamp(_height - containerPosition, kPaddingBottom, _height);
+  } else if (containerPosition > 0) {
+    height = std::clamp(VisibleHeight() + delta, kPaddingBottom, _height);
+    if (height <= kPaddingBottom + kFoldTolerance) return Hide(false);
+  }
   Show(false);
   SetVisibleHeight(height);
 }

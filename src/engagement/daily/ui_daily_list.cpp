@@ -60,9 +60,8 @@ void UIDailyList::MoveToDate(DateTime date) {
       std::ranges::find(_images, date.Date(), [](const auto& daily) { return daily.second->DailyDate(); });
   if (_scrollToDate || image == _images.end()) return;
 
-  // A page more than it takes fills the view below the picture.
-  const auto missing = (image - _images.begin()) + kItemsPerPage - std::ssize(Items());
-  if (missing <= 0) return MoveToItem(image->first);
+  if (Items().contains(image->first)) return MoveToItem(image->first);
+  const auto missing = std::ssize(_images) - std::ssize(Items());
   AddItemsAmount(static_cast<int>(missing), Guarded(this, [this, key = image->first] { MoveToItem(key); }));
 }
 
@@ -181,30 +180,36 @@ void UIDailyList::OnScroll() {
   const float delta = std::exchange(_prevPosition, position) - position;
   if (delta == 0 || !IsActiveAndEnabled()) return;
   if (_move) EndMove();
-  ReportMonth(delta);
+  ReportMonth();
   EvScrolled.Raise(delta, position);
   if (!_restWatcher) _restWatcher = StartRoutine(CoWaitForRest());
 }
 
-/// The month is the last whose heading has gone past the top. One that lies against the way of the scrolling is not
-/// reported, or a small drag would undo the choice of a month's last day.
-void UIDailyList::ReportMonth(float delta) {
+/// The month is the last whose heading has gone past the top, or the first when none has.
+void UIDailyList::ReportMonth() {
   if (_months.empty()) return;
   const auto passed = std::ranges::partition_point(_months, [this](const Handle<UIDailyMonthItem>& month) {
     return ContentPosition() >= _topPadding - month->Transform().AnchoredPosition().y;
   });
-  const DateTime date = (passed == _months.begin() ? *passed : passed[-1])->Date();
-  if (!IsSameMonth(date, _selectedDate) && (date > _selectedDate) == (delta > 0)) EvNewMonthScrolled.Raise(date);
+  const Handle<UIDailyMonthItem>& month = passed == _months.begin() ? *passed : passed[-1];
+  if (month == _currentMonth) return;
+  _currentMonth = month;
+  EvNewMonthScrolled.Raise(month->Date());
 }
 
 Routine UIDailyList::CoWaitForRest() {
+  co_await EndOfFrame();
+  co_await EndOfFrame();
   for (int still = 0; still < kStillFrames;) {
     const float before = ContentPosition();
     co_await NextFrame();
-    const bool isSlow = std::abs(ContentPosition() - before) <= kThresholdSpeed * Time::UnscaledDelta();
-    still = isSlow && !_scrollRect->IsDragging() ? still + 1 : 0;
+    const bool isHeld = _scrollRect->IsDragging();
+    still = std::abs(ContentPosition() - before) < 1 && !isHeld ? still + 1 : 0;
+    const bool isSpringingToTop = _scrollRect->Velocity.y < 0 && ContentPosition() < _topPadding;
+    if (!isHeld && !_move && glm::length(_scrollRect->Velocity) < kThresholdSpeed && !isSpringingToTop)
+      EvFinishedScrolling.Raise();
   }
-  EvFinishedScrolling.Raise();
+  SelectItem(_selectedDate);
 }
 
 }  // namespace Kavento::Faceton

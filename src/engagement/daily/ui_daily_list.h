@@ -32,7 +32,8 @@ class UIDailyList : public UIImageList {
 
   /// How far it came back towards its top, and its position. On the way to a date, the first is 0.
   Event<float, float> EvScrolled;
-  /// A drag, a fling or a turn of the wheel is over.
+  /// A drag, a fling or a turn of the wheel has slowed down, with no finger on the list. It comes each frame until
+  /// the list is still, but not while it springs back to its top.
   Event<> EvFinishedScrolling;
   Event<DateTime> EvNewMonthScrolled;
 
@@ -51,13 +52,15 @@ class UIDailyList : public UIImageList {
   void SetItemsActive(bool active);
   Routine CoUpdateTopPadding(float padding);
   void OnScroll();
-  void ReportMonth(float delta);
+  void ReportMonth();
   Routine CoWaitForRest();
 
   ListShape _shape = ListShape::ForDevice();
   Handle<ScrollRect> _scrollRect;
   ImageMap _images;
   std::vector<Handle<UIDailyMonthItem>> _months;
+  /// The month that was reported last.
+  Handle<UIDailyMonthItem> _currentMonth;
   DateTime _selectedDate;
   bool _scrollToDate = false;
 

@@ -28,9 +28,11 @@ Node UIRewardPages::AddCover() {
 void UIRewardPages::Show(const Rewards& rewards) {
   const GameObject& pages = _horizontalScrollSnap->Content->Owner();
   while (pages.ChildCount() > _coverCount) pages.Children().back()->DestroyImmediate();
-  AddPicturePage(rewards.Pictures);
+  const bool isPictureFirst = _giver == RewardGiver::GameEvent;
+  if (isPictureFirst) AddPicturePage(rewards.Pictures);
   AddBoosterPage(GameEnums::SymbolItems::Hint, rewards.HintCount);
   AddBoosterPage(GameEnums::SymbolItems::MagicWand, rewards.MagicWandCount);
+  if (!isPictureFirst) AddPicturePage(rewards.Pictures);
 
   _horizontalScrollSnap->SetStartingPage(0);
   _dots->SetupDots(pages.ChildCount());
@@ -63,10 +65,11 @@ void UIRewardPages::AddPicturePage(const std::vector<std::string>& pictures) {
   if (!picture) return;
   const Node prize = AddPage("Picture", "we_bonus_picture", static_cast<int>(pictures.size()));
   const Widget<DialogPreview> preview = AddDialogPreview(prize, kPrizeSize);
-  if (Inject<GameConfig>().GetRemoteConfigBooleanValue(GameEnums::RemoteConfigs::bw_preview)) {
-    preview->LoadGrayscale(*picture, GameEnums::DevicePower::MEDIUM);
+  if (_giver == RewardGiver::GameEvent) return preview->Load(*picture, GameEnums::DevicePower::MEDIUM);
+  if (Inject<GameConfig>().GetRemoteConfigValue(GameEnums::RemoteConfigs::bw_preview) == "1") {
+    preview->LoadGrayscale(*picture, GameEnums::DevicePower::LOW);
   } else {
-    preview->Load(*picture, GameEnums::DevicePower::MEDIUM);
+    preview->Load(*picture, GameEnums::DevicePower::LOW);
   }
 }
 
@@ -79,8 +82,9 @@ void UIRewardPages::Update() {
   if (pager.PageCount() > 1) pager.ChangePage((pager.CurrentPage() + 1) % pager.PageCount());
 }
 
-UIRewardPages& BuildRewardPages(Node panel) {
+UIRewardPages& BuildRewardPages(Node panel, RewardGiver giver) {
   const Widget<UIRewardPages> pages = AddNode(AddCelebration(panel, kHeight), "Rewards").Add<UIRewardPages>();
+  pages->_giver = giver;
   pages->_horizontalScrollSnap = AddPager(pages, "Prizes");
   pages->_dots = AddDots(pages).Bottom(22);
   pages->_horizontalScrollSnap->OnPageChanged.Subscribe(pages->_dots.Get(), &Dots::SetCurrentDot);

@@ -20,6 +20,14 @@ struct Rewards {
   std::vector<std::string> Pictures;
 };
 
+/// Who gave the rewards, which decides their pages' order and the picture's look.
+enum class RewardGiver {
+  /// Boosters first, then a small preview, grey while the remote settings want previews grey.
+  Achievement,
+  /// The picture first, in colour and sharper.
+  GameEvent,
+};
+
 /// The top of a reward's dialog: a page for each thing that was given. The pages turn by themselves.
 class UIRewardPages : public Component {
  public:
@@ -30,7 +38,7 @@ class UIRewardPages : public Component {
   void StopAutoScroll() { _waitAutoScrollTime.reset(); }
 
  private:
-  friend UIRewardPages& BuildRewardPages(Node panel);
+  friend UIRewardPages& BuildRewardPages(Node panel, RewardGiver giver);
 
   Node AddPage(std::string name, const TextKey& caption, int count);
   void AddBoosterPage(GameEnums::SymbolItems booster, int count);
@@ -38,6 +46,7 @@ class UIRewardPages : public Component {
   void Update() override;
 
   Injected<RuntimeGameConfig> _runtimeGameConfig;
+  RewardGiver _giver = RewardGiver::Achievement;
   Handle<ScrollSnap> _horizontalScrollSnap;
   Handle<Dots> _dots;
   int _coverCount = 0;
@@ -46,6 +55,6 @@ class UIRewardPages : public Component {
 };
 
 /// Add it to a dialog's panel first.
-UIRewardPages& BuildRewardPages(Node panel);
+UIRewardPages& BuildRewardPages(Node panel, RewardGiver giver);
 
 }  // namespace Kavento::Faceton

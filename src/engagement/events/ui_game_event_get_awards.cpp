@@ -37,7 +37,7 @@ void UIGameEventGetAwards::OnClose() { _pages->StopAutoScroll(); }
 
 UIGameEventGetAwards& BuildGameEventGetAwards() {
   auto [dialog, panel] = BuildDialog<UIGameEventGetAwards>("GameEventAwards", {.CloseButton = false});
-  dialog._pages = BuildRewardPages(panel);
+  dialog._pages = BuildRewardPages(panel, RewardGiver::GameEvent);
   const Node words = AddColumn(panel, "Words", {.Spacing = 8, .Padding = {0, 8}});
   Localized(AddDialogTitle(words), "achievement_claim_congratulations");
   dialog._description = AddDialogText(words);

@@ -52,8 +52,8 @@ void LocalPushesManager::Initialize() {
 void LocalPushesManager::PlanningNotifications() {
   if (!_isNotificationStart) return;
   ClearNotifications();
-  _planning.Stop();
-  _planning = _globalCoroutineManager->StartRoutine(CoPlan());
+  // A planning still under way goes on beside the new one; a notification is as the last to plan its id left it.
+  _globalCoroutineManager->StartRoutine(CoPlan());
 }
 
 void LocalPushesManager::ReplanningFirstNotification() {

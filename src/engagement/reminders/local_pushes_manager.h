@@ -37,7 +37,6 @@ class LocalPushesManager : public Component, public IInitializable {
   Injected<GlobalCoroutineManager> _globalCoroutineManager;
   bool _isNotificationStart = false;
   double _firstNotificationPlanningTime = 0;
-  RoutineHandle _planning;
 };
 
 }  // namespace Kavento::Faceton

@@ -65,6 +65,7 @@ class RawImage : public Graphic {
   void SetRadius(float radius, Corners corners = Corners::All);
   /// Crops a texture of other proportions than the rectangle's, in place of stretching it.
   void SetCropped(bool cropped) { Change(_cropped, cropped); }
+  bool IsGray() const { return _shape.Gray; }
   void SetGray(bool gray) { Change(_shape.Gray, gray); }
 
   void Draw(DrawList& list, const Rect& rect, Color color) const override;

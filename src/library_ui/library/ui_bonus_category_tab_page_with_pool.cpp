@@ -1,5 +1,6 @@
 #include "library_ui/library/ui_bonus_category_tab_page_with_pool.h"
 
+#include "engine/ui/scroll_rect.h"
 #include "library_ui/promos/makers_page_link.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/screen/display_info.h"
@@ -10,6 +11,8 @@ namespace Kavento::Faceton {
 namespace {
 
 constexpr float kPhoneEndMargin = 300;
+/// A page of a few pictures is still tall enough to scroll the banners away.
+constexpr float kShorterThanView = 340;
 
 }  // namespace
 
@@ -22,6 +25,19 @@ void UIBonusScrollViewWithPool::SetItems(const std::string& listType, const Imag
 void UIBonusCategoryTabPageWithPool::InitializeDict(const std::string& listType, const ImageMap& items) {
   _morePanel->SetActive(items.empty());
   UICategoryTabPageWithPool::InitializeDict(listType, items);
+  KeepMinimumHeight();
+}
+
+void UIBonusCategoryTabPageWithPool::SetStatus(bool status) {
+  UICategoryTabPageWithPool::SetStatus(status);
+  if (status) KeepMinimumHeight();
+}
+
+void UIBonusCategoryTabPageWithPool::KeepMinimumHeight() {
+  LayoutElement& element = Node(*this).Ensure<LayoutElement>();
+  const auto* const view = Owner().GetComponentInParent<ScrollRect>();
+  if (Pool().ItemCount() == 0 || !view) return element.SetPreferredHeight(std::nullopt);
+  element.SetPreferredHeight(std::max(Pool().Transform().Size().y, view->Viewport().Size().y - kShorterThanView));
 }
 
 float UIBonusCategoryTabPageWithPool::EndMargin() const { return DisplayInfo::IsTablet() ? 0 : kPhoneEndMargin; }

@@ -27,6 +27,9 @@ class UIBonusCategoryTabPageWithPool : public UICategoryTabPageWithPool {
   friend UIBonusCategoryTabPageWithPool& BuildBonusCategoryPage(Node parent);
 
   float EndMargin() const override;
+  void SetStatus(bool status) override;
+  /// While it has pictures, it reaches nearly to the bottom of the view.
+  void KeepMinimumHeight();
   void FindMoreClick(const std::string& source);
 
   Handle<GameObject> _morePanel;

@@ -36,6 +36,9 @@ void UICategoryTabPageWithPool::SetStatus(bool status) {
   if (status) Pool().UpdateContentSize(EndMargin());
 }
 
-float UICategoryTabPageWithPool::EndMargin() const { return Pool().ItemCount() % 2 == 0 ? kMarginAfterEvenCount : 0; }
+/// An odd count keeps the room that the page had.
+float UICategoryTabPageWithPool::EndMargin() const {
+  return Pool().ItemCount() % 2 == 0 ? kMarginAfterEvenCount : Pool().AdvSize();
+}
 
 }  // namespace Kavento::Faceton

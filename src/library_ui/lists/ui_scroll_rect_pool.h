@@ -26,6 +26,7 @@ class UI_ScrollRectPool : public Component {
 
   /// Leaves this much room below the last row.
   void UpdateContentSize(float advSize);
+  float AdvSize() const { return _advSize; }
   void UpdateItemsVisibility();
 
  protected:

@@ -2,6 +2,7 @@
 
 #include "engine/core/signal_bus.h"
 #include "engine/storage/key_value_store.h"
+#include "library_ui/lists/list_shape.h"
 #include "library_ui/lists/scroll_to_edge.h"
 #include "library_ui/lists/ui_category_scroll_rect.h"
 #include "library_ui/main_menu/saved_scroll_keys.h"
@@ -29,10 +30,17 @@ void UIWorkHistoryListWithPool::InitializeDict(const std::string& listType, cons
   _categoryScrollRect->SetListType(listType);
 }
 
+void UIWorkHistoryListWithPool::SetScrollOffset(float offset) {
+  RectTransform& view = _scroll->Transform();
+  view.SetAnchoredPosition({offset, view.AnchoredPosition().y});
+}
+
 void UIWorkHistoryTabPage::Initialize(const ImageMap& items, bool saveScrollPos) {
   _noWorks->SetActive(items.empty() && !RuntimeGameConfig::MyWorksShowFinished);
   _noFinishedWorks->SetActive(items.empty() && RuntimeGameConfig::MyWorksShowFinished);
   _workHistoryWithPool->InitializeDict(kListType, items);
+  // A lone work would stand to one side of an empty screen.
+  _workHistoryWithPool->SetScrollOffset(items.size() == 1 ? -ListShape::ForDevice().CenterOf(0).x : 0);
 
   _pendingPosition = saveScrollPos ? _store->GetFloat(SavedScrollKeys::kMyWorks, kListTop) : kListTop;
   _store->DeleteKey(SavedScrollKeys::kMyWorks);

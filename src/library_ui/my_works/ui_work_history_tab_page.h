@@ -17,6 +17,8 @@ class UIWorkHistoryListWithPool : public UIImageListWithPool {
  public:
   void InitializeDict(const std::string& listType, const ImageMap& items) override;
   ScrollRect& ScrollView() const { return *_scroll; }
+  /// Moves the whole list sideways.
+  void SetScrollOffset(float offset);
 
  private:
   friend UIWorkHistoryListWithPool& BuildWorkHistoryList(Node parent);

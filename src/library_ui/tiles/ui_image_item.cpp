@@ -4,23 +4,29 @@
 #include "engagement/achievements/achievement_manager.h"
 #include "engagement/events/game_events_manager.h"
 #include "engine/core/signal_bus.h"
+#include "engine/ui/canvas.h"
 #include "library_ui/tiles/button_pointer.h"
 #include "library_ui/unlock/ui_premium_image_banner.h"
 #include "shell/config/game_config.h"
 #include "shell/feedback/audio_manager.h"
 #include "shell/feedback/native_popup_manager.h"
+#include "shell/lifecycle/coroutine_manager.h"
 #include "shell/network/internet_manager.h"
 #include "shell/scenes/scene_loader.h"
 #include "shell/signals/image_list_signals.h"
 #include "shell/signals/sharing_signals.h"
 #include "state/files/file_manager.h"
 #include "state/runtime_game_config.h"
+#include "toolkit/tweens/ui_tweeners.h"
 
 namespace Kavento::Faceton {
 namespace {
 
 using GameEnums::DevicePower;
 using GameEnums::ImageColoringMode;
+
+/// How wide a grown preview is, of the screen's width.
+constexpr float kGrownShareOfScreen = 0.8f;
 
 /// The largest previews have no coloured variant for finished pictures.
 constexpr DevicePower kMaxPreviewQuality = DevicePower::MEDIUM;
@@ -120,7 +126,7 @@ void UIImageItem::SetImage(Bytes file) {
 void UIImageItem::SetDraging(bool draging) { _buttonPointer->SetDraging(draging); }
 
 void UIImageItem::SubscribeSignals() {
-  _signalBus->Subscribe<OnSharingZoomoutSignal>(this, [this] { _selected = false; });
+  _signalBus->Subscribe<OnSharingZoomoutSignal>(this, &UIImageItem::OnZoomOut);
   _signalBus->Subscribe<ContinueColoringImageSignal>(
       this, [this](const ContinueColoringImageSignal& signal) { OnContinueColoringImage(signal.Continue); });
   _signalBus->Subscribe<ProgressImageUpdateSignal>(this, [this](const ProgressImageUpdateSignal& signal) {
@@ -189,8 +195,18 @@ void UIImageItem::OnContinueColoringImage(bool isContinue) {
   LoadViewer(!Premium());
 }
 
+void UIImageItem::OnZoomOut() {
+  if (!std::exchange(_selected, false)) return;
+  if (_imageScaleTweener) _imageScaleTweener->Play(false, &Inject<CoroutineManager>());
+}
+
 Routine UIImageItem::CoAnnounceFirstShow() {
   co_await NextFrame();
+  const auto* const canvas = Owner().GetComponentInParent<Canvas>();
+  if (canvas && _imageScaleTweener) {
+    const float growth = kGrownShareOfScreen * canvas->Transform().Size().x - Transform().Size().x;
+    _imageScaleTweener->SetFinishValue(Vec2(growth));
+  }
   if (!GetItemId().empty()) _signalBus->Fire(OnUIImageEnableSignal{GetItemId()});
 }
 

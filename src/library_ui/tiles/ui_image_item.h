@@ -11,6 +11,7 @@ class NativePopupManager;
 class RuntimeGameConfig;
 class SceneLoader;
 class UIPremiumImageBanner;
+class UIRectTransformTweenScale;
 
 struct TileOptions {
   float Size = 484;
@@ -75,11 +76,14 @@ class UIImageItem : public UIImageLoadingItem<ImageModel> {
   void OnContinueColoringImage(bool isContinue);
   bool IsShowing(const std::string& imageId) const { return IsActiveAndEnabled() && imageId == GetItemId(); }
   Routine CoAnnounceFirstShow();
+  void OnZoomOut();
 
   Injected<NativePopupManager> _nativePopupManager;
   Injected<SceneLoader> _sceneLoader;
 
   Handle<RectTransform> _container;
+  /// Grows the preview to most of the screen's width; it shrinks back when the share preview closes.
+  Handle<UIRectTransformTweenScale> _imageScaleTweener;
   Handle<ButtonPointer> _buttonPointer;
   Handle<Text> _idText;
   Handle<GameObject> _newBadgeImage;

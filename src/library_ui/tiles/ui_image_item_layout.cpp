@@ -3,6 +3,7 @@
 #include "shell/debug/debug_mode_manager.h"
 #include "shell/localization/ui_localization_text.h"
 #include "toolkit/theme/widgets.h"
+#include "toolkit/tweens/ui_tweeners.h"
 #include "toolkit/widgets/ui_loading.h"
 
 namespace Kavento::Faceton {
@@ -36,6 +37,10 @@ void LayOutPictureTile(UIImageItem& tile, const TileOptions& options) {
   tile._caching = !options.CachesPicture;
   tile._loadingTweeen = AddSpinner(card, "Spinner", {.AutoPlayOnEnable = true}, Theme::kDisabled).Hidden();
   tile._image = AddPicture(card, "Preview", Theme::kCardRadius);
+  tile._imageScaleTweener =
+      Node(tile._image)
+          .Add<UIRectTransformTweenScale>(tile._image->Transform(), Vec2(0),
+                                          UITweenOptions{.Time = Theme::kPageTime, .SpeedCurve = Theme::kEase});
   if (DebugModeManager::isDebugBuild()) tile._idText = Theme::Label(card, "Id", Theme::kCaption.Center()).Height(60);
 
   const float badgeScale = std::min(options.Size / kFullBadgeTile, 1.0f);

@@ -4,8 +4,8 @@
 
 namespace Kavento::Faceton {
 
-/// Eases the scroll view on its object until an item, at any depth in the content, is as near the middle as the ends
-/// of the list allow.
+/// Eases the scroll view on its object towards an item at any depth in the content, bringing it near the middle: the
+/// first items leave the list at its start and the last ones at its end.
 class SimpleScrollRectEnsureVisible : public Component {
  public:
   void CenterOnItem(const RectTransform& target);

@@ -122,12 +122,20 @@ Vec2 UI_ScrollRectOcclusion::GetPadding() const {
 
 Vec2 UI_ScrollRectOcclusion::GetDistance() const {
   const Vec2 size = _items.at(0).Transform->SizeDelta();
-  if (_horizontalLayoutGroup) return {_horizontalLayoutGroup->Spacing() + size.x, 0};
-  if (_verticalLayoutGroup) return {0, _verticalLayoutGroup->Spacing() + size.y};
-  if (!_gridLayoutGroup) return Vec2(0);
-  const Vec2 cell = _gridLayoutGroup->Spacing() + size;
-  if (!_gridLayoutGroup->HasFixedColumnCount()) return {-cell.x, cell.y};
-  return CheckNewColumn() ? Vec2(0, cell.y) : Vec2(-cell.x, 0);
+  const bool isFixedGrid = _gridLayoutGroup && _gridLayoutGroup->HasFixedColumnCount();
+  // Each axis follows its own layout component, so a row inside a column steps both ways.
+  Vec2 distance(0);
+  if (_horizontalLayoutGroup) {
+    distance.x = _horizontalLayoutGroup->Spacing() + size.x;
+  } else if (_gridLayoutGroup && !(isFixedGrid && CheckNewColumn())) {
+    distance.x = -(_gridLayoutGroup->Spacing().x + size.x);
+  }
+  if (_verticalLayoutGroup) {
+    distance.y = _verticalLayoutGroup->Spacing() + size.y;
+  } else if (_gridLayoutGroup && !(isFixedGrid && !CheckNewColumn())) {
+    distance.y = _gridLayoutGroup->Spacing().y + size.y;
+  }
+  return distance;
 }
 
 void UI_ScrollRectOcclusion::Awake() {

@@ -139,6 +139,8 @@ void VerticalScrollRectPaginator::Measure(Child& page) const {
     const float depth = top + height * factor;
     return Clamp01(1 - (depth >= view && PageCount() >= 2 ? depth - view : depth) / total);
   };
+  // A page's resting places are measured over the distance the list can travel, not over its whole height: only
+  // then does a page come to rest with its edge on the view's edge, whichever page it is.
   const float travel = std::max(total - view, 0.0f);
 
   page.ActivateTopPosition =
@@ -211,7 +213,8 @@ void VerticalScrollRectPaginator::MoveToPage(int page, float finish, bool scroll
   }
 }
 
-/// Glides to the page's nearer edge, unless `finish` may stay inside it. Returns whether it does.
+/// Glides to the page's nearer edge, unless `finish` may stay inside it. Returns whether it does. A page that fits
+/// the view has one resting place, so a page between others returns to it too instead of staying where it was let go.
 bool VerticalScrollRectPaginator::ScrollToPage(int page, float finish) {
   if (!IsPage(page)) return false;
   const float top = _pages[page].TopPosition;

@@ -37,6 +37,9 @@ class VerticalScrollRectPaginator : public ScrollRect {
   void ChangePage(int page);
   void ForceChangePage(int page);
   void SetPage(int page, float finish, bool force, bool scrollForce);
+  /// Offered as a page-snap view offers them; the pages glide by their own rule, so both do nothing.
+  void SetLerp(bool /*value*/) {}
+  void StartScreenChange() {}
   /// Records and reports a change without moving.
   void OnChangePage(int page);
 

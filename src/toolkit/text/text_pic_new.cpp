@@ -54,17 +54,34 @@ void TextPicNew::OnPointerClick(const PointerEventData& event) {
 }
 
 std::string TextPicNew::WithIconTags(std::string_view text) const {
-  const auto comesNext = [&text](const IconName& icon) { return !icon.Name.empty() && text.starts_with(icon.Name); };
-  std::string result;
-  while (!text.empty()) {
-    if (const auto icon = std::ranges::find_if(inspectorIconList, comesNext); icon != inspectorIconList.end()) {
-      result += fmt::format("<quad name={} size={} width=1 />", icon->Name, FontSize());
-      text.remove_prefix(icon->Name.size());
-    } else {
-      result += text.front();
-      text.remove_prefix(1);
+  // Icons take their names in the order of the list, each name every place it occurs, but never within the tag of
+  // an icon placed before it.
+  struct Piece {
+    std::string Text;
+    bool IsTag = false;
+  };
+  std::vector<Piece> pieces{{std::string(text)}};
+  for (const IconName& icon : inspectorIconList) {
+    if (icon.Name.empty()) continue;
+    const std::string tag = fmt::format("<quad name={} size={} width=1 />", icon.Name, FontSize());
+    std::vector<Piece> split;
+    for (Piece& piece : pieces) {
+      if (piece.IsTag) {
+        split.push_back(std::move(piece));
+        continue;
+      }
+      std::string_view rest = piece.Text;
+      for (size_t found; (found = rest.find(icon.Name)) != std::string_view::npos;) {
+        if (found > 0) split.push_back({std::string(rest.substr(0, found))});
+        split.push_back({tag, true});
+        rest.remove_prefix(found + icon.Name.size());
+      }
+      if (!rest.empty()) split.push_back({std::string(rest)});
     }
+    pieces = std::move(split);
   }
+  std::string result;
+  for (const Piece& piece : pieces) result += piece.Text;
   return result;
 }
 

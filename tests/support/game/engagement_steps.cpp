@@ -1,6 +1,9 @@
 #include "support/game/engagement_steps.h"
 
 #include "engagement/achievements/achievement_manager.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_snap.h"
 #include "library_ui/main_menu/ui_main_menu.h"
 #include "shell/scenes/scene_loader.h"
 #include "state/runtime_game_config.h"
@@ -21,6 +24,20 @@ void ReopenMainMenu(GameTest& game) {
   SceneLoader::Instance->LoadScene(GameEnums::Scenes::ProjectList);
   game.player.WaitUntil("the menu to close", [&] { return !earlier; });
   WaitForMainMenu(game);
+}
+
+std::vector<std::string> PrizePages(GameTest& game) {
+  std::vector<std::string> names;
+  for (const GameObject* page : game.player.WaitFor("Prizes").GetComponent<ScrollSnap>()->Content->Owner().Children())
+    names.push_back(page->Name());
+  return names;
+}
+
+IVec2 PrizePictureSize(GameTest& game) {
+  GameObject& picture = game.player.WaitFor("Prizes/Picture");
+  const RawImage& preview = *picture.GetComponentInChildren<RawImage>();
+  game.player.WaitUntil("the prize picture", [&preview] { return preview.GetTexture() != nullptr; });
+  return preview.GetTexture()->Size();
 }
 
 void AdvanceAchievement(GameEnums::AchievementType type, int steps) {

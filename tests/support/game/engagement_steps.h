@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "support/game/game_test.h"
 
@@ -15,6 +16,10 @@ void ReopenMainMenu(GameTest& game);
 
 /// Counts that many steps towards an achievement.
 void AdvanceAchievement(GameEnums::AchievementType type, int steps);
+/// The names of the pages of the open reward dialog's prizes, in order.
+std::vector<std::string> PrizePages(GameTest& game);
+/// The size of the prize picture's preview, once it has loaded.
+IVec2 PrizePictureSize(GameTest& game);
 /// The key of the daily picture of a date.
 std::string DailyPictureOf(GameTest& game, DateTime date);
 /// Stores progress for a picture as if it had been coloured that far; 1 completes it.
