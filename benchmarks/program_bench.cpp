@@ -15,6 +15,8 @@ using namespace std::chrono_literals;
 
 constexpr char kBareWindow[] = FACETON_BUILD_DIR "/faceton-bare-window";
 constexpr int kLaunches = 5;
+/// A library at rest may still slide its banners and tick its timers, but it should barely be seen to run.
+constexpr double kRestingPercent = 3;
 
 /// The seconds from starting a program until something holds, to the millisecond.
 double SecondsUntil(const Action<>& start, const std::function<bool()>& condition) {
@@ -91,7 +93,7 @@ TEST_F(Program, RestingInTheLibrary) {
   WaitForMainMenu(*this);
   ClosePopups();
   ExpectAlike(Vec2(kPhone) / 2.0f);
-  ReportFigure("resting_library_percent_of_a_core", PercentOfACore(), 5);
+  ReportFigure("resting_library_percent_of_a_core", PercentOfACore(), kRestingPercent);
 }
 
 TEST_F(Program, RestingInTheLibraryOfANewPlayer) {
@@ -100,7 +102,7 @@ TEST_F(Program, RestingInTheLibraryOfANewPlayer) {
   ClosePopups();
   // The first tile's hint has had its time.
   std::this_thread::sleep_for(std::chrono::seconds(15));
-  ReportFigure("new_player_resting_library_percent_of_a_core", PercentOfACore(), 5);
+  ReportFigure("new_player_resting_library_percent_of_a_core", PercentOfACore(), kRestingPercent);
 }
 
 TEST_F(Program, ColoringTheLargestPicture) {

@@ -114,7 +114,7 @@ TEST_F(Session, AnAutosaveOfTheLargestPicture) {
   }
   const double frame = without / kFramesOfASave;
   fmt::print("autosave {:.2f} ms, frame {:.2f} ms\n", (with - without) * 1000, frame * 1000);
-  ReportFigure("autosave_in_ordinary_frames", (with - without) / frame, 2);
+  ReportFigure("autosave_in_ordinary_frames", (with - without) / frame, 1.5);
 }
 
 }  // namespace

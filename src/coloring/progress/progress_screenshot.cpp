@@ -21,12 +21,12 @@ constexpr float kScalerFactor = 1;
 
 bool IsWeakDevice() { return Inject<GameConfig>().GetDevicePower() == DevicePower::LOW; }
 
-std::optional<Bitmap> Capture(AssetImage& picture) {
+std::optional<Renderer::PendingCapture> StartCapture(AssetImage& picture) {
   const IVec2 size = Inject<GameConfig>().LocalPreviewScreenshotsResolution;
-  std::optional<Bitmap> pixels;
+  std::optional<Renderer::PendingCapture> capture;
   picture.Coordinator().WithScreenshotLook(
-      [&] { pixels = Inject<ScreenCaptureManager>().CapturePixels(size, Inject<ScreenshotCamera>().Camera); });
-  return pixels;
+      [&] { capture = Inject<ScreenCaptureManager>().StartCapture(size, Inject<ScreenshotCamera>().Camera); });
+  return capture;
 }
 
 std::optional<Bytes> Resize(const Bitmap& capture, IVec2 size) {
@@ -44,7 +44,11 @@ bool HasProgressScreenshot(const ImageModel& imageItem) {
 }
 
 Routine SaveProgressScreenshotImage(AssetImage& picture) {
-  std::optional<Bitmap> capture = Capture(picture);
+  std::optional<Renderer::PendingCapture> drawing = StartCapture(picture);
+  if (!drawing) co_return;
+  // The rasteriser draws the capture while the next frame is made.
+  co_await NextFrame();
+  std::optional<Bitmap> capture = Inject<ScreenCaptureManager>().FinishCapture(std::move(*drawing));
   if (!capture) co_return;
 
   const Injected<FileManager> files;

@@ -13,12 +13,26 @@ std::shared_ptr<Texture> ScreenCaptureManager::OnScreenCaptureFromCamera(IVec2 r
 }
 
 std::optional<Bitmap> ScreenCaptureManager::CapturePixels(IVec2 resolution, const Camera* camera) {
+  std::optional<Renderer::PendingCapture> capture = StartCapture(resolution, camera);
+  return capture ? FinishCapture(std::move(*capture)) : std::nullopt;
+}
+
+std::optional<Renderer::PendingCapture> ScreenCaptureManager::StartCapture(IVec2 resolution, const Camera* camera) {
   if (!camera) camera = Camera::Main();
   if (!camera) return std::nullopt;
   try {
     const IVec2 size = GetSize(resolution);
     const IVec2 origin(glm::round(Vec2(size) * ZoneCoef));
-    return _renderer->Capture(*camera, size, origin, resolution);
+    return _renderer->StartCapture(*camera, size, origin, resolution);
+  } catch (const std::exception& error) {
+    DebugManager::LogException(error);
+    return std::nullopt;
+  }
+}
+
+std::optional<Bitmap> ScreenCaptureManager::FinishCapture(Renderer::PendingCapture capture) {
+  try {
+    return _renderer->FinishCapture(std::move(capture));
   } catch (const std::exception& error) {
     DebugManager::LogException(error);
     return std::nullopt;

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "engine/core/service.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
 namespace Kavento {
 class Camera;
-class Renderer;
 }  // namespace Kavento
 
 namespace Kavento::Faceton {
@@ -28,6 +28,9 @@ class ScreenCaptureManager : public Service {
                                                      const Camera* camera);
   /// The same as plain pixels.
   std::optional<Bitmap> CapturePixels(IVec2 resolution, const Camera* camera);
+  /// The same in two steps, a frame or more apart, so that the frames in between need not wait for the drawing.
+  std::optional<Renderer::PendingCapture> StartCapture(IVec2 resolution, const Camera* camera);
+  std::optional<Bitmap> FinishCapture(Renderer::PendingCapture capture);
 
  private:
   Injected<Renderer> _renderer;

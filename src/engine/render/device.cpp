@@ -471,14 +471,34 @@ void Device::PrepareWhileIdle(IVec2 size, Color background) {
   _isPrepared = !_backend->PrepareNextProgram(size, background);
 }
 
+Device::PendingBitmap::PendingBitmap(std::unique_ptr<Target> target, IVec2 size, Color background)
+    : _target(std::move(target)), _size(size), _background(background) {}
+Device::PendingBitmap::PendingBitmap(PendingBitmap&&) noexcept = default;
+Device::PendingBitmap& Device::PendingBitmap::operator=(PendingBitmap&&) noexcept = default;
+Device::PendingBitmap::~PendingBitmap() = default;
+
 Bitmap Device::DrawToBitmap(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats) {
-  Bitmap bitmap(size);
-  Target::Use(_captureTarget, size);
+  return Read(StartDrawToBitmap(data, atlas, size, background, stats));
+}
+
+Device::PendingBitmap Device::StartDrawToBitmap(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background,
+                                                RenderStats& stats) {
+  Bitmap::PixelCount(size);
+  std::unique_ptr<Target> target = std::move(_captureTarget);
+  Target::Use(target, size);
   const Rect whole = WholeOf(size);
   _backend->Draw(data, atlas, size, {&whole, 1}, background, stats);
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+  glFlush();
+  return {std::move(target), size, background};
+}
+
+Bitmap Device::Read(PendingBitmap pending) {
+  Bitmap bitmap(pending._size);
+  Target::Use(pending._target, pending._size);
+  glReadPixels(0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
   bitmap.FlipRows();
-  if (background.a < 1) Unpremultiply(bitmap);
+  if (pending._background.a < 1) Unpremultiply(bitmap);
+  _captureTarget = std::move(pending._target);
   return bitmap;
 }
 

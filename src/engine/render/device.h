@@ -14,6 +14,8 @@ struct RenderStats;
 /// The one place that speaks OpenGL. It keeps copies of textures and meshes for as long as their originals live.
 /// The renderer owns it, and ends it before the window's context.
 class Device {
+  class Target;
+
  public:
   /// Without a window that keeps its pixels over a swap, the last frame is kept off screen.
   explicit Device(bool windowKeepsPixels);
@@ -30,14 +32,34 @@ class Device {
   /// Readies one more program for frames like the last, in a frame that draws nothing.
   void PrepareWhileIdle(IVec2 size, Color background);
 
+  /// Pixels drawn off screen that are yet to be read.
+  class PendingBitmap {
+   public:
+    PendingBitmap(PendingBitmap&&) noexcept;
+    PendingBitmap& operator=(PendingBitmap&&) noexcept;
+    ~PendingBitmap();
+
+   private:
+    friend class Device;
+    PendingBitmap(std::unique_ptr<Target> target, IVec2 size, Color background);
+
+    std::unique_ptr<Target> _target;
+    IVec2 _size;
+    Color _background;
+  };
+
   /// Draws off screen. Throws std::invalid_argument for a size that no bitmap can have.
   Bitmap DrawToBitmap(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats);
+  /// The same in two steps: the rasteriser draws while the caller goes on, until it reads the pixels.
+  PendingBitmap StartDrawToBitmap(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background,
+                                  RenderStats& stats);
+  /// Waits for what is left of that drawing.
+  Bitmap Read(PendingBitmap pending);
 
   void WaitUntilDrawn();
 
  private:
   class Backend;
-  class Target;
 
   void DrawWhole(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats);
 

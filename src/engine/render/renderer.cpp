@@ -88,6 +88,15 @@ Bitmap Renderer::Capture(IVec2 size, Color background, const Painter& paint) {
   return device.DrawToBitmap(Record(size, paint).Data(), *_atlas, size, background, _stats);
 }
 
+Renderer::PendingCapture Renderer::StartCapture(const Camera& camera, IVec2 size, IVec2 origin, IVec2 window) {
+  Device& device = OpenDevice();
+  const Color background = camera.Background().value_or(Color::Clear());
+  const DrawList list = Record(window, [&](DrawList& list) { camera.Paint(list, size, origin); });
+  return device.StartDrawToBitmap(list.Data(), *_atlas, window, background, _stats);
+}
+
+Bitmap Renderer::FinishCapture(PendingCapture capture) { return OpenDevice().Read(std::move(capture)); }
+
 void Renderer::PaintScreen(DrawList& list) {
   for (const Camera* camera : VisibleCameras()) camera->Paint(list, list.TargetSize());
   OnPaintOverlay.Raise(list);

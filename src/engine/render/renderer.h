@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/device.h"
 #include "engine/render/window.h"
 
 namespace Kavento {
@@ -57,6 +58,12 @@ class Renderer : public Object {
 
   /// What `paint` adds to a list of `size`, over `background`.
   Bitmap Capture(IVec2 size, Color background, const Painter& paint);
+
+  /// A capture that is drawn now and read later, so that the rasteriser draws it while frames go on.
+  using PendingCapture = Device::PendingBitmap;
+  PendingCapture StartCapture(const Camera& camera, IVec2 size, IVec2 origin, IVec2 window);
+  /// Waits for what is left of its drawing.
+  Bitmap FinishCapture(PendingCapture capture);
 
   /// Raised after the cameras have painted, for the interface to paint in screen pixels.
   Event<DrawList&> OnPaintOverlay;

@@ -25,7 +25,7 @@ void RectTransform::SetPivot(Vec2 pivot) {
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
-  if (std::exchange(_anchoredPosition, position) != position) Moved();
+  if (std::exchange(_anchoredPosition, position) != position) Moved(kKeepsSize);
 }
 
 void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
@@ -38,11 +38,11 @@ void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
 }
 
 void RectTransform::SetLocalScale(Vec2 scale) {
-  if (std::exchange(_scale, scale) != scale) Moved();
+  if (std::exchange(_scale, scale) != scale) Moved(kKeepsSize);
 }
 
 void RectTransform::SetLocalEulerAngles(Vec3 degrees) {
-  if (std::exchange(_eulerAngles, degrees) != degrees) Moved();
+  if (std::exchange(_eulerAngles, degrees) != degrees) Moved(kKeepsSize);
 }
 
 bool RectTransform::IsRightToLeft() const {
@@ -92,9 +92,14 @@ Vec2 RectTransform::AnchorPoint() const {
   return parent->_size * (_anchorMin + (_anchorMax - _anchorMin) * _pivot - parent->_pivot);
 }
 
-void RectTransform::Moved() {
+void RectTransform::Moved(bool keepsSize) {
   InvalidateWorld();
-  if (Owner().ActiveInHierarchy()) World::Current().RequestRedraw();
+  if (!Owner().ActiveInHierarchy()) return;
+  if (keepsSize) {
+    World::Current().RequestRepaint();
+  } else {
+    World::Current().RequestRedraw();
+  }
 }
 
 void RectTransform::InvalidateWorld() {

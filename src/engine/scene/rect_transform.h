@@ -74,7 +74,9 @@ class RectTransform final : public Component {
   Vec2 AnchorSpan() const;
   Vec2 AnchorPoint() const;
   Affine Placement() const;
-  void Moved();
+  /// A change that keeps every size is one that layout need not see.
+  static constexpr bool kKeepsSize = true;
+  void Moved(bool keepsSize = false);
   void InvalidateWorld();
   void RefreshSize();
 

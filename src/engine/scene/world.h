@@ -29,9 +29,13 @@ class World {
   }
 
   /// Says that something visible has changed. Changes of the tree and of transforms say so themselves.
-  void RequestRedraw() { ++_revision; }
-  /// Rises with every such change.
+  void RequestRedraw() { _layoutRevision = ++_revision; }
+  /// Says that something has moved or turned without changing size: drawn anew, but nothing that layout reads.
+  void RequestRepaint() { ++_revision; }
+  /// Rises with every change.
   uint64_t Revision() const { return _revision; }
+  /// Rises with every change but moves.
+  uint64_t LayoutRevision() const { return _layoutRevision; }
   /// For the renderer: whether anything changed since it last asked.
   bool TakeRedrawRequest() { return std::exchange(_drawnRevision, _revision) != _revision; }
 
@@ -71,6 +75,7 @@ class World {
   /// Ended, but not freed before the end of the frame, as their code may be on the stack.
   std::vector<std::unique_ptr<Object>> _graveyard;
   uint64_t _revision = 1;
+  uint64_t _layoutRevision = 1;
   uint64_t _drawnRevision = 0;
 };
 

@@ -101,7 +101,7 @@ Appearance UISystem::AppearanceOf(const GameObject& object) {
 }
 
 void UISystem::LayOut() {
-  const uint64_t revision = World::Current().Revision();
+  const uint64_t revision = World::Current().LayoutRevision();
   if (revision == _laidOutRevision && Display::Size() == _laidOutScreen) return;
   _laidOutRevision = revision;
   _laidOutScreen = Display::Size();

@@ -58,6 +58,27 @@ TEST_F(LayoutTest, ARowSharesWhatSizedChildrenLeaveAndMirrors) {
   EXPECT_EQ(PlaceOf(kept).x, 430);
 }
 
+TEST_F(LayoutTest, AMoveIsDrawnWithoutLayingOutAgainButAResizeIsLaidOut) {
+  Node row = AddRow(screen, "Row", {.Spacing = 10}).Height(120).Top();
+  const Node first = AddNode(row, "First").Size(100, 60);
+  const Node second = AddNode(row, "Second").Size(100, 60);
+  EXPECT_EQ(PlaceOf(second).x, 110);
+  World& world = World::Current();
+
+  const uint64_t drawn = world.Revision();
+  const uint64_t laidOut = world.LayoutRevision();
+  row.Transform().SetAnchoredPosition(row.Transform().AnchoredPosition() + Vec2(0, -50));
+  first.Transform().SetLocalScale(Vec2(2));
+  Step();
+  EXPECT_GT(world.Revision(), drawn);
+  EXPECT_EQ(world.LayoutRevision(), laidOut);
+  EXPECT_EQ(PlaceOf(second).x, 110);
+
+  first.Transform().SetSizeDelta({300, 60});
+  EXPECT_GT(world.LayoutRevision(), laidOut);
+  EXPECT_EQ(PlaceOf(second).x, 310);
+}
+
 TEST_F(LayoutTest, AFittedColumnGrowsWithItsWrappedText) {
   const Node panel = AddColumn(screen, "Panel", {.Spacing = 20, .Padding = 50}).Width(500).FitHeight().Top();
   const Widget<Text> label = Label(AddRow(panel, "Row"), "Short");
