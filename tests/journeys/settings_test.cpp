@@ -126,15 +126,19 @@ TEST_F(SettingsJourney, TheAdBannerMakesWayForTheLastButtons) {
   player.WaitFor("AdBanner/Strip");
 }
 
-TEST_F(SettingsJourney, WhatHasNoAddressOrNoDeviceIsNotOffered) {
+TEST_F(SettingsJourney, WithoutAddressesHelpOpensAMailToFillInAndThePoliciesOpenNothing) {
   device->HasVibrator = false;
   LaunchToLibrary(*this);
   OpenSettings();
-  for (const char* row : {"Help", "vibration_right", "vibration_wrong", "Developer"}) EXPECT_FALSE(player.Sees(row));
+  for (const char* row : {"vibration_right", "vibration_wrong", "Developer"}) EXPECT_FALSE(player.Sees(row));
   EXPECT_FALSE(player.Sees("AdBanner/Strip")) << "it would cover the lowest buttons";
+  player.Tap("Settings/Help");
   player.Tap("Settings/Privacy");
   player.WaitFor("DeleteMyData");
-  for (const char* row : {"Terms", "Policy", "Consent"}) EXPECT_FALSE(player.Sees(row));
+  EXPECT_FALSE(player.Sees("Consent"));
+  player.Tap("Terms");
+  player.Tap("Policy");
+  EXPECT_THAT(launched, ElementsAre(ElementsAre("xdg-open", testing::StartsWith("mailto:?subject=Faceton%20Support"))));
 }
 
 TEST_F(SettingsJourney, TheButtonsLeadToTheSupportTheShareSheetThePoliciesAndTheTutorial) {
