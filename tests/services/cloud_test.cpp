@@ -8,6 +8,7 @@
 #include "state/catalogue/work_history_images.h"
 #include "state/files/file_manager.h"
 #include "state/runtime_game_config.h"
+#include "support/game/easel.h"
 #include "support/game/menu_steps.h"
 
 namespace Kavento::Faceton {
@@ -197,6 +198,32 @@ TEST_F(CloudTest, LostSettingsComeBackAndAreNotOverwrittenBeforeTheyWereRead) {
   state->SaveSettings();
   AwaitSync();
   EXPECT_FALSE(FromNrbf<SettingsModel>(records.Read(kSettings)).Sounds);
+}
+
+TEST_F(CloudTest, WhatTheCloudBringsIsAnnouncedOnlyWhileTheMainMenuShows) {
+  const auto achievement = [] {
+    return RuntimeGameConfig::AchievementManager->GetProgress(AchievementType::Master_UseHints);
+  };
+  On("tablet", [&] {
+    achievement()->ProgressUp();
+    SwitchOn();
+  });
+  SettingsModel stored;
+  stored.OneHandControl = true;
+  Put(kSettings, DateTime::UtcNow(), ToNrbf(stored));
+
+  for (const bool isColouring : {true, false}) {
+    On(isColouring ? "colouring" : "menu", [&] {
+      int announced = 0;
+      signals->Subscribe<UpdateSettingsSignal>(&*runtime, [&] { ++announced; });
+      signals->Subscribe<AchievementUpdatedSignal>(&*runtime, [&] { ++announced; });
+      if (isColouring) Easel(*this).Open(Picture(0));
+      SwitchOn();
+      EXPECT_TRUE(state->Settings()->OneHandControl);
+      EXPECT_EQ(achievement()->ProgressCount(), 1);
+      EXPECT_EQ(announced, isColouring ? 0 : 2) << "in the colouring scene: " << isColouring;
+    });
+  }
 }
 
 TEST_F(CloudTest, WithoutUserDataThePictureRecordsAreReadEvenAcrossASceneChange) {
