@@ -1,4 +1,5 @@
 #include "engagement/achievements/achievement_manager.h"
+#include "engagement/achievements/achievement_progress.h"
 #include "engine/storage/nrbf.h"
 #include "library_ui/tiles/ui_image_item.h"
 #include "platform/desktop/sdk/local_saved_games.h"
@@ -10,6 +11,7 @@
 #include "state/runtime_game_config.h"
 #include "support/game/easel.h"
 #include "support/game/menu_steps.h"
+#include "toolkit/prefs/user_prefs_manager.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -201,29 +203,39 @@ TEST_F(CloudTest, LostSettingsComeBackAndAreNotOverwrittenBeforeTheyWereRead) {
 }
 
 TEST_F(CloudTest, WhatTheCloudBringsIsAnnouncedOnlyWhileTheMainMenuShows) {
-  const auto achievement = [] {
-    return RuntimeGameConfig::AchievementManager->GetProgress(AchievementType::Master_UseHints);
+  constexpr AchievementType kType = AchievementType::Master_UseHints;
+  LaunchToMainScene();
+  int announced = 0;
+  signals->Subscribe<UpdateSettingsSignal>(&*runtime, [&] { ++announced; });
+  signals->Subscribe<AchievementUpdatedSignal>(&*runtime, [&] { ++announced; });
+  // As another installation would leave them: other settings, and one step more on an achievement.
+  const auto putNewerElsewhere = [&] {
+    SettingsModel settings;
+    settings.OneHandControl = !state->Settings()->OneHandControl;
+    Put(kSettings, DateTime::UtcNow(), ToNrbf(settings));
+    UserDataModel data;
+    data.Achievements[kType] =
+        std::make_shared<AchievementProgress>(*RuntimeGameConfig::AchievementManager->GetProgress(kType));
+    data.Achievements[kType]->ProgressUp();
+    Put(kUserData1, DateTime::UtcNow(), ToNrbf(data));
+    UserPrefsManager::SetBoolean(GameEnums::UserPrefsKeys::need_read_settings_from_cloud, true, true);
   };
-  On("tablet", [&] {
-    achievement()->ProgressUp();
-    SwitchOn();
-  });
-  SettingsModel stored;
-  stored.OneHandControl = true;
-  Put(kSettings, DateTime::UtcNow(), ToNrbf(stored));
 
-  for (const bool isColouring : {true, false}) {
-    On(isColouring ? "colouring" : "menu", [&] {
-      int announced = 0;
-      signals->Subscribe<UpdateSettingsSignal>(&*runtime, [&] { ++announced; });
-      signals->Subscribe<AchievementUpdatedSignal>(&*runtime, [&] { ++announced; });
-      if (isColouring) Easel(*this).Open(Picture(0));
-      SwitchOn();
-      EXPECT_TRUE(state->Settings()->OneHandControl);
-      EXPECT_EQ(achievement()->ProgressCount(), 1);
-      EXPECT_EQ(announced, isColouring ? 0 : 2) << "in the colouring scene: " << isColouring;
-    });
-  }
+  Easel easel(*this);
+  easel.Open(Picture(0));
+  putNewerElsewhere();
+  SwitchOn();
+  EXPECT_TRUE(state->Settings()->OneHandControl);
+  EXPECT_EQ(RuntimeGameConfig::AchievementManager->GetProgress(kType)->ProgressCount(), 1);
+  EXPECT_EQ(announced, 0) << "while a picture is open";
+
+  easel.Leave();
+  WaitForLibrary(*this);
+  putNewerElsewhere();
+  Sync();
+  EXPECT_FALSE(state->Settings()->OneHandControl);
+  EXPECT_EQ(RuntimeGameConfig::AchievementManager->GetProgress(kType)->ProgressCount(), 2);
+  EXPECT_EQ(announced, 2) << "in the main menu";
 }
 
 TEST_F(CloudTest, WithoutUserDataThePictureRecordsAreReadEvenAcrossASceneChange) {
