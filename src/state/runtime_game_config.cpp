@@ -4,6 +4,7 @@
 #include "engine/core/string_utils.h"
 #include "shell/config/game_config.h"
 #include "shell/debug/debug_mode_manager.h"
+#include "shell/lifecycle/app_lifecycle_manager.h"
 #include "shell/lifecycle/coroutine_manager.h"
 #include "state/catalogue/image_library.h"
 #include "state/catalogue/work_history_images.h"
@@ -44,7 +45,8 @@ void RuntimeGameConfig::Init() {
 }
 
 void RuntimeGameConfig::Dispose() {
-  IsNewUser = false;
+  // A new player stays one until the game has ended.
+  if (AppLifecycleManager::IsApplicationQuit) IsNewUser = false;
   IsInitialized = false;
   AchievementManager = nullptr;
 }

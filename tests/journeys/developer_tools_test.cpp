@@ -1,8 +1,11 @@
+#include "coloring/picture/asset_image.h"
 #include "engine/storage/json.h"
+#include "engine/storage/json_record.h"
 #include "shell/config/game_config.h"
 #include "shell/dev_tools/asset_images_exporter.h"
 #include "shell/dev_tools/catalogue_tools.h"
 #include "shell/lifecycle/coroutine_manager.h"
+#include "shell/scenes/scene_loader.h"
 #include "state/runtime_game_config.h"
 #include "support/game/easel.h"
 #include "support/game/menu_steps.h"
@@ -23,7 +26,7 @@ class DeveloperTools : public GameTest {
   }
 
   void Run(Routine tool) {
-    const RoutineHandle run = Inject<CoroutineManager>().StartRoutine(std::move(tool));
+    const RoutineHandle run = Inject<GlobalCoroutineManager>().StartRoutine(std::move(tool));
     player.WaitUntil("the tool to end", [&] { return !run; }, 60);
   }
 
@@ -31,11 +34,33 @@ class DeveloperTools : public GameTest {
   std::string Read(const std::string& name) { return Files::ReadText(folders->Data / name); }
 };
 
-TEST_F(DeveloperTools, CountingKeepsWhatIsKnownAndSkipsAPictureThatCannotLoad) {
+TEST_F(DeveloperTools, CountingOpensEachPictureKeepsWhatIsKnownAndSkipsOneThatCannotLoad) {
   Write("images_polygon_count_1.json", R"({"1767225601000":7})");
-  Run(CatalogueTools::GetAllImagesPolygonCount());
+  Run(CatalogueTools::GetAllImagesPolygonCount("tally"));
   EXPECT_EQ(Read("images_polygon_count_2.json"), R"({"1767225601000":7,"1767225600000":94})");
   EXPECT_GT(Json::Parse(Read("images_colors_count_2.json"))[Pictures::kHeart].AsInteger(), 1);
+  EXPECT_TRUE(Inject<SceneLoader>().IsViewer());
+  EXPECT_EQ(AssetImage::Instance->Key(), Pictures::kHeart);
+  EXPECT_EQ(RuntimeGameConfig::ViewerSource, "tally");
+}
+
+TEST_F(DeveloperTools, EveryHundredKeysSearchedAreReportedFoundOrNot) {
+  CatalogueTools::CountTable polygons;
+  CatalogueTools::CountTable colors;
+  for (int key = 0; key < 250; ++key) {
+    polygons[fmt::format("k{:03}", key)] = 9;
+    colors[fmt::format("k{:03}", key)] = key == 0 ? 0 : 3;
+  }
+  Write("images_polygon_count.json", ToJson(polygons).Text());
+  Write("images_colors_count.json", ToJson(colors).Text());
+  LoopbackServer server;
+  config->DefaultServer = server.Url();
+  server.Answer("/db_test/images", {.Body = R"({"k001":{"a":0}})"});
+  TakeLog(Log::Level::Error);
+  Run(CatalogueTools::SetPolygonsAndColors());
+  EXPECT_THAT(TakeLog(Log::Level::Error),
+              testing::IsSupersetOf({"k000 error, pc: 9 cc: 0", "Added: 100", "Added: 200"}));
+  EXPECT_EQ(Read("images.json"), R"({"k001":{"a":0,"polygons":9,"colors":3}})");
 }
 
 TEST_F(DeveloperTools, CountsGoIntoTheServersCatalogueAndAFailedDownloadOverwritesNothing) {

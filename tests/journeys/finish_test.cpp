@@ -9,6 +9,7 @@
 #include "engine/core/string_utils.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_codec.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
 #include "platform/clipboard.h"
 #include "shell/config/game_config.h"
@@ -254,10 +255,11 @@ TEST_F(SharingJourney, GivesASquareJpegWithOneWatermarkAndCopiesTheHashtag) {
   EXPECT_EQ(Files::Read(SharedFile()).at(1), 0xD8) << "not a JPEG";
   EXPECT_FALSE(RuntimeGameConfig::SkipRestart);
 
-  Bitmap expected =
-      Inject<ScreenCaptureManager>()
-          .OnScreenCaptureFromCamera(IVec2(kPhone.x), TextureFormat::RGB24, Inject<ScreenshotCamera>().Camera)
-          ->GetPixels();
+  // As wide as the menu, whatever the window.
+  const IVec2 menuWide(static_cast<int>(Canvas::kReferenceSize.x));
+  Bitmap expected = Inject<ScreenCaptureManager>()
+                        .OnScreenCaptureFromCamera(menuWide, TextureFormat::RGB24, Inject<ScreenshotCamera>().Camera)
+                        ->GetPixels();
   ASSERT_EQ(shared.Size(), expected.Size());
   const Bitmap watermark = config->Watermark()->GetPixels();
   const auto distanceInCorner = [&] {

@@ -1,8 +1,12 @@
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_rect.h"
 #include "library_ui/library/category_ids.h"
 #include "library_ui/lists/scroll_view_with_pool.h"
 #include "library_ui/tiles/ui_image_item.h"
 #include "services/links/deep_links_manager.h"
+#include "services/screen/safe_area.h"
+#include "shell/config/game_config.h"
 #include "shell/localization/localization_manager.h"
 #include "state/catalogue/image_library.h"
 #include "state/runtime_game_config.h"
@@ -122,6 +126,24 @@ TEST_F(LibraryJourney, TheBonusPageInvitesToFindMoreAndListsWhatALinkReveals) {
   player.Tap("MoreTile");
   player.Wait(1.5);
   EXPECT_EQ(launched.size(), 2);
+}
+
+TEST_F(LibraryJourney, APhonesStatusBarStandsOnTheNewsAndSharedPicturesAreAsWideAsTheMenu) {
+  for (const IVec2& window : {kTablet, kPhone}) {
+    InEarlierRun([&] {
+      device->TopInset = 48;
+      SetWindowSize(window);
+      GameConfig::SetScreenSize(IVec2(1));
+      LaunchToLibrary(*this);
+      OpenTab(*this, MainMenuTabs::News);
+      const std::vector<SafeAreaHeight*> backs = World::Current().FindAll<SafeAreaHeight>(true);
+      ASSERT_EQ(backs.size(), 1);
+      const GameObject& back = backs[0]->Owner();
+      EXPECT_EQ(back.ActiveSelf(), window == kPhone);
+      if (window == kPhone) EXPECT_FLOAT_EQ(back.Transform().Size().y, 48 * Canvas::kReferenceSize.x / window.x);
+      EXPECT_EQ(GameConfig::UserScreenshotsResolution(), IVec2(Canvas::kReferenceSize.x));
+    });
+  }
 }
 
 TEST_F(LibraryJourney, NewsShowsItsDotForALaterVersionAndRemembersWhatWasRead) {

@@ -108,7 +108,6 @@ TEST_F(PopupsJourney, APreviewGivesBackOnlyTheTextureThatItAcquired) {
 
 TEST_F(PopupsJourney, FewStarsLeadToTheSupportAndManyToTheStore) {
   SetRemote(RemoteConfigs::rate_us_min_stars_for_review, "4");
-  SetRemote(RemoteConfigs::mail_support, "help@a.example");
   Easel(*this).Open(kFoxPicture);
   signals->Fire<ShowRateUsDialogSignal>();
   EXPECT_FALSE(player.WaitFor("RateUs/Rate").GetComponent<Button>()->Interactable());
@@ -122,7 +121,7 @@ TEST_F(PopupsJourney, FewStarsLeadToTheSupportAndManyToTheStore) {
   Rate(4);
   player.Tap("Review/Store");
   EXPECT_THAT(Ratings(), ElementsAre("cancel0", "ok3", "ok4"));
-  EXPECT_THAT(launched, ElementsAre(ElementsAre("xdg-open", testing::StartsWith("mailto:help@a.example")),
+  EXPECT_THAT(launched, ElementsAre(ElementsAre("xdg-open", testing::StartsWith("mailto:?subject=")),
                                     ElementsAre("xdg-open", "market://details?id=io.kavento.faceton")));
   EXPECT_TRUE(UserPrefsManager::GetBoolean(UserPrefsKeys::disable_rateus));
   EXPECT_EQ(UserPrefsManager::GetInt(UserPrefsKeys::show_rate_us_index), 999);

@@ -1,6 +1,8 @@
 #include <csignal>
 
 #include "engine/core/application.h"
+#include "engine/scene/world.h"
+#include "engine/ui/text.h"
 #include "library_ui/settings/player_data_erasure.h"
 #include "library_ui/settings/setting_switches.h"
 #include "library_ui/settings/ui_settings_toggler.h"
@@ -8,6 +10,7 @@
 #include "services/cloud/cloud_handler.h"
 #include "shell/config/game_config.h"
 #include "shell/debug/debug_mode_manager.h"
+#include "shell/lifecycle/app_lifecycle_manager.h"
 #include "state/runtime_game_config.h"
 #include "support/faulty_disk.h"
 #include "support/game/easel.h"
@@ -99,6 +102,26 @@ TEST_F(SettingsJourney, EverySwitchSetsItsOwnSettingIsReportedAndSurvivesARelaun
   }
 }
 
+TEST_F(SettingsJourney, AQuitTakesTheTextsAwayBeforeItIsAnnouncedAndStillSavesTheOpenDialog) {
+  InEarlierRun([&] {
+    AppLifecycleManager::IsApplicationQuit = false;
+    LaunchToLibrary(*this);
+    OpenSettings();
+    notes.Set("sounds", !state->Settings()->Sounds);
+    Flip("sounds");
+    AppLifecycleManager& lifecycle = Inject<AppLifecycleManager>();
+    lifecycle.OnApplicationQuitSignal.Subscribe(&lifecycle, [this] {
+      notes.Set("texts", std::ssize(World::Current().FindAll<Text>()));
+      notes.Set("quitting", AppLifecycleManager::IsApplicationQuit);
+    });
+  });
+  EXPECT_EQ(notes["texts"].AsInteger(), 0);
+  EXPECT_FALSE(notes["quitting"].AsBool()) << "the flag is set after the announcement";
+
+  LaunchToLibrary(*this);
+  EXPECT_EQ(state->Settings()->Sounds, notes["sounds"].AsBool());
+}
+
 TEST_F(SettingsJourney, SwitchesSilenceTheGameSlowItDownAndHideFinishedPicturesAtOnce) {
   LaunchToLibrary(*this);
   state->CompleteImage(kFoxPicture, DateTime::UtcNow());
@@ -126,15 +149,19 @@ TEST_F(SettingsJourney, TheAdBannerMakesWayForTheLastButtons) {
   player.WaitFor("AdBanner/Strip");
 }
 
-TEST_F(SettingsJourney, WhatHasNoAddressOrNoDeviceIsNotOffered) {
+TEST_F(SettingsJourney, WithoutAddressesHelpOpensAMailToFillInAndThePoliciesOpenNothing) {
   device->HasVibrator = false;
   LaunchToLibrary(*this);
   OpenSettings();
-  for (const char* row : {"Help", "vibration_right", "vibration_wrong", "Developer"}) EXPECT_FALSE(player.Sees(row));
+  for (const char* row : {"vibration_right", "vibration_wrong", "Developer"}) EXPECT_FALSE(player.Sees(row));
   EXPECT_FALSE(player.Sees("AdBanner/Strip")) << "it would cover the lowest buttons";
+  player.Tap("Settings/Help");
   player.Tap("Settings/Privacy");
   player.WaitFor("DeleteMyData");
-  for (const char* row : {"Terms", "Policy", "Consent"}) EXPECT_FALSE(player.Sees(row));
+  EXPECT_FALSE(player.Sees("Consent"));
+  player.Tap("Terms");
+  player.Tap("Policy");
+  EXPECT_THAT(launched, ElementsAre(ElementsAre("xdg-open", testing::StartsWith("mailto:?subject=Faceton%20Support"))));
 }
 
 TEST_F(SettingsJourney, TheButtonsLeadToTheSupportTheShareSheetThePoliciesAndTheTutorial) {

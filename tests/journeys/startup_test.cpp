@@ -94,5 +94,22 @@ TEST_F(StartupJourney, AFetchedValueOutlastsARelaunchWhoseFetchFails) {
   EXPECT_EQ(config->GetRemoteConfigValue(RemoteConfigs::inter_time_delay, 0), 77);
 }
 
+TEST_F(StartupJourney, TheNotificationRequestIsReportedOnceItHasFirstBeenAnswered) {
+  const auto reports = [] { return std::ranges::count(AnalyticsEventNames(), "app_push_request_shown"); };
+  std::vector<int64_t> asked;
+  for (const bool isAnswered : {false, true, true}) {
+    InEarlierRun([&] {
+      if (!isAnswered) script->Next(SdkCall::Permission, SdkAnswer::Silence());
+      LaunchToMainScene();
+      player.Wait(3);
+      notes.Set("asked", script->Count(SdkCall::Permission));
+    });
+    asked.push_back(notes["asked"].AsInteger());
+    if (!isAnswered) EXPECT_EQ(reports(), 0) << "a request that the player never saw";
+  }
+  EXPECT_EQ(reports(), 1);
+  EXPECT_THAT(asked, testing::ElementsAre(1, 1, 0));
+}
+
 }  // namespace
 }  // namespace Kavento::Faceton

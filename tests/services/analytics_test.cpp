@@ -273,6 +273,8 @@ TEST_F(AnalyticsTest, AnAbTestIsReportedOnceEvenWithoutAnAdController) {
 TEST_F(AnalyticsTest, EventsWaitOutAFailedFirebaseCheckUntilALaterSceneRepeatsIt) {
   script->Next(SdkCall::FirebaseDependencies, SdkAnswer::Failure());
   device->Advertising = {.Id = "advertised", .IsTrackingEnabled = true};
+  int readyRounds = 0;
+  signals->Subscribe<FirebaseAnalyticsInitializeSignal>(&*runtime, [&] { ++readyRounds; });
   StartWithConsent();
   EXPECT_FALSE(FirebaseManager::IsComplete());
   EXPECT_THAT(ReadAnalytics(), IsEmpty());
@@ -280,6 +282,9 @@ TEST_F(AnalyticsTest, EventsWaitOutAFailedFirebaseCheckUntilALaterSceneRepeatsIt
   FirebaseManager::Instance->Initialize();
   EXPECT_THAT(TakeEvents(), ElementsAre(StartsWith("app_session")));
   EXPECT_EQ(ReadAnalytics().at(0)["user_id"].AsString(), "advertised");
+  FirebaseManager::Instance->Initialize();
+  EXPECT_THAT(TakeEvents(), IsEmpty());
+  EXPECT_EQ(readyRounds, 1) << "a later scene's signal is not handled again";
 }
 
 TEST_F(AnalyticsTest, TheUserIdAndTheAttributionAreAskedForOnceAndKept) {

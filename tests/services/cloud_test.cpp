@@ -1,4 +1,5 @@
 #include "engagement/achievements/achievement_manager.h"
+#include "engagement/achievements/achievement_progress.h"
 #include "engine/storage/nrbf.h"
 #include "library_ui/tiles/ui_image_item.h"
 #include "platform/desktop/sdk/local_saved_games.h"
@@ -8,7 +9,9 @@
 #include "state/catalogue/work_history_images.h"
 #include "state/files/file_manager.h"
 #include "state/runtime_game_config.h"
+#include "support/game/easel.h"
 #include "support/game/menu_steps.h"
+#include "toolkit/prefs/user_prefs_manager.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -197,6 +200,42 @@ TEST_F(CloudTest, LostSettingsComeBackAndAreNotOverwrittenBeforeTheyWereRead) {
   state->SaveSettings();
   AwaitSync();
   EXPECT_FALSE(FromNrbf<SettingsModel>(records.Read(kSettings)).Sounds);
+}
+
+TEST_F(CloudTest, WhatTheCloudBringsIsAnnouncedOnlyWhileTheMainMenuShows) {
+  constexpr AchievementType kType = AchievementType::Master_UseHints;
+  LaunchToMainScene();
+  int announced = 0;
+  signals->Subscribe<UpdateSettingsSignal>(&*runtime, [&] { ++announced; });
+  signals->Subscribe<AchievementUpdatedSignal>(&*runtime, [&] { ++announced; });
+  // As another installation would leave them: other settings, and one step more on an achievement.
+  const auto putNewerElsewhere = [&] {
+    SettingsModel settings;
+    settings.OneHandControl = !state->Settings()->OneHandControl;
+    Put(kSettings, DateTime::UtcNow(), ToNrbf(settings));
+    UserDataModel data;
+    data.Achievements[kType] =
+        std::make_shared<AchievementProgress>(*RuntimeGameConfig::AchievementManager->GetProgress(kType));
+    data.Achievements[kType]->ProgressUp();
+    Put(kUserData1, DateTime::UtcNow(), ToNrbf(data));
+    UserPrefsManager::SetBoolean(GameEnums::UserPrefsKeys::need_read_settings_from_cloud, true, true);
+  };
+
+  Easel easel(*this);
+  easel.Open(Picture(0));
+  putNewerElsewhere();
+  SwitchOn();
+  EXPECT_TRUE(state->Settings()->OneHandControl);
+  EXPECT_EQ(RuntimeGameConfig::AchievementManager->GetProgress(kType)->ProgressCount(), 1);
+  EXPECT_EQ(announced, 0) << "while a picture is open";
+
+  easel.Leave();
+  WaitForLibrary(*this);
+  putNewerElsewhere();
+  Sync();
+  EXPECT_FALSE(state->Settings()->OneHandControl);
+  EXPECT_EQ(RuntimeGameConfig::AchievementManager->GetProgress(kType)->ProgressCount(), 2);
+  EXPECT_EQ(announced, 2) << "in the main menu";
 }
 
 TEST_F(CloudTest, WithoutUserDataThePictureRecordsAreReadEvenAcrossASceneChange) {

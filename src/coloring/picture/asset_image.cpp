@@ -42,6 +42,8 @@ void AssetImage::Initialize(std::shared_ptr<const PictureFile> file, std::shared
   _imageItem = std::move(imageItem);
   _coordinator = Owner().AddComponent<PolygonCoordinator>(*this);
   BuildPalette();
+  currPolygonCount = PolygonCount();
+  currColorCount = ColorCount();
   AddComponents();
   Owner().Wake();
   CatchUpWithMusic();

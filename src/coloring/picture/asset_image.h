@@ -38,6 +38,9 @@ class AssetImage : public Component {
   static inline Handle<AssetImage> Instance;
   /// The win animation is playing.
   static inline bool ShowWinAnim = false;
+  /// The counts of the picture set up last, for the developers' tally.
+  static inline int currPolygonCount = 0;
+  static inline int currColorCount = 0;
 
   static GameEnums::ImageDifficulty GetImageDifficulty(int polygons);
   /// Whether the scene shows a finished picture, rather than one to colour.

@@ -3,6 +3,7 @@
 #include "library_ui/main_menu/ui_main_menu.h"
 #include "library_ui/my_works/ui_work_history_tab_page.h"
 #include "library_ui/tabs/ui_main_tab_controller.h"
+#include "services/screen/screen_size.h"
 #include "toolkit/layout/safe_area_e.h"
 #include "toolkit/theme/widgets.h"
 
@@ -12,6 +13,8 @@ UIMainMenu& BuildMainMenu() {
   const Node canvas = NewCanvas("MainMenu");
   UIMainMenu& menu = *canvas.Add<UIMainMenu>();
   menu._popups = canvas.Add<PopupChain>();
+  // The player's shared pictures are as wide as the menu.
+  canvas.Add<ScreenSize>();
   Theme::Page(canvas, "Backdrop").Add<WindowSpan>();
 
   const Node content = AddSafeArea(canvas).Faded(0);

@@ -2,9 +2,12 @@
 
 #include "engine/core/signal_bus.h"
 #include "library_ui/promos/ui_share_app.h"
+#include "services/screen/display_info.h"
+#include "services/screen/safe_area.h"
 #include "shell/localization/ui_localization_text.h"
 #include "shell/signals/image_list_signals.h"
 #include "state/runtime_game_config.h"
+#include "toolkit/layout/safe_area_e.h"
 #include "toolkit/theme/widgets.h"
 
 namespace Kavento::Faceton {
@@ -22,6 +25,9 @@ void UINewsTabPage::Activate() {
 }
 
 void UINewsTabPage::Awake() {
+  constexpr float kFittedTopLimit = 0.1f;
+  // A tablet's status bar stands on a bar of its own; a phone's stands on the page.
+  _statusBarBack->SetActive(!DisplayInfo::IsTablet() && SetCanvasBounds::TopOffset <= kFittedTopLimit);
   const bool hasNews = _newsList->Initialize(kListType, _runtimeGameConfig->News()->Items);
   _noNews->SetActive(!hasNews);
 }
@@ -33,6 +39,10 @@ void UINewsTabPage::OnStatusChanged(bool status) {
 
 UINewsTabPage& BuildNewsTabPage(Node pages) {
   UINewsTabPage& page = *AddTabPage<UINewsTabPage>(pages, GameEnums::MainMenuTabs::News);
+  // Above the page, over the top inset, which it grows to fill.
+  const Node statusBarBack = AddBox(page, "StatusBarBack", Theme::kPage).Height(0).Top().Pivot(0.5f, 0);
+  statusBarBack.Add<SafeAreaHeight>();
+  page._statusBarBack = statusBarBack;
   const Node header = AddPageHeader(page, "news_name");
   BuildShareApp(header);
   AddSettingsButton(header);

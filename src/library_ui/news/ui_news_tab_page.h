@@ -25,6 +25,7 @@ class UINewsTabPage : public UIMainTabPage {
   Handle<UINewsList> _newsList;
   Handle<ScrollRect> _scrollView;
   Handle<GameObject> _noNews;
+  Handle<GameObject> _statusBarBack;
 };
 
 UINewsTabPage& BuildNewsTabPage(Node pages);

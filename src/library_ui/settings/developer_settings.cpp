@@ -136,7 +136,9 @@ void AddDeveloperRows(Node list) {
   keys->SetText(UserPrefsManager::GetString(UserPrefsKeys::dev_test_pics));
   AddCommand(rows, "Show only these", [keys] { ShowTestPictures(keys->GetText()); });
 
-  AddCommand(rows, "Count polygons", Starting(CatalogueTools::GetAllImagesPolygonCount));
+  AddCommand(rows, "Count polygons", [] {
+    Inject<GlobalCoroutineManager>().StartRoutine(CatalogueTools::GetAllImagesPolygonCount("developer"));
+  });
   AddCommand(rows, "Add counts to catalogue", Starting(CatalogueTools::SetPolygonsAndColors));
   AddCommand(rows, "Remove second colours", Starting(CatalogueTools::RemoveColors));
   AddCommand(rows, "Export picture infos", [keys] { AssetImagesExporter::StartAt(keys->GetText()); });

@@ -44,8 +44,6 @@ void UIPrivacySettingsMenu::Awake() {
 void UIPrivacySettingsMenu::OnEnable() {
   const std::optional<MaxSdkConfiguration> ads = Inject<MaxSdk>().GetSdkConfiguration();
   _gdprButton->Owner().SetActive(ads && ads->Geography == ConsentGeography::Gdpr);
-  _termsOfUseButton->Owner().SetActive(!_gameConfig->LinkTerms.empty());
-  _policyButton->Owner().SetActive(!PolicyAddress().empty());
 }
 
 std::string UIPrivacySettingsMenu::PolicyAddress() const {

@@ -25,7 +25,6 @@ void ReportTap(const std::string& key) {
 
 void UISettingsMenu::Open() {
   ShowSettings(true);
-  _helpCenterButton->Owner().SetActive(_zendeskManager->HasAddress());
   AnalyticsManager::LogSettingsShown();
   OpenBanner();
   _list->SetVerticalNormalizedPosition(1);

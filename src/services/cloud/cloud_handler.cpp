@@ -60,7 +60,7 @@ void CloudHandler::ToggleSyncEnable(bool isEnable) {
 
 void CloudHandler::SyncDisable() {
   SetSyncEnabled(false);
-  _signalBus->Fire<UpdateSettingsSignal>();
+  if (CloudMerge::IsMainMenuActive()) _signalBus->Fire<UpdateSettingsSignal>();
 }
 
 void CloudHandler::SetSyncEnabled(bool isEnable) {
@@ -160,7 +160,7 @@ Routine CloudHandler::ReadSettings(CloudListing items) {
     settings->SyncEnableNew = true;
     _runtimeGameConfig->SetSettingsFromCloud(std::move(settings));
     _runtimeGameConfig->SaveSettings();
-    _signalBus->Fire<UpdateSettingsSignal>();
+    if (CloudMerge::IsMainMenuActive()) _signalBus->Fire<UpdateSettingsSignal>();
   }
   UserPrefsManager::SetBoolean(Key::need_read_settings_from_cloud, false, true);
 }

@@ -3,6 +3,7 @@
 #include "engagement/achievements/achievement_manager.h"
 #include "engagement/events/game_events_manager.h"
 #include "engine/core/signal_bus.h"
+#include "shell/scenes/scene_loader.h"
 #include "shell/signals/image_list_signals.h"
 #include "shell/signals/main_menu_signals.h"
 #include "state/catalogue/image_library.h"
@@ -49,7 +50,7 @@ void UnlockWorkedOn(ImageModel& image) {
 void MergeAchievements(const AchievementMap& achievements) {
   for (const auto& [type, progress] : achievements) {
     RuntimeGameConfig::AchievementManager->SyncProgress(*progress, [type](bool isChanged) {
-      if (isChanged) signalBus->Fire(AchievementUpdatedSignal{type});
+      if (isChanged && IsMainMenuActive()) signalBus->Fire(AchievementUpdatedSignal{type});
     });
   }
 }
@@ -82,6 +83,8 @@ void CheckDeletedImages() {
 }
 
 }  // namespace
+
+bool IsMainMenuActive() { return SceneLoader::Instance && SceneLoader::Instance->IsMainMenu(); }
 
 std::vector<std::string> MergeUserData(const UserDataModel& cloud, DateTime timestamp, const CloudListing& listing) {
   MergeAchievements(cloud.Achievements);

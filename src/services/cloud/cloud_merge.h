@@ -21,5 +21,8 @@ void OnReadProgress(const std::string& key, const ProgressRecord& record);
 DateTime LocalProgressTime(const std::string& key);
 DateTime LocalDeletionTime(const std::string& key);
 
+/// What the cloud brought is announced only to the main menu, whose screens alone show it.
+bool IsMainMenuActive();
+
 }  // namespace CloudMerge
 }  // namespace Kavento::Faceton

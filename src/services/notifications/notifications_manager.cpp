@@ -1,6 +1,7 @@
 #include "services/notifications/notifications_manager.h"
 
 #include "platform/permissions.h"
+#include "services/analytics/analytics_manager.h"
 #include "services/android/android_native_helper.h"
 #include "toolkit/prefs/settings_store_extensions.h"
 
@@ -66,6 +67,8 @@ bool NotificationsManager::NeedsPermission() {
 
 void NotificationsManager::OnPermissionAnswered(bool isGranted) {
   if (isGranted) CreateChannel();
+  // Only an answer tells that the request was seen; the first one is what the report counts.
+  if (!SettingsStoreExtensions::GetBool(kAnsweredKey)) AnalyticsManager::ShowPushRequest();
   SettingsStoreExtensions::SetBool(kAnsweredKey, true);
   OnPermission.Raise(isGranted);
 }

@@ -1,6 +1,7 @@
 #include "shell/dev_tools/catalogue_tools.h"
 
 #include "coloring/format/picture_file.h"
+#include "coloring/picture/asset_image.h"
 #include "engine/core/log.h"
 #include "engine/core/reply.h"
 #include "engine/core/workers.h"
@@ -9,6 +10,7 @@
 #include "engine/storage/json_record.h"
 #include "shell/config/game_config.h"
 #include "shell/debug/debug_manager.h"
+#include "shell/scenes/scene_loader.h"
 #include "state/files/file_manager.h"
 #include "state/runtime_game_config.h"
 
@@ -57,23 +59,22 @@ Routine CoWriteCatalogue(Path file, std::string text) {
   Log::Error(isWritten ? "End!" : "Error textImages save !task.IsCompleted");
 }
 
-/// False when the catalogue has no whole entry for the key.
-bool AddCounts(std::string& catalogue, const std::string& key, int polygons, int colors) {
+/// Logs it when the catalogue has no whole entry for the key.
+void AddCounts(std::string& catalogue, const std::string& key, int polygons, int colors) {
   const size_t start = catalogue.find(key);
   const size_t end = catalogue.find('}', start);
   if (end == catalogue.npos) {
-    LogErrorFormat("{} not found in DB Images {}", start == catalogue.npos ? "Key" : "}", key);
-    return false;
+    return LogErrorFormat("{} not found in DB Images {}", start == catalogue.npos ? "Key" : "}", key);
   }
   const bool hasColors = std::string_view(catalogue).substr(start, end - start).find(kColors) != catalogue.npos;
   catalogue.insert(end, hasColors ? fmt::format(R"(,"polygons":{})", polygons)
                                   : fmt::format(R"(,"polygons":{},"colors":{})", polygons, colors));
-  return true;
 }
 
 }  // namespace
 
-Routine GetAllImagesPolygonCount() {
+Routine GetAllImagesPolygonCount(std::string source) {
+  constexpr double kSettleSeconds = 0.01;
   CountTable polygons;
   CountTable colors;
   co_await CoReadTable("images_polygon_count_1", polygons);
@@ -83,21 +84,33 @@ Routine GetAllImagesPolygonCount() {
   const ImageMap images = Inject<RuntimeGameConfig>().Images()->Images;
   for (const auto& [key, image] : images) {
     if (polygons.contains(key)) continue;
+    // The colouring scene would give up on a picture that cannot load, and the count would never come.
     Reply<std::shared_ptr<const PictureFile>> loaded;
     Inject<FileManager>().LoadImageAsset(image->Asset(), loaded.Callback());
-    const auto picture = co_await loaded;
-    if (!picture) {
+    if (!co_await loaded) {
       LogErrorFormat("Skipped {}, which cannot be loaded", key);
       continue;
     }
-    polygons[key] = picture->PolygonCount();
-    colors[key] = static_cast<int>(picture->Palette.size());
+    AssetImage::currPolygonCount = -1;
+    co_await RealSeconds(kSettleSeconds);
+    RuntimeGameConfig::ImageItemKey = key;
+    RuntimeGameConfig::ViewerSource = source;
+    SceneLoader& scenes = Inject<SceneLoader>();
+    scenes.IsFromViewer = true;
+    co_await RealSeconds(kSettleSeconds);
+    scenes.LoadScene(GameEnums::Scenes::Viewer);
+    co_await WaitUntil([] { return AssetImage::currPolygonCount >= 0; });
+
+    polygons[key] = AssetImage::currPolygonCount;
+    colors[key] = AssetImage::currColorCount;
     LogErrorFormat("{} {} pc: {} cc: {}", ++count, key, polygons[key], colors[key]);
 
     bool isWritten = false;
     co_await CoWrite(DataFile("images_polygon_count_2.json"), ToJson(polygons).Text(), isWritten);
     if (isWritten) co_await CoWrite(DataFile("images_colors_count_2.json"), ToJson(colors).Text(), isWritten);
     if (!isWritten) co_return Log::Error("Error !task.IsCompleted");
+    LogErrorFormat("{}", count);
+    co_await NextFrame();
   }
 }
 
@@ -113,7 +126,21 @@ Routine SetPolygonsAndColors() {
   std::string catalogue = transfer->Response().Text();
   if (catalogue.empty()) co_return LogErrorFormat("The test catalogue did not arrive: {}", transfer->Response().Error);
 
-  catalogue = co_await RunOnWorker(std::bind_front(WithCounts, std::move(catalogue), polygons, colors));
+  // On this thread, a frame at a time, as the log shows how far it has come.
+  constexpr int kKeysPerFrame = 100;
+  int searched = 0;
+  for (const auto& [key, polygonCount] : polygons) {
+    const int colorCount = colors.contains(key) ? colors.at(key) : 0;
+    if (polygonCount <= 0 || colorCount <= 0) {
+      LogErrorFormat("{} error, pc: {} cc: {}", key, polygonCount, colorCount);
+      continue;
+    }
+    AddCounts(catalogue, key, polygonCount, colorCount);
+    if (++searched % kKeysPerFrame == 0) {
+      LogErrorFormat("Added: {}", searched);
+      co_await NextFrame();
+    }
+  }
   co_await CoWriteCatalogue(DataFile("images.json"), std::move(catalogue));
 }
 
@@ -122,20 +149,6 @@ Routine RemoveColors() {
   co_await CoRead(DataFile("images.json"), catalogue);
   if (catalogue.empty()) co_return;
   co_await CoWriteCatalogue(DataFile("images2.json"), WithoutSecondColors(std::move(catalogue)));
-}
-
-std::string WithCounts(std::string catalogue, const CountTable& polygons, const CountTable& colors) {
-  constexpr int kKeysPerReport = 100;
-  int added = 0;
-  for (const auto& [key, polygonCount] : polygons) {
-    const int colorCount = colors.contains(key) ? colors.at(key) : 0;
-    if (polygonCount <= 0 || colorCount <= 0) {
-      LogErrorFormat("{} error, pc: {} cc: {}", key, polygonCount, colorCount);
-    } else if (AddCounts(catalogue, key, polygonCount, colorCount) && ++added % kKeysPerReport == 0) {
-      LogErrorFormat("Added: {}", added);
-    }
-  }
-  return catalogue;
 }
 
 std::string WithoutSecondColors(std::string catalogue) {

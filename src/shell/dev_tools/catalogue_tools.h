@@ -12,17 +12,17 @@ namespace Kavento::Faceton::CatalogueTools {
 /// Numbers by picture key.
 using CountTable = OrderedMap<std::string, int>;
 
-/// Measures every picture that images_polygon_count_1.json lacks, and writes images_polygon_count_2.json and
-/// images_colors_count_2.json after each. A picture that cannot be loaded is skipped.
-Routine GetAllImagesPolygonCount();
+/// Opens every picture that images_polygon_count_1.json lacks in the colouring scene, as if from `source`, and writes
+/// images_polygon_count_2.json and images_colors_count_2.json after each. A picture that cannot be loaded is skipped.
+/// Scenes come and go under it: run it on the global host.
+Routine GetAllImagesPolygonCount(std::string source);
 /// Writes the server's test catalogue to images.json, with the counts of images_polygon_count.json and
 /// images_colors_count.json added. After a failed download it writes nothing.
 Routine SetPolygonsAndColors();
 /// Copies images.json to images2.json without the second colour list of any entry.
 Routine RemoveColors();
 
-/// What the last two do to a catalogue's text, whose entries hold no nested objects.
-std::string WithCounts(std::string catalogue, const CountTable& polygons, const CountTable& colors);
+/// What the last one does to a catalogue's text, whose entries hold no nested objects.
 std::string WithoutSecondColors(std::string catalogue);
 
 }  // namespace Kavento::Faceton::CatalogueTools

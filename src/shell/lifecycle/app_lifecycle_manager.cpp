@@ -7,7 +7,9 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/ui/text.h"
 #include "library_ui/tabs/ui_main_tab_controller.h"
 #include "services/analytics/analytics_manager.h"
 #include "shell/config/game_config.h"
@@ -63,8 +65,13 @@ void AppLifecycleManager::OnApplicationPause(bool paused) {
 }
 
 void AppLifecycleManager::OnApplicationQuit() {
+  // The texts go first, with what they hold, so that none is laid out or drawn while the game ends.
+  for (const Handle<Text>& text : World::Current().FindAll<Text>()) {
+    if (text) text->Owner().DestroyImmediate();
+  }
   OnApplicationQuitSignal.Raise();
   IsApplicationQuit = true;
+  Inject<SceneManager>().OnSceneLoaded.Unsubscribe(this);
 }
 
 void AppLifecycleManager::OnLeave() {

@@ -38,12 +38,8 @@ void ZendeskManager::Initialize() {
   Owner().KeepAcrossScenes();
 }
 
-bool ZendeskManager::HasAddress() const {
-  return !_gameConfig->GetRemoteConfigValue(GameEnums::RemoteConfigs::mail_support).empty();
-}
-
 void ZendeskManager::SendEmail() const {
-  // The address is a remote value: escaped, it cannot add recipients or fields.
+  // The address is a remote value: escaped, it cannot add recipients or fields. Without one, the player fills it in.
   const std::string address =
       ReplaceAll(EscapeUrl(_gameConfig->GetRemoteConfigValue(GameEnums::RemoteConfigs::mail_support)), "%40", "@");
   const std::string subject = std::string(Application::kProductName) + " Support Request";

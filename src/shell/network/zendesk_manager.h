@@ -21,9 +21,6 @@ class ZendeskManager : public Component, public IInitializable {
 
   void Initialize() override;
 
-  /// Without an address in the configuration, screens offer no way to write.
-  bool HasAddress() const;
-
   void ContactUs(std::string_view /*buildNumber*/ = {}) const { SendEmail(); }
   void OpenHelp(std::string_view /*buildNumber*/ = {}) const { SendEmail(); }
   void SendEmail() const;

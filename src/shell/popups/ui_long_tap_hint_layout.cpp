@@ -1,3 +1,4 @@
+#include "services/screen/safe_area.h"
 #include "shell/localization/ui_localization_text.h"
 #include "shell/popups/ui_long_tap_hint.h"
 #include "toolkit/theme/widgets.h"
@@ -15,6 +16,8 @@ UILongTapHint& BuildLongTapHint() {
                           .Bottom(kAboveTabBar)
                           .Row({.Spacing = Theme::kGutter, .Padding = {Theme::kMargin, 16}})
                           .Mirrored();
+  // The tab bar stands in the safe area, so the bottom inset lifts it.
+  bubble.Add<SafeAreaOffset>(false);
   AddIcon(bubble, "Icon", "hand-index-thumb-fill", Theme::kCard).Size(64);
   Localized(Theme::Label(bubble, "Text", Theme::kBody.In(Theme::kCard)), "hint_remove_title").Flex();
   return *hint;

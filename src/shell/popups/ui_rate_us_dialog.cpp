@@ -63,7 +63,6 @@ void UIRateUsDialog::OnRateClick() {
   const int leastForReview = _gameConfig->GetRemoteConfigValue(RemoteConfigs::rate_us_min_stars_for_review, 0);
   _reviewPanel->SetActive(ChosenStars() >= leastForReview);
   _contactPanel->SetActive(ChosenStars() < leastForReview);
-  _contactUsText->Owner().SetActive(ZendeskManager::Instance->HasAddress());
   _scrollSnap->ChangePage(kAnswerPage);
 }
 
