@@ -1,7 +1,9 @@
 #include "state/runtime_game_config.h"
 
 #include "engagement/achievements/achievement_manager.h"
+#include "engine/core/application.h"
 #include "engine/core/string_utils.h"
+#include "engine/scene/scene_manager.h"
 #include "shell/config/game_config.h"
 #include "shell/debug/debug_mode_manager.h"
 #include "shell/lifecycle/app_lifecycle_manager.h"
@@ -37,11 +39,24 @@ void RuntimeGameConfig::Initialize(bool manual, Action<> callback) {
 void RuntimeGameConfig::Init() {
   if (std::exchange(_firstInitialized, true)) return;
   Instance = this;
+  KeepUserDataSaved();
   if (UserPrefsManager::GetBoolean(UserPrefsKeys::first_start)) return;
 
   IsNewUser = true;
   UserPrefsManager::SetBoolean(UserPrefsKeys::first_start, true, false);
   UserPrefsManager::SetBoolean(UserPrefsKeys::is_show_achievement_promo, true, true);
+}
+
+// Counters such as the achievements' change without a save of their own, and a game that has left the player's
+// sight may be ended without a word.
+void RuntimeGameConfig::KeepUserDataSaved() {
+  auto& application = Inject<Application>();
+  const auto save = [this, &application] { SaveUserDataIfChanged(application.IsQuitRequested()); };
+  application.OnPause.Subscribe(this, [save](bool paused) {
+    if (paused) save();
+  });
+  application.OnQuit.Subscribe(this, save);
+  Inject<SceneManager>().OnSceneUnloaded.Subscribe(this, save);
 }
 
 void RuntimeGameConfig::Dispose() {

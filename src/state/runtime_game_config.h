@@ -102,6 +102,9 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
 
   // Each of these has written its file when it returns. A failure is logged and leaves the previous file.
   void SaveUserData();
+  /// Writes the user data if it has changed since it was read or last written; with `wait`, before it returns, and
+  /// otherwise on a worker. The game does so whenever a scene ends, it goes to the background, or it quits.
+  void SaveUserDataIfChanged(bool wait);
   void SaveProgressImages();
   void SaveMagicItems();
   /// Also uploads them when the cloud save is on.
@@ -175,6 +178,7 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
 
  private:
   void Init();
+  void KeepUserDataSaved();
   void ApplyFrameMode();
   void MarkCompleted(const std::string& key, DateTime time);
 
@@ -209,6 +213,8 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
   HeldRecord<TopBannersModel> _topBanners;
   HeldRecord<LocalizationModel> _localization;
   HeldRecord<LocalizationModel> _defaultLocalization;
+  /// What the file of the user data holds, as far as this game knows; nothing until it has been read.
+  std::optional<Bytes> _writtenUserData;
 
   bool _firstInitialized = false;
   RoutineHandle _loading;

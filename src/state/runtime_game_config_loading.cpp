@@ -57,6 +57,7 @@ Routine RuntimeGameConfig::CoLoadUserData() {
   Loaded<UserDataModel> loaded;
   co_await _saves->LoadAsync(UserDataModel::kFileName, loaded);
   _userData.TakeLoaded(loaded.Value);
+  if (!_writtenUserData) _writtenUserData = ToNrbf(*UserData());
 
   if (!AchievementManager) {
     const std::shared_ptr<AchievementMap> achievements(UserData(), &UserData()->Achievements);

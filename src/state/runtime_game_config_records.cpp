@@ -98,8 +98,25 @@ std::string RuntimeGameConfig::RemoveUnusedLanguages() {
 }
 
 void RuntimeGameConfig::SaveUserData() {
-  Save(_userData);
+  _userData.Set(UserData());
+  if (SaveFiles::SaveObject(UserDataModel::kFileName, *UserData())) _writtenUserData = ToNrbf(*UserData());
   UserPrefsManager::SetString(UserPrefsKeys::last_assets_folder, Inject<Folders>().Data.native(), true);
+}
+
+void RuntimeGameConfig::SaveUserDataIfChanged(bool wait) {
+  if (!_writtenUserData) return;
+  Bytes content = ToNrbf(*UserData());
+  if (content == *_writtenUserData) return;
+  if (wait) return SaveUserData();
+
+  _userData.Set(UserData());
+  _writtenUserData = content;
+  SaveFiles::SaveInBackground({{UserDataModel::kFileName, [content = std::move(content)] { return content; }}});
+  // The settings store is written in the frame, so only when it must.
+  const std::string folder = Inject<Folders>().Data.native();
+  if (UserPrefsManager::GetString(UserPrefsKeys::last_assets_folder) != folder) {
+    UserPrefsManager::SetString(UserPrefsKeys::last_assets_folder, folder, true);
+  }
 }
 
 void RuntimeGameConfig::SaveProgressImages() { Save(_progressImages); }

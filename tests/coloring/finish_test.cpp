@@ -1,5 +1,6 @@
 #include "coloring/finish/coloring_replay.h"
 #include "coloring/finish/rate_us_offer.h"
+#include "engine/storage/nrbf.h"
 #include "shell/signals/image_list_signals.h"
 #include "shell/signals/sharing_signals.h"
 #include "shell/signals/viewer_signals.h"
@@ -97,6 +98,32 @@ TEST_F(FinishSequenceTest, APictureCanSkipItsWinAnimation) {
   easel.Open(Pictures::kDownloaded);
   signals->Subscribe<ColoringReplayFinishSignal>(&listener, [] { ADD_FAILURE() << "it is replayed"; });
   easel.Finish();
+}
+
+TEST_F(FinishSequenceTest, TheSavedRecordHoldsTheTimeThatTheCompletionReports) {
+  localSettings->AdFill = false;
+  SetRemote(RemoteConfigs::rate_us_position, "1000");
+  SetRemote(RemoteConfigs::complete_images_for_unlock_music, "1");
+  easel.Open(Pictures::kHeart);
+  player.Wait(20);
+  easel.FillToTheEnd();
+  // The new track's card holds the finish until the player has read it.
+  player.WaitFor("NewTrack/Ok");
+  player.Wait(15);
+  player.Tap("NewTrack/Ok");
+  bool isAsked = false;
+  signals->Subscribe<ShowWinMenuSignal>(&listener, [&] { isAsked = true; });
+  player.WaitUntil("the finish screen", [&] { return isAsked; });
+
+  int reported = -1;
+  for (const Json& event : ReadAnalytics()) {
+    if (event["event"] == "app_game_ended") reported = static_cast<int>(event["parameters"]["time"].AsInteger());
+  }
+  const Path file = folders->Data / "Saves" / fmt::format("{}.save", Pictures::kHeart);
+  const ProgressRecord saved = FromNrbf<ProgressRecord>(Files::Read(file));
+  EXPECT_TRUE(saved.Completed);
+  EXPECT_GE(reported, 35);
+  EXPECT_EQ(static_cast<int>(saved.Time), reported);
 }
 
 }  // namespace

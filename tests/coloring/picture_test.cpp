@@ -127,6 +127,23 @@ TEST_F(PictureTest, TheWandSpreadsFromTheTapAndAllInFillsTheRest) {
   player.WaitUntil("the completion", [&] { return state->IsImageInCompleted(Pictures::kDownloaded); }, 2);
 }
 
+TEST_F(PictureTest, WhileAWindowIsOpenTapsFillNothingAndAClosingTooManyCountsForNothing) {
+  AssetImage& picture = OpenGrid();
+  LayerImageItem& polygon = picture.GetImageElements()[0];
+  easel.Select(polygon.Symbol());
+  const auto fills = [&] {
+    easel.Tap(polygon);
+    Step(2);
+    return polygon.IsComplete();
+  };
+  signals->Fire(OnWindowSignal{.Status = true});
+  EXPECT_FALSE(fills());
+  for (const bool status : {false, false, true}) signals->Fire(OnWindowSignal{.Status = status});
+  EXPECT_FALSE(fills());
+  signals->Fire(OnWindowSignal{.Status = false});
+  EXPECT_TRUE(fills());
+}
+
 TEST_F(PictureTest, TwoFingersTappingTogetherFillTwoPolygons) {
   AssetImage& picture = OpenGrid();
   const Injected<Input> input;

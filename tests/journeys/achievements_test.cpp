@@ -1,5 +1,8 @@
+#include <csignal>
+
 #include "engagement/achievements/achievement_manager.h"
 #include "engine/core/signal_bus.h"
+#include "engine/storage/nrbf.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "shell/config/game_config.h"
@@ -68,6 +71,62 @@ TEST_F(AchievementsJourney, AClaimShowsItsBoostersBeforeASmallGreyPreviewOfItsPi
   EXPECT_THAT(PrizePages(*this), ElementsAre("Cover", "Hint", "Picture"));
   EXPECT_EQ(PrizePictureSize(*this), Inject<GameConfig>().GetScreenshotsResolution(GameEnums::DevicePower::LOW, false));
   EXPECT_TRUE(player.WaitFor("Prizes/Picture").GetComponentInChildren<RawImage>()->IsGray());
+}
+
+TEST_F(AchievementsJourney, FillsAndAWandLastHoweverTheGameEndsAfterThem) {
+  const struct {
+    const char* Name;
+    bool Leaves;
+    bool Minimizes;
+    bool IsKilled;
+  } endings[] = {{"left, then quit", true, false, false},
+                 {"left, then killed", true, false, true},
+                 {"sent to the background, then killed", false, true, true},
+                 {"quit in the picture", false, false, false}};
+  for (const auto& [name, leaves, minimizes, isKilled] : endings) {
+    SCOPED_TRACE(name);
+    ReplaceHome();
+    const RunEnd end = TryEarlierRun([&] {
+      Begin();
+      Easel easel(*this);
+      OpenPictureFromMenu(*this, Pictures::kFox);
+      easel.WaitForPicture();
+      for (int fill = 0; fill < 2; ++fill) easel.Fill(*Easel::Unfilled(easel.ColorNumbered(1)).front());
+      player.Tap("Palette/Wand");
+      easel.Tap(*Easel::Unfilled(easel.ColorNumbered(5)).front());
+      player.Wait(2);
+      if (leaves) {
+        player.Tap("TopBar/Back");
+        WaitForLibrary(*this);
+      }
+      if (minimizes) player.Minimize();
+      Step();
+      if (isKilled) raise(SIGKILL);
+    });
+    ASSERT_EQ(end, isKilled ? RunEnd::Killed : RunEnd::Passed);
+
+    const Path userFile = folders->Data / "Data" / UserDataModel::kFileName;
+    ASSERT_TRUE(Files::Exists(userFile));
+    const auto user = FromNrbf<UserDataModel>(Files::Read(userFile));
+    const auto countOf = [&](GameEnums::AchievementType type) {
+      const auto found = user.Achievements.find(type);
+      return found == user.Achievements.end() ? 0 : found->second->ProgressCount();
+    };
+    const Path pictureFile = folders->Data / "Saves" / fmt::format("{}.save", Pictures::kFox);
+    const int fills = std::ssize(FromNrbf<ProgressRecord>(Files::Read(pictureFile)).Mask);
+    ASSERT_GT(fills, 3);
+    EXPECT_EQ(countOf(Beginer_ColorFragments), fills);
+    EXPECT_EQ(countOf(Beginer_UseMagicWand), 1);
+
+    InEarlierRun([&] {
+      Begin();
+      OpenTab(*this, MainMenuTabs::Achievements);
+      EXPECT_EQ(player.TextOf(player.ScrollTo("Beginer_UseMagicWand")), "Use 3 magic wands 1/3");
+      EXPECT_EQ(player.TextOf(player.ScrollTo("Beginer_ColorFragments")),
+                fmt::format("Fill 500 polygons {}/500", fills));
+      player.Screenshot("achievements-kept");
+    });
+  }
 }
 
 TEST_F(AchievementsJourney, OneDailyPictureRaisesEveryAchievement) {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "ads/ads_manager.h"
+#include "coloring/viewer/viewer_manager.h"
 #include "coloring_ui/boosters/ui_magic_all_in_item.h"
 #include "coloring_ui/palette/ui_symbols_panel.h"
 #include "shell/config/game_config.h"
@@ -28,6 +29,8 @@ class BoosterJourney : public ViewerTest {
     player.Tap(button);
     player.Tap("AdCard/Continue");
   }
+
+  Object listener;
 };
 
 TEST_F(BoosterJourney, TheHintAndTheWandDoTheirWorkAndStaySpentAfterARelaunch) {
@@ -65,10 +68,14 @@ TEST_F(BoosterJourney, AtZeroAWatchedVideoGrantsAndASecondMultiplies) {
   SetRemote(RemoteConfigs::boosters_rewarded_count, "1-2");
   SetRemote(RemoteConfigs::booster_reward_modify_factor, "3");
   OpenFoxWith(SymbolItems::MagicWand, 1);
+  std::vector<bool> windowReports;
+  signals->Subscribe<OnWindowSignal>(&listener,
+                                     [&](const OnWindowSignal& signal) { windowReports.push_back(signal.Status); });
   player.Tap("Palette/Wand");
   easel.Tap(*Easel::Unfilled(easel.ColorNumbered(5)).front());
   easel.Tap(*Easel::Unfilled(easel.ColorNumbered(6)).front());
   player.WaitFor(Target::WithText("Get a magic wand"));
+  EXPECT_TRUE(Inject<ViewerManager>().IsWindowOpen());
   EXPECT_EQ(easel.ColorNumbered(6).Progress(), 0);
   player.Settle();
   player.Screenshot("add-booster");
@@ -83,6 +90,8 @@ TEST_F(BoosterJourney, AtZeroAWatchedVideoGrantsAndASecondMultiplies) {
   player.Wait(2);
   EXPECT_EQ(Stored(SymbolItems::MagicWand), 6u);
   EXPECT_FALSE(player.Sees("AddBooster/Content"));
+  EXPECT_THAT(windowReports, testing::ElementsAre(true, false, true, false)) << "each opening and closing once";
+  EXPECT_FALSE(Inject<ViewerManager>().IsWindowOpen());
   easel.Tap(*Easel::Unfilled(easel.ColorNumbered(6)).front());
   player.Wait(0.1);
   EXPECT_EQ(easel.ColorNumbered(6).Progress(), 1);

@@ -71,7 +71,9 @@ TEST_F(FinishJourney, TappingThePictureReplaysItAndMorePicturesLeaves) {
   player.Tap("WinMenu/Picture");
   player.Wait(1);
   EXPECT_GT(BlankShare("finish-replay"), 0.4f);
+  ASSERT_TRUE(UIWinMenu::IsOpened);
   player.Back();
+  EXPECT_FALSE(UIWinMenu::IsOpened) << "an ignored press still turns away from the screen";
   player.WaitFor("WinMenu/Replay");
   EXPECT_TRUE(IsInScene(Scenes::Viewer)) << "the back key is ignored during the replay";
   EXPECT_EQ(std::ssize(easel.Filled()), easel.Picture().PolygonCount());

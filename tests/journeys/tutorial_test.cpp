@@ -43,10 +43,23 @@ class TutorialJourney : public ViewerTest {
   void WheelUntilTheStepEnds(float notches) {
     for (int turn = 0; turn < 30; ++turn) player.Wheel(Middle(), notches);
   }
+
+  /// The state that the analytics gave for each start and end of a picture.
+  static std::vector<std::string> StartStates() {
+    std::vector<std::string> states;
+    for (const Json& event : ReadAnalytics()) {
+      const std::string name = event["event"].AsString();
+      if (name == "app_game_started" || name == "app_game_ended") {
+        states.push_back(name + " " + event["parameters"]["state"].AsString());
+      }
+    }
+    return states;
+  }
 };
 
 TEST_F(TutorialJourney, FollowingTheHandLeadsFromTheFirstStepToTheLast) {
   OpenTutorial();
+  EXPECT_EQ(RuntimeGameConfig::ImageColoringMode, GameEnums::ImageColoringMode::Coloring);
   const int completions = state->UserData()->TutorialComplete;
   const BoosterMap boosters = state->Boosters();
   EXPECT_FALSE(player.Sees("TopBar"));
@@ -76,6 +89,7 @@ TEST_F(TutorialJourney, FollowingTheHandLeadsFromTheFirstStepToTheLast) {
   EXPECT_EQ(state->UserData()->TutorialComplete, completions + 1);
   EXPECT_EQ(state->Boosters(), boosters);
   WaitForFinishScreen(*this);
+  EXPECT_THAT(StartStates(), testing::ElementsAre("app_game_started restart", "app_game_ended restart"));
   player.Back();
   WaitForScene(GameEnums::Scenes::ProjectList);
 }

@@ -1,7 +1,9 @@
 #include <csignal>
 
+#include "engagement/achievements/achievement_manager.h"
 #include "engine/core/string_utils.h"
 #include "program/nginx.h"
+#include "state/runtime_game_config.h"
 #include "support/game/menu_steps.h"
 #include "support/real/real_time.h"
 #include "support/real/twin_test.h"
@@ -9,6 +11,7 @@
 namespace Kavento::Faceton {
 namespace {
 
+using enum GameEnums::AchievementType;
 using testing::UnorderedElementsAreArray;
 
 constexpr size_t kFills = 3;
@@ -58,6 +61,8 @@ TEST_P(SignalTest, TheGameSavesBeforeItEnds) {
   Easel easel(*this);
   easel.Open(Pictures::kFox);
   EXPECT_THAT(easel.Filled(), UnorderedElementsAreArray(filled));
+  const auto polygons = RuntimeGameConfig::AchievementManager->GetProgress(Beginer_ColorFragments);
+  EXPECT_EQ(polygons->ProgressCount(), std::ssize(filled)) << "the achievements' progress is saved too";
 }
 
 TEST_F(PlayingTest, TheWindowFollowsTheWheelAResizeAndMinimising) {

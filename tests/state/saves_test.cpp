@@ -199,8 +199,9 @@ TEST_F(SavesTest, AFullDiskOrAFailedRenameLeavesThePreviousState) {
       state->SaveProgressImage("1", Progress(2, 0.75f));
       EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("UserData.save"), HasSubstr("1.save")));
     }
+    EXPECT_EQ(FromNrbf<UserDataModel>(Files::Read(DataFile("Data/UserData.save"))).TutorialComplete, 1);
     RestartAndLoad();
-    EXPECT_EQ(state->UserData()->TutorialComplete, 1);
+    EXPECT_EQ(state->UserData()->TutorialComplete, 2) << "the quit writes what the full disk refused";
     EXPECT_EQ(LoadProgress("1")->Progress, 0.5f);
     EXPECT_EQ(state->ImageCompletePercent("1"), 0.5f);
   }

@@ -70,7 +70,6 @@ bool FinishSequence::RecordCompletion() {
   const bool isFirst = !_runtimeGameConfig->CompletedImages().contains(key);
   Inject<ViewerGestures>().LongTapFinished();
   _picture.Progress().SetCompleted();
-  _picture.Saver().SaveSoon();
   if (!isFirst) return false;
 
   AchievementManager& achievements = *RuntimeGameConfig::AchievementManager;
@@ -107,6 +106,8 @@ void FinishSequence::ClearScreen() {
 void FinishSequence::CompleteImage() {
   AudioManager::PlayOneShot(GameEnums::Sounds::CompleteColoring);
   PictureAnalytics::LogCompletion(_picture);
+  // The record is written once its colouring time is final, which may be long after the last fill.
+  _picture.Saver().SaveSoon();
   _signalBus->Fire<OnBlockInputSignal>();
 }
 

@@ -152,11 +152,11 @@ void AssetImage::OnInitializeAssetImage(const PlayViewerTweenSignal& signal) {
 }
 
 void AssetImage::StartColoring() {
-  if (!TutorialManager::Activate()) {
-    const Mode mode = std::exchange(RuntimeGameConfig::ImageColoringMode, Mode::Coloring);
-    if (mode == Mode::Continue) RuntimeGameConfig::StartGameState = "continue";
-    if (mode == Mode::Restart) RuntimeGameConfig::StartGameState = "restart";
-  }
+  // The tutorial reads no record, so there is nothing to continue; it starts afresh like any restart.
+  const Mode mode = RuntimeGameConfig::ImageColoringMode;
+  if (mode == Mode::Restart || !TutorialManager::Activate()) RuntimeGameConfig::ImageColoringMode = Mode::Coloring;
+  if (mode == Mode::Restart) RuntimeGameConfig::StartGameState = "restart";
+  if (mode == Mode::Continue && !TutorialManager::Activate()) RuntimeGameConfig::StartGameState = "continue";
   if (!_progress->Record().Mask.empty()) _fills->ShowProgress();
   if (RuntimeGameConfig::AreasAvailable() && _file->HasAreas()) return _areas->ShowFirstOutline();
   _picker->Offer(_generateSymbols);

@@ -51,6 +51,7 @@ void ViewerManager::Initialize() {
   _signalBus->Subscribe<SetSymbolSignal>(this, &ViewerManager::OnSetSymbol);
   _signalBus->Subscribe<OnSharingZoominSignal>(this, &ViewerManager::OnSharingZoomin);
   _signalBus->Subscribe<OnSharingZoomoutSignal>(this, &ViewerManager::OnSharingZoomout);
+  _signalBus->Subscribe<OnWindowSignal>(this, &ViewerManager::OnWindow);
   _signalBus->Subscribe<ProgressImageItemsSignal>(
       this, [this](const ProgressImageItemsSignal& signal) { _globalProgressValue = signal.Progress; });
 }
@@ -110,7 +111,12 @@ void ViewerManager::OnSharingZoomout() {
   if (_saveCurrentSymbol) _signalBus->Fire(SetSymbolSignal{_saveCurrentSymbol, _canUseChecker});
 }
 
+void ViewerManager::OnWindow(const OnWindowSignal& signal) {
+  _openWindows = std::max(_openWindows + (signal.Status ? 1 : -1), 0);
+}
+
 bool ViewerManager::Accepts(const PendingTap& tap) const {
+  if (IsWindowOpen()) return false;
   const AssetImage* const picture = AssetImage::Instance;
   // After the last fill, a spent wand would open its offer over the win animation.
   if (!picture || picture->Fills().IsComplete() || !_currentSymbol || !_canUseChecker) return false;

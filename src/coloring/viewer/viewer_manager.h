@@ -19,6 +19,7 @@ class TutorialManager;
 class VibroManager;
 class ViewerCameraManager;
 class ViewerGestures;
+struct OnWindowSignal;
 struct PendingTap;
 struct SetSymbolSignal;
 
@@ -36,6 +37,9 @@ class ViewerManager : public Service, public IInitializable, public ITickable {
   /// `clickPosition` is in world units.
   void ClickAction(LayerSymbolItem* symbolItem, LayerImageItem* item, Vec2 clickPosition);
 
+  /// Whether a window of the colouring screen is open over the picture, which then takes no taps.
+  bool IsWindowOpen() const { return _openWindows > 0; }
+
   /// The picture's saved progress, in whole percent.
   int GetProgress() const;
   /// The progress that the picture reported last, to the nearest percent.
@@ -46,6 +50,7 @@ class ViewerManager : public Service, public IInitializable, public ITickable {
   void OfferLongTapHint(const LayerSymbolItem* selected);
   void OnSharingZoomin();
   void OnSharingZoomout();
+  void OnWindow(const OnWindowSignal& signal);
 
   bool Accepts(const PendingTap& tap) const;
   void CheckColliders(const PendingTap& tap);
@@ -74,6 +79,7 @@ class ViewerManager : public Service, public IInitializable, public ITickable {
   bool _canShownLongTapHint = true;
   double _lastPlayedVibroTime = 0;
   float _globalProgressValue = 0;
+  int _openWindows = 0;
 };
 
 }  // namespace Kavento::Faceton

@@ -88,16 +88,17 @@ void UIBusterAddMenu::ShowOffer(bool isDouble) {
   if (!_runtimeGameConfig->Settings()->GreenMode()) _doubleCelebration->PlayParticles();
 }
 
+// The screen counts its open windows, so an opening and a closing are each told once.
 void UIBusterAddMenu::OnOpenBanner() {
   if (!std::exchange(_blurShowed, true)) {
     _blur->Activate();
     _content->SetAnchoredPosition({ClosedX(), 0});
     _content->Owner().SetActive(true);
+    _signalBus->Fire(OnWindowSignal{.Status = true});
   }
   _content->Owner().GetComponent<CanvasGroup>()->BlocksRaycasts = true;
   _backButtonManager->AddAction([this] { CloseBanner(); }, this);
   AdsManager::SetBannerActive(false);
-  _signalBus->Fire(OnWindowSignal{.Status = true});
 }
 
 void UIBusterAddMenu::CloseBanner() {
@@ -108,9 +109,10 @@ void UIBusterAddMenu::CloseBanner() {
 }
 
 void UIBusterAddMenu::OnCloseBanner() {
-  if (std::exchange(_blurShowed, false)) _blur->Deactivate();
   _content->Owner().SetActive(false);
   if (!AssetImage::ShowWinAnim && !UIWinMenu::IsOpened) AdsManager::SetBannerActive(true);
+  if (!std::exchange(_blurShowed, false)) return;
+  _blur->Deactivate();
   _signalBus->Fire(OnWindowSignal{.Status = false});
 }
 

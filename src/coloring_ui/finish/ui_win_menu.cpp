@@ -225,6 +225,8 @@ void UIWinMenu::OnBackButtonClick() {
 }
 
 void UIWinMenu::OnBack() {
+  // Also when the way out is blocked: the player has turned away from this screen, and the banner may come back.
+  IsOpened = false;
   if (_currentStatus == Status::AlreadyStarted) {
     PlayClick();
     _signalBus->Fire(ContinueColoringImageSignal{.Continue = true});
