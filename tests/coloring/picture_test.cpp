@@ -4,6 +4,8 @@
 #include "coloring/polygons/polygon_coordinator.h"
 #include "coloring/progress/picture_progress.h"
 #include "coloring/viewer/viewer_manager.h"
+#include "engine/render/batches.h"
+#include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "shell/config/game_config.h"
 #include "shell/signals/viewer_signals.h"
@@ -45,6 +47,28 @@ TEST_F(PictureTest, InEveryShippedPictureEachDigitLiesInItsOwnPolygon) {
       }
     }
     for (int i = 0; i < std::ssize(digits); ++i) ASSERT_EQ(layers.Overlap(digits[i], 0.6f).at(0), i) << file;
+    object.Destroy();
+    Step();
+  }
+}
+
+TEST_F(PictureTest, ATapWeighsATenthOfThePolygonsAndAFewInASmallPicture) {
+  LaunchToMainScene();
+  for (const auto& [count, weighed] : {std::pair{2, 2}, {29, 3}, {30, 3}, {35, 3}, {40, 4}, {250, 25}}) {
+    GameObject& object = GameObject::Create("Picture");
+    PolygonLayers layers(object);
+    std::vector<PicturePolygon> row(count);
+    for (int i = 0; i < count; ++i) {
+      const float x = 2.0f * static_cast<float>(i);
+      row[i] = {.Vertices = {{x, 0}, {x + 1, 0}, {x + 1, 1}, {x, 1}}, .Triangles = {0, 1, 2, 0, 2, 3}};
+      layers.Add(row[i], Color::White(), 1);
+    }
+    // Inside the second square: that one first, then the nearest.
+    std::vector<int> nearest{1, 0};
+    if (count > 2) nearest = {1, 2, 0};
+    for (int i = 3; i < count; ++i) nearest.push_back(i);
+    nearest.resize(weighed);
+    EXPECT_EQ(layers.Overlap({2.8f, 0.5f}, 1000), nearest) << count;
     object.Destroy();
     Step();
   }
@@ -157,13 +181,31 @@ TEST_F(PictureTest, TwoFingersTappingTogetherFillTwoPolygons) {
   EXPECT_THAT(easel.Filled(), ElementsAre(0, 1, 5));
 }
 
-TEST_F(PictureTest, AWrongColourTintsThePolygonWhenThatIsSwitchedOn) {
+TEST_F(PictureTest, AWrongColourTintsThePolygonAtOnceAndBoldensItsNumberHalfWayThroughAFill) {
   SetRemote(RemoteConfigs::app_color_error, "1");
+  SetRemote(RemoteConfigs::coloring_speed, "2");
   const LayerImageItem& wrong = OpenGrid().GetImageElements()[6];
+  const auto shown = []<class T>(std::type_identity<T>, std::string_view layer) {
+    int count = 0;
+    for (const T* batch : World::Current().FindAll<T>()) {
+      if (batch->Owner().Name() != layer) continue;
+      for (int entry = 0; entry < batch->Count(); ++entry) count += batch->IsVisible(entry) ? 1 : 0;
+    }
+    return count;
+  };
+  const auto tints = [&] { return shown(std::type_identity<PolygonBatch>{}, "WrongColors"); };
+  const auto boldDigits = [&] { return shown(std::type_identity<NumberBatch>{}, "BoldDigits"); };
+  // Those of the selected colour are bold already.
+  const int selected = boldDigits();
   easel.Tap(wrong);
   EXPECT_FALSE(wrong.IsComplete());
   EXPECT_FALSE(wrong.CheckCanWrongClick(easel.ColorNumbered(1).Color));
   EXPECT_TRUE(wrong.CheckCanWrongClick(easel.ColorNumbered(3).Color));
+  EXPECT_EQ(tints(), 1);
+  player.Wait(0.5);
+  EXPECT_EQ(boldDigits(), selected);
+  player.Wait(0.7);
+  EXPECT_EQ(boldDigits(), selected + 1);
 }
 
 TEST_F(PictureTest, PolygonsOutsideEveryAreaAreFilledAndEnterTheMask) {
@@ -179,6 +221,33 @@ TEST_F(PictureTest, PolygonsOutsideEveryAreaAreFilledAndEnterTheMask) {
   EXPECT_EQ(picture.Progress().Record().Mask.size(), givenUp);
   EXPECT_THAT(TakeLog(Log::Level::Error), testing::Contains(testing::StartsWith("WrongLayerImage")).Times(givenUp));
   EXPECT_FALSE(state->IsImageWorkedOn(Pictures::kDownloaded));
+}
+
+TEST_F(PictureTest, APolygonJoinsTheAreaAtTheMiddleOfItsBoundsAndAtABorderTheOneOfItsNumber) {
+  const auto rectangle = [](std::string name, float left, float right) {
+    return PictureShape{.Name = std::move(name),
+                        .Vertices = {{left, -10}, {right, -10}, {right, 10}, {left, 10}},
+                        .Triangles = {0, 1, 2, 0, 2, 3}};
+  };
+  PictureFile file;
+  file.Palette.push_back({.Key = "0", .Rgba = {200, 40, 40, 255}});
+  // Mostly on the right, with its number there too, but the middle of its bounds lies on the left.
+  file.Palette[0].Polygons.push_back(
+      {.Vertices = {{-3, 0}, {1, -1}, {1, 1}}, .Triangles = {0, 1, 2}, .DigitCenter = {0.5f, 0}, .DigitSize = 0.3f});
+  // The middle of its bounds lies on its own long edge, which runs across the border.
+  file.Palette[0].Polygons.push_back({.Vertices = {{-2, -3}, {2, -3}, {2, -1}},
+                                      .Triangles = {0, 1, 2},
+                                      .DigitCenter = {1.2f, -2.4f},
+                                      .DigitSize = 0.3f});
+  file.Shapes = {rectangle("solid_left", -10, 0), rectangle("solid_right", 0, 10)};
+  RuntimeGameConfig::SetAreasAvailable(true);
+  AssetImage& picture = OpenGrid(file);
+
+  const auto& areas = picture.Areas().All();
+  ASSERT_EQ(areas.size(), 2u);
+  EXPECT_THAT(areas[0].GeneratePartSymbols, ElementsAre(&picture.GetImageElements()[0]));
+  EXPECT_THAT(areas[1].GeneratePartSymbols, ElementsAre(&picture.GetImageElements()[1]));
+  EXPECT_THAT(easel.Filled(), testing::IsEmpty());
 }
 
 TEST_F(PictureTest, AnInterstitialFollowsAnAreaOnlyOnceItsWaitIsOver) {

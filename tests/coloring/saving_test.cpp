@@ -200,10 +200,12 @@ TEST_F(SavingTest, ACaptureHoldsThePictureFromEdgeToEdgeAndNoHighlights) {
   }
 }
 
-TEST_F(SavingTest, TheSavedScreenshotShowsFillsInTheirOwnColours) {
+TEST_F(SavingTest, TheSavedScreenshotShowsFillsMutedByATenthAndWhiteAsItIs) {
   const std::string name = easel.Open(Pictures::kHeart).Model().GetScreenshot(DevicePower::MEDIUM);
   FillNext(1);
-  const Color32 fill = Color32::From(easel.Picture().GetImageElements()[0].Symbol().Color);
+  const Color32 color = Color32::From(easel.Picture().GetImageElements()[0].Symbol().Color);
+  const auto muted = [](uint8_t channel) { return static_cast<uint8_t>(std::nearbyint(channel * 0.9f)); };
+  const Color32 fill{muted(color.r), muted(color.g), muted(color.b), muted(color.a)};
   player.Wait(1);
 
   std::shared_ptr<Texture> saved;
@@ -214,7 +216,11 @@ TEST_F(SavingTest, TheSavedScreenshotShowsFillsInTheirOwnColours) {
   };
   Inject<FileManager>().LoadScreenshotFile(Pictures::kHeart, name, true, decode, {});
   player.WaitUntil("the screenshot is read", [&] { return saved != nullptr; });
-  EXPECT_GT(std::ranges::count(saved->GetPixels().Pixels(), fill), 100);
+  const Bitmap bitmap = saved->GetPixels();
+  const auto pixels = bitmap.Pixels();
+  EXPECT_GT(std::ranges::count(pixels, fill), 100);
+  EXPECT_GT(std::ranges::count(pixels, Color32{255, 255, 255, 255}), 100);
+  EXPECT_EQ(std::ranges::count(pixels, color), 0);
 }
 
 TEST_F(SavingTest, OpeningAPictureDeletesLeftOverVideos) {

@@ -1,5 +1,6 @@
 #include "coloring/camera/viewer_camera_manager.h"
 #include "coloring/tutorial/tutorial_manager.h"
+#include "engine/render/camera.h"
 #include "shell/config/game_config.h"
 #include "shell/signals/viewer_signals.h"
 #include "state/runtime_game_config.h"
@@ -54,6 +55,23 @@ TEST_F(TutorialGateTest, ATabletMakesDoWithThePhonesZoomTargets) {
   Start({Initialize, ZoomIn, SymbolSelect}, {0.45f, 0.15f});
   player.Pinch({450, 600}, 100, 500);
   EXPECT_NEAR(camera->ZoomCoef(), 0.4f, 0.001f);
+}
+
+TEST_F(TutorialGateTest, APinchZoomsAboutTheFingersButADragLeavesThePictureStill) {
+  LaunchToMainScene();
+  Start({Initialize, ZoomIn, SymbolSelect}, {0.3375f, 0.1125f});
+  const auto worldAt = [&](Vec2 pixel) { return camera->GetCamera().ScreenToWorldPoint(pixel); };
+  player.Wait(2);
+  const Vec2 fingers{150, 400};
+  const Vec2 pinched = worldAt(fingers);
+  const float zoom = camera->ZoomCoef();
+  player.Pinch(fingers, 100, 120);
+  EXPECT_LT(camera->ZoomCoef(), zoom - 0.02f);
+  EXPECT_LT(glm::distance(worldAt(fingers), pinched), 0.02f);
+
+  const Vec2 position = camera->Position();
+  player.DragBetween({300, 600}, {100, 300});
+  EXPECT_EQ(camera->Position(), position);
 }
 
 TEST_F(TutorialGateTest, ATargetBeyondTheCamerasReachStillEndsItsStep) {

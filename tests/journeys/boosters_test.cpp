@@ -1,6 +1,8 @@
 #include <set>
 
 #include "ads/ads_manager.h"
+#include "coloring/camera/camera_manager.h"
+#include "coloring/format/picture_file.h"
 #include "coloring/viewer/viewer_manager.h"
 #include "coloring_ui/boosters/ui_magic_all_in_item.h"
 #include "coloring_ui/palette/ui_symbols_panel.h"
@@ -35,15 +37,18 @@ class BoosterJourney : public ViewerTest {
 
 TEST_F(BoosterJourney, TheHintAndTheWandDoTheirWorkAndStaySpentAfterARelaunch) {
   InEarlierRun([&] {
-    // A new player's first-colour hint is showing, and must not take the camera to another colour.
+    // A new player's first-colour hint is showing: the hint ends it as a tap on it would, and the camera flies to the
+    // first colour that is left.
     RunState::TutorShowed = false;
     OpenFox();
     player.Tap(Swatch(2));
     player.Tap("Palette/Hint");
     player.Wait(2);
-    const LayerImageItem& found = *Easel::Unfilled(easel.ColorNumbered(2)).front();
+    const LayerImageItem& found = *Easel::Unfilled(easel.ColorNumbered(1)).front();
     EXPECT_LT(glm::distance(view->Position(), found.GetCenter()), 0.01f);
-    EXPECT_LT(view->ZoomCoef(), 0.6f);
+    EXPECT_LE(view->ZoomCoef(), 0.3f);
+    EXPECT_FALSE(player.Sees("FirstColorHint/Hand/Picture"));
+    player.Tap(Swatch(1));
     player.TapAt(Easel::PointOf(found));
     player.Wait(0.5);
     EXPECT_TRUE(found.IsComplete());
@@ -62,6 +67,26 @@ TEST_F(BoosterJourney, TheHintAndTheWandDoTheirWorkAndStaySpentAfterARelaunch) {
   OpenFox();
   EXPECT_EQ(player.TextOf("Hint/Count"), "2");
   EXPECT_EQ(player.TextOf("Wand/Count"), "2");
+}
+
+TEST_F(BoosterJourney, AHintFramesItsPolygonHoweverLargeItIs) {
+  for (const int cells : {1, 5}) {
+    easel.AddDownloaded(WritePictureFile(GridPicture(cells, 2)));
+    state->Boosters()[SymbolItems::Hint] = 3;
+    easel.Open(Pictures::kDownloaded);
+    player.Tap(Swatch(1));
+    player.Tap("Palette/Hint");
+    player.Wait(2);
+
+    const LayerImageItem& found = *Easel::Unfilled(easel.ColorNumbered(1)).front();
+    const Vec2 limits = view->CameraMinMaxOrthoZoom();
+    const float size = std::max(found.GetSize().x, found.GetSize().y) * CameraManager::GetScaleCoef() * 2;
+    const float framing = std::clamp(size, limits.x, limits.y) / limits.y;
+    EXPECT_GT(framing, 0.6f) << cells;
+    EXPECT_NEAR(view->ZoomCoef(), framing, 0.01f) << cells;
+    EXPECT_EQ(easel.Selected(), &easel.ColorNumbered(1));
+    easel.Leave();
+  }
 }
 
 TEST_F(BoosterJourney, AtZeroAWatchedVideoGrantsAndASecondMultiplies) {

@@ -1,5 +1,6 @@
 #include "coloring/areas/picture_areas.h"
 #include "coloring/camera/viewer_camera_manager.h"
+#include "coloring/camera/viewer_gestures.h"
 #include "coloring/finish/coloring_replay.h"
 #include "coloring/progress/picture_progress.h"
 #include "engine/render/camera.h"
@@ -107,16 +108,24 @@ TEST_P(ColoringJourney, OnlyATapOnAnotherColourSoundsWrong) {
   EXPECT_EQ(easel.Filled(), std::vector{right.Index()});
 }
 
-TEST_P(ColoringJourney, ZoomingAndDraggingKeepThePictureUnderThePointer) {
+TEST_P(ColoringJourney, PinchingAndDraggingKeepThePictureUnderThePointerAndTheWheelZoomsAboutTheMiddle) {
   easel.Open(Pictures::kFox);
   EXPECT_LT(WorldAt({0, 480}).x, -kPictureSide / 2);
   EXPECT_NEAR(WorldAt({270, 480}).x, 0, 0.01f);
 
-  const Vec2 held = WorldAt(kOnPicture);
+  const Vec2 pinched = WorldAt(kOnPicture);
+  const float size = camera->OrthoSize();
   ZoomIn(kOnPicture);
+  if (UsesMouse()) {
+    EXPECT_NEAR(camera->OrthoSize(), size - 4 * ViewerGestures::kWheelAxisPerNotch, 0.001f);
+    EXPECT_EQ(camera->Position(), ViewerCameraManager::kHomePosition);
+    ZoomIn(kOnPicture);
+  } else {
+    EXPECT_LT(glm::distance(WorldAt(kOnPicture), pinched), 0.02f);
+  }
   EXPECT_LT(camera->ZoomCoef(), 0.6f * camera->StartZoomCoef());
-  EXPECT_LT(glm::distance(WorldAt(kOnPicture), held), 0.02f);
 
+  const Vec2 held = WorldAt(kOnPicture);
   player.DragBetween(kOnPicture, {200, 450});
   EXPECT_LT(glm::distance(WorldAt({200, 450}), held), 0.02f);
 

@@ -251,6 +251,11 @@ TEST_F(SharingJourney, GivesASquareJpegWithOneWatermarkAndCopiesTheHashtag) {
   player.WaitFor("WinMenu/Hashtag");
   player.Wait(0.15);
   player.Screenshot("finish-sharing");
+  // The preview of the mark sits where the shared picture has it.
+  const Rect view = player.WaitFor("Picture/View").Transform().WorldRect();
+  const Rect mark = player.WaitFor("Frame/Watermark").Transform().WorldRect();
+  EXPECT_NEAR(mark.max.x, view.max.x, 1);
+  EXPECT_NEAR(mark.min.y, view.min.y, 1);
   EXPECT_EQ(Inject<Clipboard>().Text(), "#faceton");
   const Bitmap shared = TakeSharedPicture();
   SaveScreen("finish-shared-picture", shared);

@@ -94,6 +94,26 @@ TEST_F(TutorialJourney, FollowingTheHandLeadsFromTheFirstStepToTheLast) {
   WaitForScene(GameEnums::Scenes::ProjectList);
 }
 
+// Its own hand points at what it asks for, and nothing it leaves unstored is offered for a video.
+TEST_F(TutorialJourney, ANewPlayerSeesOnlyTheTutorialsHandAndNoPromoBadge) {
+  SetRemote(GameEnums::RemoteConfigs::badge_start_delay, "2");
+  RunState::TutorShowed = false;
+  OpenTutorial();
+  ExpectStep(1, "zoom in");
+  WheelUntilTheStepEnds(1);
+  ExpectStep(2, "zoom out");
+  WheelUntilTheStepEnds(-1);
+  ExpectStep(3, "first colour");
+  player.TapAt(Fingertip());
+  for (int look = 0; look < 30; ++look) {
+    player.Wait(0.1);
+    ASSERT_FALSE(player.Sees("FirstColorHint/Hand/Picture"));
+  }
+  player.TapAt(Fingertip());
+  player.Wait(8);
+  EXPECT_FALSE(player.Sees("PromoBadge/Offer"));
+}
+
 TEST_F(TutorialJourney, ItsBackButtonLeavesWithoutAnAd) {
   SetLanguage("ar");
   SetWindowSize(kTablet);

@@ -65,9 +65,16 @@ void PictureAreas::GeneratePartSymbols() {
 }
 
 OutlineImageItem* PictureAreas::AreaOf(const LayerImageItem& item) {
+  // The middle of a triangle's bounds often lies on its edge, and so can lie on the border of two areas: then the
+  // polygon goes where its number is.
+  const Vec2 centerPoint = item.Bounds().Center();
+  OutlineImageItem* centered = nullptr;
   for (OutlineImageItem& area : _outlineImageItems) {
+    if (!area.IsHit(centerPoint)) continue;
     if (area.IsHit(item.GetCenter())) return &area;
+    if (!centered) centered = &area;
   }
+  if (centered) return centered;
   OutlineImageItem* touched = nullptr;
   for (OutlineImageItem& area : _outlineImageItems) {
     if (TouchesCorner(area, item.Bounds()) && std::exchange(touched, &area)) return nullptr;

@@ -78,6 +78,7 @@ void ViewerCameraManager::ZoomCamera(float offset, float speed) {
 }
 
 void ViewerCameraManager::PanCamera(Vec2 offset, float speed) {
+  if (TutorialManager::Activate()) return;
   const float unitsPerPixel = 2 * OrthoSize() / Display::Height();
   PanCameraToPos(offset * unitsPerPixel * speed);
 }
@@ -116,7 +117,6 @@ Rect ViewerCameraManager::TranslateBounds() const {
 }
 
 void ViewerCameraManager::PanCameraToPos(Vec2 offset) {
-  if (TutorialManager::Activate()) return;
   _cameraManager->OnTranslateStop();
   const Vec2 halfView = OrthoSize() * Vec2(ScreenManager::GetScreenAspect(), 1);
   const Vec2 divisor = glm::max((CameraMinMaxOrthoZoom().y - halfView) / kLimitFalloff + kLimitDivisorZoomedOut, 1.0f);

@@ -43,9 +43,9 @@ class ViewerCameraManager : public Service, public ITickable {
 
   /// One step of a gesture, inwards for a positive offset, as far as the tutorial allows.
   void ZoomCamera(float offset, float speed);
-  /// Moves by a distance on the screen, in pixels. The tutorial allows neither this nor KeepUnder.
+  /// Moves by a distance on the screen, in pixels; not in the tutorial.
   void PanCamera(Vec2 offset, float speed);
-  /// Pans so that a point of the world lies under a pixel.
+  /// Pans so that a point of the world lies under a pixel, in the tutorial too: a pinch zooms about the fingers.
   void KeepUnder(Vec2 pixel, Vec2 worldPoint);
 
   /// Toggles between the last close-up and the last overview.

@@ -28,8 +28,7 @@ constexpr float kLongTapTime = 0.2f;
 constexpr float kDoubleTapDistance = 12;
 /// Two fingers that changed the zoom coefficient by less than this, and moved little, were tapping.
 constexpr float kUnchangedZoom = 0.01f;
-/// What one notch of the wheel leaves of the view's size, so that it zooms as briskly close up as from afar.
-constexpr float kWheelStep = 0.82f;
+constexpr float kLeastWheelAxis = 0.001f;
 
 bool IsOnScreen(Vec2 point) {
   return point.x >= 0 && point.y >= 0 && point.x < Display::Width() && point.y < Display::Height();
@@ -99,11 +98,10 @@ void ViewerGestures::HandleMouse() {
 
 void ViewerGestures::HandleWheel() {
   const Vec2 point = _input->MousePosition();
-  if (_input->Wheel() == 0 || !(_press || IsOverPicture(point))) return;
-  const Vec2 worldPoint = _camera->GetCamera().ScreenToWorldPoint(point);
-  const float offset = _camera->OrthoSize() * (1 - std::pow(kWheelStep, _input->Wheel()));
-  _camera->ZoomCamera(offset, _gameConfig->GetCameraOrthoZoomSpeedMouse());
-  _camera->KeepUnder(point, worldPoint);
+  const float axis = _input->Wheel() * kWheelAxisPerNotch;
+  if (std::abs(axis) <= kLeastWheelAxis || !(_press || IsOverPicture(point))) return;
+  // About the middle of the view: the wheel zooms and never pans.
+  _camera->ZoomCamera(axis, _gameConfig->GetCameraOrthoZoomSpeedMouse());
 }
 
 void ViewerGestures::BeginPress(Vec2 point) {
@@ -168,7 +166,9 @@ void ViewerGestures::BeginPinch(const Touch& first, const Touch& second) {
 
 void ViewerGestures::StepPinch(Vec2 center, float gap) {
   if (center == _pinch->Center && gap == _pinch->Gap) return;
-  const Vec2 worldPoint = _camera->GetCamera().ScreenToWorldPoint(std::exchange(_pinch->Center, center));
+  // Outside the tutorial the fingers carry the picture along as they move; in it they only zoom about their middle.
+  const Vec2 anchor = std::exchange(_pinch->Center, center);
+  const Vec2 worldPoint = _camera->GetCamera().ScreenToWorldPoint(TutorialManager::Activate() ? center : anchor);
   _camera->ZoomCamera(gap - std::exchange(_pinch->Gap, gap),
                       _gameConfig->GetCameraOrthoZoomSpeed() * _camera->ZoomCoef());
   _camera->KeepUnder(center, worldPoint);

@@ -31,6 +31,9 @@ struct PendingTap {
 /// and long presses wait here for ViewerManager. The colouring scene has one.
 class ViewerGestures : public Service, public IInitializable, public ITickable {
  public:
+  /// The wheel's axis: world units of the view's half height for each notch.
+  static constexpr float kWheelAxisPerNotch = 1.5f;
+
   void Initialize() override;
   void Tick() override;
 

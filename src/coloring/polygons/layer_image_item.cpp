@@ -90,6 +90,20 @@ bool LayerImageItem::CheckCanWrongClick(Color color) const {
 void LayerImageItem::WrongClickToItem(Color color) {
   _wrongColor = color.WithAlpha(kWrongColorAlpha);
   Refresh();
+  if (!_showsWrongDigit) _coordinator.StartRoutine(CoSwitchToWrongDigit());
+}
+
+// The tint shows at once, and the number turns bold when a fill from the tap would have grown half way.
+Routine LayerImageItem::CoSwitchToWrongDigit() {
+  const float duration = _coordinator.HiddingTime();
+  const float lastRadius = std::max(GetSize().x, GetSize().y);
+  for (float radius = kFirstRevealRadius; duration > 0 && radius < lastRadius;) {
+    radius += Time::Delta() * lastRadius / duration;
+    if (radius > (lastRadius - kFirstRevealRadius) / 2) break;
+    co_await NextFrame();
+  }
+  _showsWrongDigit = true;
+  Refresh();
 }
 
 void LayerImageItem::SetStage(Stage stage) {
@@ -106,14 +120,14 @@ bool LayerImageItem::WantsDigit() const {
   if (_selected) return true;
   const float zoom = _coordinator.Zoom();
   if (zoom > kZoomHidingAllDigits) return false;
-  if (zoom < kZoomShowingAllDigits || WasWrongClick()) return true;
+  if (zoom < kZoomShowingAllDigits || _showsWrongDigit) return true;
   const float fade = InverseLerp(kDigitFadeStart * _normalizeSize, _normalizeSize, _coordinator.SmallestSizeShown());
   return 1 - fade > kLeastDigitStrength;
 }
 
 void LayerImageItem::Refresh() {
   const bool isBare = _stage < Stage::Filled;
-  const bool isBold = _selected || WasWrongClick();
+  const bool isBold = _selected || _showsWrongDigit;
   _showsDigit = WantsDigit();
   _coordinator.Layers().Show(_index, {.Grayscale = isBare && _coordinator.ZoomColor(),
                                       .Highlight = isBare && _selected && _canShow,

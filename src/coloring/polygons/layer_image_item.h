@@ -66,6 +66,7 @@ class LayerImageItem : public Object {
   bool IsFillShown() const { return _stage == Stage::Revealing || _stage == Stage::Filled; }
   bool WantsDigit() const;
   void Refresh();
+  Routine CoSwitchToWrongDigit();
 
   PolygonCoordinator& _coordinator;
   LayerSymbolItem& _symbol;
@@ -80,6 +81,8 @@ class LayerImageItem : public Object {
   bool _selected = false;
   bool _showsDigit = false;
   std::optional<Color> _wrongColor;
+  /// After a wrong tap its number is bold, and shows from further away.
+  bool _showsWrongDigit = false;
 };
 
 }  // namespace Kavento::Faceton

@@ -7,8 +7,10 @@
 namespace Kavento::Faceton {
 namespace {
 
-/// More than a fingertip covers in the finest picture.
-constexpr int kMaxOverlaps = 64;
+/// A tap weighs at most this many candidates: a tenth of a picture's polygons, and a few in a small picture.
+constexpr int kSmallPicture = 30;
+constexpr int kSmallPictureOverlaps = 3;
+constexpr int kPolygonsPerOverlap = 10;
 /// In pixels. Highlights shrink a little, so that the line art shows between them.
 constexpr float kHighlightBleed = -0.4f;
 
@@ -76,8 +78,13 @@ void PolygonLayers::SetDigitColor(Color color) { _digits.SetTint(color); }
 
 void PolygonLayers::SetBoldDigitColor(Color color) { _boldDigits.SetTint(color); }
 
+int PolygonLayers::MaxOverlaps() const {
+  const int count = static_cast<int>(_polygons.size());
+  return count < kSmallPicture ? kSmallPictureOverlaps : count / kPolygonsPerOverlap;
+}
+
 std::vector<int> PolygonLayers::Overlap(Vec2 center, float radius) const {
-  std::vector<int> polygons(kMaxOverlaps);
+  std::vector<int> polygons(MaxOverlaps());
   polygons.resize(_hits.OverlapCircle(center - _origin, radius, polygons));
   return polygons;
 }

@@ -47,9 +47,10 @@ class PolygonLayers {
   void SetDigitColor(Color color);
   void SetBoldDigitColor(Color color);
 
-  /// The polygons that touch a circle: the one under its centre first, then the nearest.
+  /// The polygons that touch a circle, at most MaxOverlaps: the one under its centre first, then the nearest.
   std::vector<int> Overlap(Vec2 center, float radius) const;
   bool Contains(int polygon, Vec2 point) const { return _hits.Contains(polygon, point - _origin); }
+  int MaxOverlaps() const;
 
  private:
   /// A polygon's fill, digit and hit shape go by its own number. It gets the other entries when it first needs them.

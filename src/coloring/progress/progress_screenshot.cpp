@@ -16,8 +16,8 @@ namespace {
 
 using GameEnums::DevicePower;
 
-/// Anything less would show the picture on its tile darker than it is, and translucent.
-constexpr float kScalerFactor = 1;
+/// Every colour but white comes out a tenth darker and a tenth translucent, so a begun picture looks muted on its tile.
+constexpr float kScalerFactor = 0.9f;
 
 bool IsWeakDevice() { return Inject<GameConfig>().GetDevicePower() == DevicePower::LOW; }
 

@@ -83,7 +83,7 @@ void UIWinMenu::BuildPicture(GameObject& column) {
       Theme::IconBadge(frame, "Premium", Theme::kRewardGradient, "star-fill").Left(kCornerInset).Top(kCornerInset);
   const Node disc = AddShape(frame, "Replay", Theme::kCard, Image::kRound, Theme::kCardShadow)
                         .Size(Theme::kRoundButtonSize)
-                        .Right(kCornerInset)
+                        .Left(kCornerInset)
                         .Bottom(kCornerInset)
                         .NeverMirrored();
   AddIcon(disc, "Icon", "play-fill", Theme::kInk).Size(56).Shift(3, 0);

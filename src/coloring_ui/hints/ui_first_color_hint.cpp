@@ -79,9 +79,9 @@ void UIFirstColorHint::ShowHand() {
                            .SetLoops(Tween::kForever, LoopType::Yoyo);
 }
 
-// The hint booster flies the camera itself, and to a polygon of the colour that the player chose.
+// The hint booster ends the hint as a tap on it would: the camera flies to the next colour's first polygon.
 void UIFirstColorHint::OnTutorSetSymbol(const SetSymbolSignal& signal) {
-  if (signal.SymbolItem && signal.SymbolItem->ItemType == GameEnums::SymbolItems::Hint) Disarm();
+  if (signal.SymbolItem && signal.SymbolItem->ItemType == GameEnums::SymbolItems::Hint) OnClickTutor();
 }
 
 void UIFirstColorHint::OnClickTutor() {

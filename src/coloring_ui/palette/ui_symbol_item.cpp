@@ -26,8 +26,6 @@ constexpr float kLongestRingTime = 0.5f;
 constexpr float kCollapseSpeed = 5;
 constexpr float kFlashTime = 0.2f;
 constexpr float kFlashScale = 1.7f;
-/// However large its polygon is, a hint shows it closer than the whole picture.
-constexpr float kFarthestHintZoom = 0.5f;
 constexpr float kLeastZoomChange = 0.01f;
 
 }  // namespace
@@ -137,7 +135,7 @@ void UISymbolItem::StartSearching(const StartSearchLayerImageBySymbolSignal& sig
   const Vec2 size = polygon.GetSize();
   const Vec2 limits = _pinchZoom->CameraMinMaxOrthoZoom();
   const float viewSize = std::max(size.x, size.y) * CameraManager::GetScaleCoef() * 2;
-  const float zoom = std::min(std::max(viewSize, limits.x) / limits.y, kFarthestHintZoom);
+  const float zoom = std::clamp(viewSize, limits.x, limits.y) / limits.y;
   _cameraManager->OnZooming(zoom, 1 / std::max(std::abs(zoom - _pinchZoom->ZoomCoef()), kLeastZoomChange), 1);
   _cameraManager->OnTranslate(polygon.GetCenter(), CameraManager::kDefaultSpeed, 1);
 }

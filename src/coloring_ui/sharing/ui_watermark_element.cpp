@@ -24,7 +24,9 @@ Color32 Blend(Color32 target, Color32 mark) {
 }  // namespace
 
 UIWatermarkElement& UIWatermarkElement::Build(GameObject& parent) {
-  const Widget<RawImage> image = AddPicture(parent, "Watermark").Size(kPreviewHeight).Left(24).Bottom(6);
+  // Where the shared picture has it, in every language.
+  const Widget<RawImage> image =
+      AddPicture(parent, "Watermark").Size(kPreviewHeight).Right(0).Bottom(0).NeverMirrored();
   image->RaycastTarget = false;
   UIWatermarkElement& element = *image.Add<UIWatermarkElement>();
   element._watermarkImage = image;
