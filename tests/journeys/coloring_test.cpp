@@ -293,6 +293,8 @@ TEST_P(ColoringJourney, APolygonGoesFromHighlightedThroughItsRevealToFilled) {
   const auto polygons = easel.Unfilled(easel.ColorNumbered(18));
   const LayerImageItem& polygon = **std::ranges::max_element(polygons, {}, &LayerImageItem::MeshSquareSize);
   ZoomIn(easel.PointOf(polygon));
+  // The wheel zooms about the middle of the view, which may leave the polygon aside.
+  ASSERT_TRUE(Easel::BringIntoReach(polygon));
   const Vec2 beside = camera->GetCamera().WorldToScreenPoint(polygon.GetCenter() + Vec2(0, 0.5f));
   EXPECT_TRUE(isNear(pixelAt(player.Screenshot("coloring-zoomed"), beside), Color::Hex(0xB3ABF2)));
 
