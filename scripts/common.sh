@@ -8,7 +8,7 @@ GAME_PACKAGES=(
   libfreetype-dev libharfbuzz-dev libfribidi-dev libunibreak-dev fonts-manrope fonts-noto-core bootstrap-icons
   libglm-dev libcurl4-openssl-dev ca-certificates libboost1.81-dev nlohmann-json3-dev libtsl-ordered-map-dev
   liblodepng-dev liblzf-dev libssl-dev libfmt-dev libcli11-dev
-  libpugixml-dev libvorbis-dev xdg-utils libnotify-bin desktop-file-utils
+  libpugixml-dev libvorbis-dev xdg-utils libnotify-bin desktop-file-utils xfonts-base
 )
 BENCH_PACKAGES=("${GAME_PACKAGES[@]}" libgtest-dev libgmock-dev libcpp-httplib-dev xvfb xdotool libxcb1-dev)
 TEST_PACKAGES=(

@@ -11,6 +11,7 @@
 #include "engine/net/reachability.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/renderer.h"
+#include "engine/render/window.h"
 #include "engine/scene/runtime.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/instance_lock.h"
@@ -58,7 +59,8 @@ InstanceLock LockDataFolder(const Path& folder) try { return InstanceLock(folder
   throw std::runtime_error(fmt::format("Your progress could not be saved. {}.", error.what()));
 }
 
-void Play(const CommandLine& line) {
+/// `isStarted` turns true once the game runs.
+void Play(const CommandLine& line, bool& isStarted) {
   Folders folders("faceton");
   if (!line.CloudFolder.empty()) folders.Cloud = std::filesystem::absolute(line.CloudFolder);
   const InstanceLock lock = LockDataFolder(folders.Data);
@@ -75,6 +77,7 @@ void Play(const CommandLine& line) {
   InstallSystems(runtime.Services());
   InstallPlatform(runtime.Services(), line);
   StartGame(runtime);
+  isStarted = true;
   runtime.Run();
 }
 
@@ -82,13 +85,17 @@ void Play(const CommandLine& line) {
 }  // namespace Kavento::Faceton
 
 int main(int argc, char** argv) {
+  using namespace Kavento;
   using namespace Kavento::Faceton;
   const auto parsed = ParseCommandLine(argc, argv);
   if (const int* const exitCode = std::get_if<int>(&parsed)) return *exitCode;
+  bool isStarted = false;
   try {
-    Play(std::get<CommandLine>(parsed));
+    Play(std::get<CommandLine>(parsed), isStarted);
   } catch (const std::exception& error) {
     fmt::print(stderr, "faceton: {}\n", error.what());
+    // Whoever started it from a menu has no terminal to read.
+    if (!isStarted) ShowMessageBox(fmt::format("{} cannot start", Application::kProductName), error.what());
     return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;

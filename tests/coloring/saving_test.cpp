@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/storage/files.h"
 #include "shell/config/game_config.h"
+#include "shell/localization/localization_manager.h"
 #include "shell/signals/viewer_signals.h"
 #include "state/files/file_manager.h"
 #include "state/runtime_game_config.h"
@@ -69,9 +70,11 @@ TEST_F(SavingTest, WhatAFullDiskRefusedIsWrittenOnLeaving) {
   FillNext(1);
   player.Wait(1);
   EXPECT_THAT(TakeExceptions(), testing::SizeIs(1)) << "the first fill's save";
+  player.Tap(Target::WithText(LocalizationManager::GetValue("ok")).In("SystemPrompt"));
   FillNext(5);
   player.Wait(5);
   EXPECT_THAT(TakeExceptions(), testing::SizeIs(1)) << "the autosave";
+  EXPECT_FALSE(player.Sees("SystemPrompt")) << "the player was told once";
 
   disk.Repair();
   easel.Leave();

@@ -1,3 +1,4 @@
+#include "engine/storage/nrbf.h"
 #include "engine/ui/scroll_rect.h"
 #include "library_ui/library/category_ids.h"
 #include "library_ui/library/ui_category_tab_controller.h"
@@ -6,6 +7,7 @@
 #include "state/catalogue/image_library.h"
 #include "state/catalogue/work_history_images.h"
 #include "state/runtime_game_config.h"
+#include "support/faulty_disk.h"
 #include "support/game/easel.h"
 #include "support/game/finish_steps.h"
 #include "support/game/menu_steps.h"
@@ -105,6 +107,57 @@ TEST_F(MyWorksJourney, APictureIsBegunFinishedRestartedAndDeleted) {
   player.Wait(0.5);
   OpenCategory(*this, CategoryIds::kPopulars);
   EXPECT_EQ(ColoredShare(FindTile(*this, key)), 0);
+}
+
+TEST_F(MyWorksJourney, AWorkWhoseSaveIsDamagedGoesOnFromItsBackupWhichOutlastsTheNextSave) {
+  const Path save = folders->Data / "Saves" / (std::string(kFoxPicture) + ".save");
+  InEarlierRun([&] {
+    LaunchToLibrary(*this);
+    for (int visit = 0; visit < 2; ++visit) {
+      if (visit > 0) OpenTab(*this, MainMenuTabs::MyWorks);
+      OpenPictureFromMenu(*this, kFoxPicture);
+      easel.WaitForPicture();
+      easel.Fill(*Easel::Unfilled(easel.ColorNumbered(1)).front());
+      GoBack();
+    }
+  });
+  const Bytes sound = Files::Read(Files::BackupOf(save));
+  const Bytes damaged = {1, 2, 3};
+  Files::Write(save, damaged);
+
+  LaunchToLibrary(*this);
+  OpenTab(*this, MainMenuTabs::MyWorks);
+  OpenPictureFromMenu(*this, kFoxPicture);
+  easel.WaitForPicture();
+  EXPECT_FALSE(easel.Filled().empty()) << "it goes on from the backup";
+  easel.Fill(*Easel::Unfilled(easel.ColorNumbered(1)).front());
+  player.WaitUntil("the first save", [&] { return Files::Read(save) != damaged; });
+  EXPECT_EQ(Files::Read(Files::BackupOf(save)), sound);
+  GoBack();
+  TakeExceptions();
+}
+
+TEST_F(MyWorksJourney, ASaveThatFailsIsToldOnceAndTriedAgainUntilItSucceeds) {
+  LaunchToLibrary(*this);
+  OpenPictureFromMenu(*this, kFoxPicture);
+  easel.WaitForPicture();
+  std::optional<FaultyDisk> disk(std::in_place, folders->Data.native());
+  disk->FillUp();
+  easel.Fill(*Easel::Unfilled(easel.ColorNumbered(1)).front());
+  player.WaitFor(Target::WithText(LocalizationManager::GetValue("error_message_cantsave")).In("SystemPrompt"));
+  player.Settle(1);
+  player.Screenshot("save-failed");
+  TapText("ok");
+  player.WaitUntilGone("SystemPrompt");
+
+  for (int fill = 0; fill < 2; ++fill) easel.Fill(*Easel::Unfilled(easel.ColorNumbered(1)).front());
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("SystemPrompt")) << "it is told once";
+  disk.reset();
+  GoBack();
+  const Path save = folders->Data / "Saves" / (std::string(kFoxPicture) + ".save");
+  EXPECT_EQ(FromNrbf<ProgressRecord>(Files::Read(save)).Mask.size(), 3u);
+  TakeExceptions();
 }
 
 TEST_F(MyWorksJourney, TheListKeepsItsPlaceAcrossAPictureButNotAcrossTheSwitch) {

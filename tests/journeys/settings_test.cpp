@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include "app/overlays/ad_cards.h"
 #include "engine/core/application.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
@@ -147,6 +148,23 @@ TEST_F(SettingsJourney, TheAdBannerMakesWayForTheLastButtons) {
   EXPECT_FALSE(player.Sees("AdBanner/Strip"));
   player.Back();
   player.WaitFor("AdBanner/Strip");
+}
+
+TEST_F(SettingsJourney, OnceSavingIsOnNoAdTipAsksForIt) {
+  localSettings->AdFill = true;
+  LaunchToLibrary(*this);
+  const Target cloudTip = Target::WithText("Keep your gallery safe").In("AdBanner");
+  for (const int timesAsked : {1, 0}) {
+    if (timesAsked == 0) SwitchSyncOn();
+    int asked = 0;
+    for (int strip = 0; strip < kTipCount; ++strip) {
+      player.WaitFor("AdBanner/Strip");
+      asked += player.Sees(cloudTip);
+      OpenSettings();
+      player.Back();
+    }
+    EXPECT_EQ(asked, timesAsked);
+  }
 }
 
 TEST_F(SettingsJourney, WithoutAddressesHelpOpensAMailToFillInAndThePoliciesOpenNothing) {

@@ -1,5 +1,6 @@
 #include "engagement/events/game_events_manager.h"
 #include "engine/ui/particle_graphic.h"
+#include "library_ui/top_banners/banners_container.h"
 #include "library_ui/top_banners/banners_panel.h"
 #include "library_ui/top_banners/ui_top_banners_manager.h"
 #include "state/runtime_game_config.h"
@@ -123,6 +124,19 @@ TEST_F(TopBannersJourney, TheGiftIsUnlockedAnnouncedAndListedAndItsBannerGoes) {
   player.WaitFor(TileOf(kGiftPicture));
   EXPECT_TRUE(state->IsUnlockedImage(kGiftPicture));
   EXPECT_EQ(Manager().BannersAmount(), banners - 1);
+}
+
+TEST_F(TopBannersJourney, ATapWhileTheCarouselTurnsActsOnTheBannerUnderIt) {
+  LaunchToLibrary(*this);
+  state->TopBanners()->SwitchBannerAnimationDuration = 1;
+  Manager().CheckAvailableBanners();
+  const auto& container = *Target::Of<BannersContainer>().Matches(true)[0]->GetComponent<BannersContainer>();
+  player.WaitUntil("the turn to the gift", [&] { return container.IsBusy() && Current() == "lighthouse"; }, 60);
+  player.Wait(0.6);
+  ASSERT_TRUE(container.IsBusy());
+  player.TapAt(player.CenterOf("gift/Card"));
+  player.WaitFor("HiddenImage/View");
+  EXPECT_TRUE(state->IsUnlockedImage(kGiftPicture));
 }
 
 TEST_F(TopBannersJourney, TheEventsBannerOpensItsCategoryAndTheDailyOneTodaysPicture) {

@@ -5,6 +5,7 @@
 
 #include "support/real/real_game.h"
 #include "support/real/real_time.h"
+#include "support/screens.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -13,8 +14,24 @@ namespace fs = std::filesystem;
 
 class RefusalTest : public testing::Test {
  public:
-  void ExpectRefusal(const std::string& reason, const RealGame::Command& command = {RealGame::kProgram}) {
+  /// On a desktop, the reason shows in a message box too, which is looked at and closed.
+  void ExpectRefusal(const std::string& reason, const RealGame::Command& command = {RealGame::kProgram},
+                     std::string_view screenName = {}) {
     RealGame game(home.Root(), command);
+    if (!screenName.empty()) {
+      std::optional<uint32_t> id;
+      Await("the message box", [&] { return (id = DesktopWindow::FindTopLevel("Faceton cannot start")).has_value(); });
+      const DesktopWindow box(*id);
+      Bitmap screen;
+      Await("the message box's picture", [&] { return !(screen = box.Screenshot()).Pixels().empty(); });
+      SaveScreen(screenName, screen);
+      EXPECT_TRUE(game.Process.IsRunning()) << "it waits for the box to be closed";
+      // A close that comes as the box opens can go unheard.
+      Await("the message box to close", [&] {
+        box.Close();
+        return !game.Process.IsRunning();
+      });
+    }
     EXPECT_EQ(game.AwaitExit(), EXIT_FAILURE);
     EXPECT_THAT(game.Process.Output(), testing::MatchesRegex("faceton: [^\n]+\n"));
     EXPECT_THAT(game.Process.Output(), testing::HasSubstr(reason));
@@ -43,11 +60,11 @@ TEST_F(RefusalTest, ASecondCopyTouchesNothingOfTheFirst) {
 
   first.Process.Freeze();
   const auto files = AllFiles();
-  ExpectRefusal("already running");
+  ExpectRefusal("already running", {RealGame::kProgram}, "refusal-second-copy");
   EXPECT_TRUE(AllFiles() == files);
   // With no one to take it, a link is not passed on.
   EXPECT_TRUE(std::filesystem::remove(home / ".local/state/faceton/links.socket"));
-  ExpectRefusal("already running", {RealGame::kProgram, "facetonart://open?id=1767225600202"});
+  ExpectRefusal("already running", {RealGame::kProgram, "facetonart://open?id=1767225600202"}, "refusal-link");
 
   first.Process.Signal(SIGCONT);
   first.Window().Close();
@@ -55,18 +72,19 @@ TEST_F(RefusalTest, ASecondCopyTouchesNothingOfTheFirst) {
 }
 
 TEST_F(RefusalTest, ADataFolderThatTakesNoSaveIsNamed) {
+  const VirtualDesktop desktop;
   RealGame::Command command = {RealGame::kProgram};
   // Without this capability, root too is bound by permissions.
   if (geteuid() == 0) command.insert(command.begin(), {"setpriv", "--bounding-set=-dac_override", "--inh-caps=-all"});
 
   Files::Write(data / ".lock", "");
   fs::permissions(data, fs::perms::owner_write, fs::perm_options::remove);
-  ExpectRefusal(data.string() + ": Permission denied", command);
+  ExpectRefusal(data.string() + ": Permission denied", command, "refusal-unwritable");
   fs::permissions(data, fs::perms::owner_write, fs::perm_options::add);
 
   fs::remove_all(data);
   Files::Write(data, "a file in the folder's place");
-  ExpectRefusal(data, command);
+  ExpectRefusal(data, command, "refusal-not-a-folder");
 }
 
 }  // namespace

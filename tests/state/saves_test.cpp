@@ -10,6 +10,7 @@
 #include "state/models/pages_model.h"
 #include "state/models/remote_config_model.h"
 #include "state/models/servers_model.h"
+#include "state/saves/save_files.h"
 #include "support/faulty_disk.h"
 #include "support/game/state_test.h"
 #include "support/mono_peer.h"
@@ -184,6 +185,38 @@ TEST_F(SavesTest, AnInvalidRecordCountsAsDamaged) {
   state->SetServers(std::make_shared<ServersModel>());
   state->SetServers(nullptr);
   EXPECT_THAT(state->Servers()->Servers, ElementsAre("http://backup"));
+}
+
+TEST_F(SavesTest, AfterAFallBackTheNextWriteKeepsTheSoundBackup) {
+  using Write = void (*)(RuntimeGameConfig&, int);
+  const std::tuple<std::string, Bytes, Write> files[] = {
+      {"Data/UserData.save", ToNrbf(UserDataModel()),
+       [](RuntimeGameConfig& state, int mark) {
+         state.CompletedImages()[std::to_string(mark)] = DateTime::Now();
+         state.SaveUserData();
+       }},
+      {"Saves/1.save", ToNrbf(Progress(1, 0.5f)),
+       [](RuntimeGameConfig& state, int mark) { state.SaveProgressImage("1", Progress(mark, 0.5f)); }},
+      {"Saves/2.save", ToNrbf(Progress(1, 0.5f)), [](RuntimeGameConfig& state, int mark) {
+         state.SaveProgressImageInBackground("2", Progress(mark, 0.5f));
+         SaveFiles::Delete(SaveFile("absent"));  // This waits for the write.
+       }}};
+  for (const auto& [name, sound, write] : files) {
+    Files::Write(DataFile(name), Bytes{1, 2, 3});
+    Files::Write(Files::BackupOf(DataFile(name)), sound);
+  }
+  RestartAndLoad();
+  EXPECT_EQ(LoadProgress("1")->Timestamp, 1);
+  EXPECT_EQ(LoadProgress("2")->Timestamp, 1);
+  TakeExceptions();
+
+  for (const auto& [name, sound, write] : files) {
+    write(*state, 2);
+    EXPECT_EQ(Files::Read(Files::BackupOf(DataFile(name))), sound) << name;
+    const Bytes written = Files::Read(DataFile(name));
+    write(*state, 3);
+    EXPECT_EQ(Files::Read(Files::BackupOf(DataFile(name))), written) << name << " keeps its last version after that";
+  }
 }
 
 TEST_F(SavesTest, AFullDiskOrAFailedRenameLeavesThePreviousState) {

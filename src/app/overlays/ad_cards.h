@@ -37,6 +37,9 @@ class UIAdStrip : public Component {
   void Update() override;
 };
 
+/// The number of the tip to show next, counting on from `tipsShown`. Advice that the player already follows is
+/// passed over.
+int NextTip(int& tipsShown);
 UIAdCard& BuildAdCard(Node layer, int tipNumber, bool isRewarded);
 UIAdStrip& BuildAdStrip(Node layer, int tipNumber);
 

@@ -2,10 +2,16 @@
 #include "app/overlays/facet_backdrop.h"
 #include "engine/tween/transform_tweens.h"
 #include "platform/desktop/overlay/overlay_texts.h"
+#include "state/runtime_game_config.h"
 #include "toolkit/theme/widgets.h"
 
 namespace Kavento::Faceton {
 namespace {
+
+bool IsSavingOn() {
+  RuntimeGameConfig* const state = Injected<RuntimeGameConfig>();
+  return state && state->Settings()->SyncEnableNew;
+}
 
 struct Tip {
   OverlayText Title;
@@ -14,6 +20,8 @@ struct Tip {
   Color Gem;
   Color BackdropFrom;
   Color BackdropTo;
+  /// Whether the player already does what the tip asks.
+  bool (*IsFollowed)() = nullptr;
 };
 
 constexpr std::array<Tip, kTipCount> kTips = {{
@@ -26,7 +34,7 @@ constexpr std::array<Tip, kTipCount> kTips = {{
     {OverlayText::DailyTitle, OverlayText::DailyTip, "calendar-heart-fill", Theme::kGemGreen, Color::Hex(0xFF93A8),
      Color::Hex(0x6135B8)},
     {OverlayText::CloudTitle, OverlayText::CloudTip, "cloud-check-fill", Theme::kGemBlue, Color::Hex(0xB79CFF),
-     Color::Hex(0x3B2A94)},
+     Color::Hex(0x3B2A94), &IsSavingOn},
 }};
 
 constexpr float kGemSize = 440;
@@ -54,6 +62,15 @@ void AddBrand(Node parent) {
 }
 
 }  // namespace
+
+int NextTip(int& tipsShown) {
+  for (int tried = 0; tried < kTipCount; ++tried) {
+    const Tip& tip = kTips.at(tipsShown % kTipCount);
+    if (!tip.IsFollowed || !tip.IsFollowed()) break;
+    ++tipsShown;
+  }
+  return tipsShown++;
+}
 
 UIAdCard& BuildAdCard(Node layer, int tipNumber, bool isRewarded) {
   const Tip& tip = kTips.at(tipNumber % kTipCount);

@@ -60,14 +60,14 @@ void SystemOverlays::ShowAds() {
     CloseLayer(_card);
   } else if (!_card) {
     _card = OpenLayer("AdCard", kCardOrder);
-    BuildAdCard(_card, _tipsShown++, _stage->IsRewarded());
+    BuildAdCard(_card, NextTip(_tipsShown), _stage->IsRewarded());
   }
 
   if (!_stage->IsBannerVisible()) {
     CloseLayer(_banner);
   } else if (!_banner) {
     _banner = OpenLayer("AdBanner", kBannerOrder);
-    BuildAdStrip(_banner, _tipsShown++);
+    BuildAdStrip(_banner, NextTip(_tipsShown));
   }
 }
 

@@ -55,6 +55,10 @@ bool AskToKeepBackBuffer() {
 
 }  // namespace
 
+void ShowMessageBox(const std::string& title, const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 Window::Window(WindowOptions options) : _options(std::move(options)) {
   if (_options.Headless) {
     Display::SetMetrics({.Size = _options.Size.value_or(DisplayMetrics().Size)});

@@ -19,6 +19,10 @@ struct WindowOptions {
   bool Headless = false;
 };
 
+/// Tells the user in a message box of the desktop's own, for when there is no game window to say it in, and returns
+/// once it is closed. Where no display takes it, nothing shows.
+void ShowMessageBox(const std::string& title, const std::string& message);
+
 /// The resizable window and its OpenGL ES 3 context. There is one, owned by the renderer; it keeps `Display` true.
 class Window {
  public:

@@ -12,8 +12,7 @@ class IBannerBase;
 /// Holds three banner views side by side, follows a swipe, and snaps to one of them.
 class BannersContainer : public Component, public IDragHandler, public IPointerDownHandler, public IPointerUpHandler {
  public:
-  BannersContainer(Handle<RectTransform> container, Handle<Graphic> clickBlocker)
-      : _container(std::move(container)), _clickBlocker(std::move(clickBlocker)) {}
+  explicit BannersContainer(Handle<RectTransform> container) : _container(std::move(container)) {}
 
   /// Stops a move or a drag, raising nothing.
   void Reset();
@@ -21,8 +20,8 @@ class BannersContainer : public Component, public IDragHandler, public IPointerD
   void SetPrefabs(IBannerBase* prev, IBannerBase* current, IBannerBase* next);
   /// Moves on to the next banner.
   void OnTimeout() { Animate(-Width()); }
-  /// A locked carousel takes neither taps nor drags.
-  void Lock(bool locked) { _clickBlocker->RaycastTarget = locked; }
+  /// A locked carousel takes no drags. A tap always reaches the banner under the pointer, moving or not.
+  void Lock(bool locked) { _isLocked = locked; }
   bool IsBusy() const { return _moveLocalXCoroutine || _beingMoved; }
 
   bool TakesDrag(Vec2 direction) const override;
@@ -47,7 +46,7 @@ class BannersContainer : public Component, public IDragHandler, public IPointerD
   float X() const { return _container->AnchoredPosition().x; }
   void SetX(float x);
   void Place(IBannerBase* view, float x);
-  bool CanDrag() const { return _next && !_clickBlocker->RaycastTarget; }
+  bool CanDrag() const { return _next && !_isLocked; }
 
   void Animate(float x);
   Routine MoveLocalX(float x);
@@ -55,10 +54,10 @@ class BannersContainer : public Component, public IDragHandler, public IPointerD
 
   Injected<CoroutineManager> _coroutineManager;
   Handle<RectTransform> _container;
-  Handle<Graphic> _clickBlocker;
   Handle<IBannerBase> _prev;
   Handle<IBannerBase> _next;
   RoutineHandle _moveLocalXCoroutine;
+  bool _isLocked = false;
   bool _beingMoved = false;
   bool _canPointerUp = false;
   /// Where the pointer took hold, and how far its last move took the views.

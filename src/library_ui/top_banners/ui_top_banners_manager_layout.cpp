@@ -15,7 +15,7 @@ UITopBannersManager& BuildTopBanners(Node slot) {
 
   const Node window = AddHitArea(panel, "Window").Height(kCard.y).Top().Clipped();
   const Node views = AddNode(window, "Views");
-  const Widget<BannersContainer> container = window.Add<BannersContainer>(views, AddHitArea(window, "ClickBlocker"));
+  const Widget<BannersContainer> container = window.Add<BannersContainer>(views);
 
   manager->_bannersPanel = panel.Add<BannersPanel>(container, AddDots(panel).Bottom(-6), placeholder);
   manager->_salut = Theme::Confetti(manager, "Salut");

@@ -1,9 +1,13 @@
 #include "state/saves/save_files.h"
 
+#include <atomic>
+#include <set>
+
 #include "engine/core/injected.h"
 #include "engine/storage/folders.h"
 #include "shell/config/game_config.h"
 #include "shell/debug/debug_manager.h"
+#include "shell/feedback/native_popup_manager.h"
 #include "state/outside_name.h"
 #include "toolkit/prefs/user_prefs_manager.h"
 
@@ -14,6 +18,12 @@ namespace {
 constexpr size_t kSmallestFile = 2;
 
 std::optional<WorkerTask<void>> backgroundSave;
+
+/// Files whose own copy did not load where their backup did. Main thread only.
+std::set<Path> unsoundFiles;
+
+/// Whether the write of `path` that is about to start may take the present file for the backup.
+bool RenewsBackup(const Path& path) { return unsoundFiles.erase(path) == 0; }
 
 void AwaitBackgroundSave() {
   if (auto save = std::exchange(backgroundSave, {})) save->Take();
@@ -31,13 +41,27 @@ std::vector<Path> DataFolders() {
   return folders;
 }
 
+/// Whether the player has been told that the game cannot save. Once is enough: the game keeps what it holds and tries
+/// again at every save, which may well succeed later.
+std::atomic<bool> isFailureTold = false;
+
+void TellFailure() {
+  if (isFailureTold.exchange(true)) return;
+  MainThread::Post([] {
+    if (const NativePopupManager* const popups = Injected<NativePopupManager>()) {
+      popups->ShowPopup("error_message_title", "error_message_cantsave", true);
+    }
+  });
+}
+
 template <class Content>
-bool Write(const Path& path, const Content& content) {
+bool Write(const Path& path, const Content& content, bool renewsBackup) {
   try {
-    Files::WriteWithBackup(path, content);
+    renewsBackup ? Files::WriteWithBackup(path, content) : Files::Write(path, content);
     return true;
   } catch (const FileError& error) {
     DebugManager::LogException(error);
+    TellFailure();
     return false;
   }
 }
@@ -52,27 +76,36 @@ std::optional<Path> SaveFiles::GetLocalPath(const SaveFile& file) {
 bool SaveFiles::WriteFile(const SaveFile& file, ByteView content) {
   AwaitBackgroundSave();
   const auto path = GetLocalPath(file);
-  return path && Write(*path, content);
+  return path && Write(*path, content, RenewsBackup(*path));
 }
 
 void SaveFiles::SaveText(const SaveFile& file, std::string text, bool async) {
   const auto path = GetLocalPath(file);
   if (!path || text.size() < kSmallestFile) return;
+  const bool renewsBackup = RenewsBackup(*path);
   if (async) {
-    Workers::Enqueue([path = *path, text = std::move(text)] { Write(path, text); });
+    Workers::Enqueue([path = *path, text = std::move(text), renewsBackup] { Write(path, text, renewsBackup); });
   } else {
-    Write(*path, text);
+    Write(*path, text, renewsBackup);
   }
 }
 
 void SaveFiles::SaveInBackground(std::vector<SaveDraft> drafts) {
   AwaitBackgroundSave();
-  std::vector<std::pair<std::optional<Path>, std::function<Bytes()>>> writes;
+  struct Draft {
+    std::optional<Path> Path;
+    std::function<Bytes()> MakeContent;
+    bool RenewsBackup = true;
+  };
+  std::vector<Draft> writes;
   writes.reserve(drafts.size());
-  for (SaveDraft& draft : drafts) writes.emplace_back(GetLocalPath(draft.File), std::move(draft.MakeContent));
+  for (SaveDraft& draft : drafts) {
+    const auto path = GetLocalPath(draft.File);
+    writes.push_back({path, std::move(draft.MakeContent), !path || RenewsBackup(*path)});
+  }
   backgroundSave = RunOnWorker([writes = std::move(writes)] {
-    for (const auto& [path, makeContent] : writes) {
-      if (!path || !Write(*path, makeContent())) return;
+    for (const Draft& draft : writes) {
+      if (!draft.Path || !Write(*draft.Path, draft.MakeContent(), draft.RenewsBackup)) return;
     }
   });
 }
@@ -80,7 +113,10 @@ void SaveFiles::SaveInBackground(std::vector<SaveDraft> drafts) {
 void SaveFiles::Delete(const SaveFile& file) {
   AwaitBackgroundSave();
   try {
-    if (const auto path = GetLocalPath(file)) Files::Delete(*path);
+    if (const auto path = GetLocalPath(file)) {
+      unsoundFiles.erase(*path);
+      Files::Delete(*path);
+    }
   } catch (const FileError& error) {
     DebugManager::LogException(error);
   }
@@ -108,9 +144,14 @@ std::optional<Path> SaveFiles::ShippedDefault(const SaveFile& file) {
   return _streamingConfig->IsFileExits(*relative) ? std::optional(Inject<Folders>().Assets / *relative) : std::nullopt;
 }
 
-void SaveFiles::ReportLostPrimary(const SaveFile& file) {
+void SaveFiles::NoteLoaded(const SaveFile& file, const Copy& copy) {
+  const auto path = GetLocalPath(file);
+  if (!path) return;
+  unsoundFiles.erase(*path);
+  if (copy.Source != SaveSource::Backup) return;
   DebugManager::LogException(
       std::runtime_error("Lost primary save file: " + (Path(file.Subfolder) / file.Name).native()));
+  if (copy.File == Files::BackupOf(*path)) unsoundFiles.insert(*path);
 }
 
 void SaveFiles::ReportUnreadable(const Path& path, const std::exception& error) {

@@ -46,7 +46,8 @@ class SaveFiles : public Object {
   /// The file in the data folder; nothing for a name that is not a plain one.
   static std::optional<Path> GetLocalPath(const SaveFile& file);
 
-  /// Replaces the file and keeps its previous version as a backup. A failure is logged, and changes nothing.
+  /// Replaces the file and keeps its previous version as a backup, unless that version did not load and the backup did.
+  /// A failure is logged, and changes nothing.
   template <class Record>
   static bool SaveObject(const SaveFile& file, const Record& record) {
     return WriteFile(file, ToNrbf(record));
@@ -73,7 +74,7 @@ class SaveFiles : public Object {
       co_await LoadFileAsync(copy.File, &ReadSaved<Record>, loaded.Value);
       if (!loaded.Value) continue;
       loaded.Source = copy.Source;
-      if (copy.Source == SaveSource::Backup) ReportLostPrimary(file);
+      NoteLoaded(file, copy);
       co_return;
     }
   }
@@ -118,7 +119,8 @@ class SaveFiles : public Object {
   static bool WriteFile(const SaveFile& file, ByteView content);
   static std::vector<Copy> SavedCopies(const SaveFile& file);
   std::optional<Path> ShippedDefault(const SaveFile& file);
-  static void ReportLostPrimary(const SaveFile& file);
+  /// A backup that had to stand in for its file stays the backup at the next write, which replaces the file alone.
+  static void NoteLoaded(const SaveFile& file, const Copy& copy);
   static void ReportUnreadable(const Path& path, const std::exception& error);
 
   std::optional<StreamingConfig> _streamingConfig;

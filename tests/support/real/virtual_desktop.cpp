@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <regex>
+#include <span>
 
 #include "support/real/real_time.h"
 
@@ -34,6 +35,29 @@ std::optional<uint32_t> DesktopWindow::Find(const std::string& title) {
   RunningProgram search({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"});
   if (search.Wait() != 0) return {};
   return std::stoul(search.Output());
+}
+
+std::optional<uint32_t> DesktopWindow::FindTopLevel(const std::string& title) {
+  xcb_connection_t* const connection = xcb_connect(nullptr, nullptr);
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const std::string atomName = "_NET_WM_NAME";
+  const auto atom = Owned(
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, atomName.size(), atomName.data()), nullptr));
+  const auto tree = Owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
+  std::optional<uint32_t> found;
+  for (const xcb_window_t window : std::span(xcb_query_tree_children(tree.get()), tree->children_len)) {
+    const auto name = Owned(xcb_get_property_reply(
+        connection, xcb_get_property(connection, false, window, atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+        nullptr));
+    const auto attributes =
+        Owned(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+    if (!name || !attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) continue;
+    const std::string text(static_cast<const char*>(xcb_get_property_value(name.get())),
+                           xcb_get_property_value_length(name.get()));
+    if (text == title) found = window;
+  }
+  xcb_disconnect(connection);
+  return found;
 }
 
 DesktopWindow::DesktopWindow(uint32_t id)

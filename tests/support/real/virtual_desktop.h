@@ -25,6 +25,8 @@ class DesktopWindow {
  public:
   /// Nothing until a window of that title shows.
   static std::optional<uint32_t> Find(const std::string& title);
+  /// The same for a top-level window whose title xdotool cannot read, such as a message box's, which is in UTF-8.
+  static std::optional<uint32_t> FindTopLevel(const std::string& title);
 
   explicit DesktopWindow(uint32_t id);
   DesktopWindow(const DesktopWindow&) = delete;
