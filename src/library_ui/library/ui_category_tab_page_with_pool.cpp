@@ -1,6 +1,7 @@
 #include "library_ui/library/ui_category_tab_page_with_pool.h"
 
 #include "engine/core/signal_bus.h"
+#include "engine/scene/runtime.h"
 #include "library_ui/lists/scroll_view_with_pool.h"
 #include "shell/signals/main_menu_signals.h"
 #include "state/runtime_game_config.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr float kMarginAfterEvenCount = 500;
 
 }  // namespace
+
+const bool UICategoryTabPageWithPool::_forgottenByEachGame = (Runtime::AddFreshStart([] { _lastItem.clear(); }), true);
 
 void UICategoryTabPageWithPool::Activate() {
   SetStatus(true);

@@ -28,6 +28,8 @@ class UICategoryTabPageWithPool : public UIImageListWithPool {
   void OnDisable() override;
 
   static inline std::string _lastItem;
+  /// Each game starts at the top of its pages.
+  static const bool _forgottenByEachGame;
 };
 
 /// Makes the page's object an inactive column that ends in its pool, a plain one unless one is given. A header is a
