@@ -1,6 +1,7 @@
 #include "state/run_state.h"
 
 #include "engine/core/injected.h"
+#include "engine/scene/runtime.h"
 #include "engine/storage/key_value_store.h"
 #include "toolkit/prefs/user_prefs_manager.h"
 
@@ -23,6 +24,50 @@ void SetDate(std::string_view key, DateTime time) {
   store.SetString(key, time.ToString());
   store.Save();
 }
+
+/// What one run hands from screen to screen is none of the next run's business.
+void ForgetTheRun() {
+  RunState::IsNewUser = false;
+  RunState::IsStartNewSession = false;
+  RunState::StartSessionTime = 0;
+  RunState::SkipRestart = false;
+  RunState::IgnoreNextPause = false;
+  RunState::TimeLastUpdateDataBase = {};
+  RunState::IsShowGDPR = false;
+  RunState::GdprNotNeeded = false;
+  RunState::GdprShowTimeMs = 0;
+  RunState::ImageItemKey = {};
+  RunState::ViewMode = GameEnums::ImageListMode::None;
+  RunState::CategoryItemKey = {};
+  RunState::DailyDate = {};
+  RunState::ViewerSource = {};
+  RunState::ImageColoringMode = {};
+  RunState::StartGameState = {};
+  RunState::StartLoadingImage = 0;
+  RunState::StartLoadingImageWithoutAds = 0;
+  RunState::MusicItemKey = {};
+  RunState::NewUnlockedMusics = 0;
+  RunState::TimeOfLastHintUsed = 0;
+  RunState::CurrentHintCount = 0;
+  RunState::IsShowBoosterAnimInThisSession = false;
+  RunState::WasFinishedColorSymbol = false;
+  RunState::TutorShowed = false;
+  RunState::SkipAds = false;
+  RunState::AnimatedItemKey = {};
+  RunState::LastUnlockImage = {};
+  RunState::NewImagesCount = 0;
+  RunState::CanShowNewImagesCount = false;
+  RunState::CanShowNewContentPanel = false;
+  RunState::MyWorksShowFinished = false;
+  RunState::GoToAchievements = false;
+  RunState::AutoClaimAchievement = false;
+  RunState::CheckAchievementsAtLogin = false;
+  RunState::LastToastAchievementType = GameEnums::AchievementType::None;
+  RunState::CurrentOperation = {};
+  RunState::PicsCount = 0;
+}
+
+[[maybe_unused]] const bool kForgottenByEachGame = (Runtime::AddFreshStart(ForgetTheRun), true);
 
 }  // namespace
 

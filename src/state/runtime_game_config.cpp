@@ -3,6 +3,7 @@
 #include "engagement/achievements/achievement_manager.h"
 #include "engine/core/application.h"
 #include "engine/core/string_utils.h"
+#include "engine/scene/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "shell/config/game_config.h"
 #include "shell/debug/debug_mode_manager.h"
@@ -15,6 +16,16 @@
 #include "toolkit/prefs/user_prefs_manager.h"
 
 namespace Kavento::Faceton {
+namespace {
+
+/// Each game loads its records and achievements anew.
+[[maybe_unused]] const bool kUninitialisedInEachNewGame = (Runtime::AddFreshStart([] {
+                                                             RuntimeGameConfig::IsInitialized = false;
+                                                             RuntimeGameConfig::AchievementManager.reset();
+                                                           }),
+                                                           true);
+
+}  // namespace
 
 using GameEnums::RemoteConfigs;
 using GameEnums::UserPrefsKeys;

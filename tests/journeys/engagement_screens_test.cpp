@@ -36,6 +36,7 @@ class EngagementScreens : public GameTest, public testing::WithParamInterface<Lo
     player.Settle(1);
     player.Screenshot("engagement-" + screen + "-" + GetParam().Name);
     EXPECT_FALSE(player.Sees(Target::Containing("_"))) << "a raw key shows on " << screen;
+    EXPECT_THAT(player.LayoutFaults(), testing::IsEmpty()) << "on " << screen;
   }
 
   void ShootTutorial(const std::string& screen, const std::string& dialog) {

@@ -322,6 +322,7 @@ class FinishScreens : public FinishJourney, public testing::WithParamInterface<L
   void Shoot(const std::string& screen) {
     player.Screenshot(screen + "-" + GetParam().Name);
     EXPECT_FALSE(player.Sees(Target::Containing("_"))) << "a raw key shows on " << screen;
+    EXPECT_THAT(player.LayoutFaults(), testing::IsEmpty()) << "on " << screen;
   }
 };
 

@@ -199,21 +199,6 @@ TEST_F(MainMenuTest, TheUnlockDialogBringsTheAdBannerBackOnlyForACallerThatHidIt
   }
 }
 
-TEST_F(MainMenuTest, APageCanReturnToThePictureThatWasOpened) {
-  LaunchToLibrary(*this);
-  const std::string key = state->ImageLibrary().NewImagesDict().nth(10)->first;
-  RuntimeGameConfig::ImageItemKey = key;
-  UICategoryTabPageWithPool& page = *Categories().PageOf(CategoryIds::kNewImages);
-  page.Deactivate();
-  page.Activate();
-  ASSERT_FALSE(player.Sees(TileOf(key)));
-
-  page.StartRoutine(page.ReturnToScrollPosition());
-  player.Wait(1);
-  EXPECT_NEAR(player.WaitFor(TileOf(key)).Transform().WorldRect().Center().y,
-              Categories().ScrollView().Viewport().WorldRect().Center().y, 2);
-}
-
 TEST_F(MainMenuTest, AnOddCountKeepsTheRoomThatAnEvenOneLeftBelowAPage) {
   LaunchToLibrary(*this);
   UICategoryTabPageWithPool& page = *Categories().PageOf(CategoryIds::kNewImages);

@@ -1,11 +1,10 @@
 #include "engine/core/signal_bus.h"
-#include "library_ui/library/ui_category_tab_page.h"
+#include "library_ui/lists/ui_image_list.h"
 #include "shell/signals/image_list_signals.h"
 #include "shell/signals/sharing_signals.h"
 #include "state/files/textures_manager.h"
 #include "state/runtime_game_config.h"
 #include "support/game/menu_steps.h"
-#include "toolkit/scrolling/ui_scroll_rect_occlusion.h"
 #include "toolkit/theme/widgets.h"
 #include "toolkit/tweens/ui_tweeners.h"
 
@@ -180,27 +179,6 @@ TEST_F(TileTest, APagedListGrowsAsItsEndShowsAndSkipsUnknownPictures) {
   EXPECT_THAT(sizes, ElementsAre(6, 12, 14));
   EXPECT_EQ(list.Items().nth(3)->second->Container().AnchoredPosition().y, 0);
   EXPECT_EQ(list.Items().nth(4)->second->Container().AnchoredPosition().y, -110);
-}
-
-TEST_F(TileTest, AnUnpooledPageGrowsAsItIsScrolledAndKeepsOnlyNearTilesOn) {
-  std::vector<std::string> keys;
-  for (int index = 0; index < 30; ++index) keys.push_back(state->Images()->Images.nth(index)->first);
-  const Widget<ScrollRect> view = AddScrollView(stage, "View");
-  const Node grid = Node(view->Content).Grid({.Columns = 2, .CellSize = Vec2(480), .Spacing = Vec2(20)});
-  const Node root = AddNode(stage, "Category");
-  root.Add<UI_ScrollRectOcclusion>(OcclusionOptions{.InitByUser = true, .Columns = 2});
-  UICategoryTabPage& page = *root.Add<UICategoryTabPage>(
-      grid, [](Node parent) -> UIImageItem& { return BuildPictureTile(parent, {.Size = 480}); }, 6);
-  Step();
-  EXPECT_TRUE(page.Initialize("Test", keys, *view));
-  player.Wait(0.5);
-  EXPECT_LT(page.Items().size(), keys.size());
-
-  for (int turn = 0; turn < 6; ++turn, player.Wait(0.2)) view->SetVerticalNormalizedPosition(0);
-  EXPECT_TRUE(player.Sees(TileOf(keys.back())));
-  EXPECT_FALSE(page.Items().front().second->Owner().ActiveSelf());
-  page.Deactivate();
-  EXPECT_FALSE(player.Sees(TileOf(keys.back())));
 }
 
 }  // namespace

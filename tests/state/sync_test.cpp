@@ -48,10 +48,11 @@ class SyncTest : public StateTest {
     server.Answer("/db/" + document, reply);
   }
 
-  /// Starts the game, and returns what its sync asked for.
-  std::vector<std::string> Launch() {
+  /// Starts the game, and returns what its sync asked for. `meanwhile` comes between the load and the sync.
+  std::vector<std::string> Launch(const Action<>& meanwhile = [] {}) {
     const size_t before = server.Targets().size();
     RestartAndLoad();
+    meanwhile();
     Sync();
     Step(5);
     std::vector<std::string> documents = server.Targets();
@@ -100,8 +101,8 @@ TEST_F(SyncTest, OnlyWhatChangedIsFetchedAgain) {
 }
 
 TEST_F(SyncTest, ANewSessionLeavesTextsAndMusicAlone) {
-  RuntimeGameConfig::IsStartNewSession = true;
-  EXPECT_THAT(Launch(), testing::AllOf(Contains("news"), Not(Contains("musics")), Not(Contains(HasSubstr("texts")))));
+  EXPECT_THAT(Launch([] { RuntimeGameConfig::IsStartNewSession = true; }),
+              testing::AllOf(Contains("news"), Not(Contains("musics")), Not(Contains(HasSubstr("texts")))));
 }
 
 TEST_F(SyncTest, AnUnchangedPageThatIsLostOnDiskIsDownloadedAgain) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -106,6 +107,24 @@ std::vector<GameObject*> Player::FindAll(const Target& target) const {
   if (!target.Index()) return matches;
   if (*target.Index() >= std::ssize(matches)) return {};
   return {matches[*target.Index()]};
+}
+
+std::vector<std::string> Player::LayoutFaults() const {
+  const Rect screen = Rect{Vec2(0), Vec2(Display::Size())}.Expanded(Vec2(kThinnest));
+  std::vector<std::string> faults;
+  for (const GameObject* object : FindAll(Target::Of<Text>())) {
+    const Text& label = *object->GetComponent<Text>();
+    if (label.GetText().empty()) continue;
+    const Vec2 room = object->Transform().LocalRect().Size() + kThinnest;
+    const Vec2 needed = label.Layout().Size();
+    if (needed.x > room.x || needed.y > room.y) {
+      faults.push_back(fmt::format("{} is cut off: its text needs {}x{} in {}x{}", object->Path(), needed.x, needed.y,
+                                   room.x, room.y));
+    }
+    const Rect shown = *VisiblePart(*object);
+    if (shown.Intersection(screen) != shown) faults.push_back(object->Path() + " reaches past the screen");
+  }
+  return faults;
 }
 
 bool Player::CanTap(const Target& target) const { return FirstOpenPoint(FindAll(target)).has_value(); }

@@ -86,6 +86,9 @@ class Player {
   /// Posts an event and runs the frame that reads it.
   void Send(InputEvent event);
 
+  /// The labels in view whose text does not fit their box, or which reach past the edges of the screen, by path.
+  std::vector<std::string> LayoutFaults() const;
+
   /// Draws the screen as it stands and writes it to build/screens/NAME.png.
   Bitmap Screenshot(std::string_view name);
 

@@ -14,6 +14,7 @@
 #include "engagement/events/game_events_manager.h"
 #include "engine/core/signal_bus.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/runtime.h"
 #include "shell/config/game_config.h"
 #include "shell/signals/sharing_signals.h"
 #include "shell/signals/viewer_signals.h"
@@ -21,6 +22,13 @@
 #include "state/runtime_game_config.h"
 
 namespace Kavento::Faceton {
+namespace {
+
+/// A new game has won nothing yet.
+[[maybe_unused]] const bool kNoWinInEachNewGame =
+    (Runtime::AddFreshStart([] { AssetImage::ShowWinAnim = false; }), true);
+
+}  // namespace
 
 using Mode = GameEnums::ImageColoringMode;
 

@@ -13,6 +13,7 @@
 #include "engine/core/signal_bus.h"
 #include "engine/core/string_utils.h"
 #include "engine/render/camera.h"
+#include "engine/scene/runtime.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/ui_tweens.h"
 #include "library_ui/tiles/ui_image_item_hint_anim.h"
@@ -56,6 +57,13 @@ std::string RandomCongratulation() {
   const std::vector<std::string> words = Split(LocalizationManager::GetValue("congratz_words"), '|');
   return words.at(Random::Range(0, static_cast<int>(words.size())));
 }
+
+/// A new game shows no finish screen.
+[[maybe_unused]] const bool kClosedInEachNewGame = (Runtime::AddFreshStart([] {
+                                                      UIWinMenu::IsOpened = false;
+                                                      UIWinMenu::CurrentShowingFinishAnimation = false;
+                                                    }),
+                                                    true);
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/signal_bus.h"
 #include "engine/input/input.h"
+#include "engine/scene/runtime.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_tweens.h"
 #include "shell/debug/debug_manager.h"
@@ -41,6 +42,10 @@ constexpr float kStripHiddenY = -300;
 constexpr float kStripSlideTime = 0.5f;
 /// Beyond this zoom coefficient the toggle zooms in.
 constexpr float kOverviewZoom = 0.5f;
+
+/// A new game has not asked for the tutorial yet.
+[[maybe_unused]] const bool kNoTutorInEachNewGame =
+    (Runtime::AddFreshStart([] { UIViewerMenu::ShowTutor = false; }), true);
 
 }  // namespace
 

@@ -58,7 +58,10 @@ class AudioOutput::Mixer {
     if (!OpenDevice()) {
       Log::Warning(fmt::format("Playing without sound: {}", SDL_GetError()));
       SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-      if (!OpenDevice()) throw std::runtime_error(fmt::format("Cannot start the mixer: {}", SDL_GetError()));
+      const bool opened = OpenDevice();
+      // The next mixer tries the device again.
+      SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+      if (!opened) throw std::runtime_error(fmt::format("Cannot start the mixer: {}", SDL_GetError()));
     }
     Mix_AllocateChannels(kSoundsAtOnce);
   }

@@ -1,5 +1,7 @@
 #include "engine/core/workers.h"
 
+#include <pthread.h>
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -12,9 +14,18 @@ namespace {
 
 constexpr std::size_t kMaxThreads = 4;
 
+class Pool;
+Pool& ThePool();
+
 /// Starts a thread only when every one that it has is busy.
+/// A fork waits until the pool is idle, and the child starts threads of its own as it needs them.
 class Pool {
  public:
+  Pool() {
+    pthread_atfork([] { ThePool().HoldIdle(); }, [] { ThePool()._mutex.unlock(); },
+                   [] { ThePool().ForgetParentThreads(); });
+  }
+
   void Enqueue(Action<> job) {
     const std::lock_guard lock(_mutex);
     _jobs.push_back(std::move(job));
@@ -42,6 +53,20 @@ class Pool {
       --_unfinished;
       _changed.notify_all();
     }
+  }
+
+  void HoldIdle() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return _unfinished == 0; });
+    lock.release();
+  }
+
+  /// In a forked child the pool's threads are gone. Joining them would never return, so their handles are dropped
+  /// unended, and so is the condition, which a thread of the parent may have left locked.
+  void ForgetParentThreads() {
+    new (&_threads) std::vector<std::jthread>;
+    new (&_changed) std::condition_variable_any;
+    _mutex.unlock();
   }
 
   std::mutex _mutex;

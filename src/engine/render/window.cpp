@@ -2,10 +2,14 @@
 
 #include <EGL/egl.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <cstdlib>
+#include <ranges>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "engine/render/bitmap.h"
@@ -25,24 +29,52 @@ IVec2 SizeFittingDisplay() {
   return glm::max(kSmallest, kPortrait * std::min(steps, usable.w / kPortrait.x));
 }
 
-/// Left to choose, SDL falls back to a driver that shows nothing, so it is told which ones to try.
+/// Whether the running video system has loaded the GL driver, which its windows share.
+bool driverLoaded = false;
+
+bool IsAmong(std::string_view driver, std::string_view drivers) {
+  for (const auto part : std::views::split(drivers, ',')) {
+    if (std::string_view(part.begin(), part.end()) == driver) return true;
+  }
+  return false;
+}
+
+/// Mesa leaks when it is unloaded, so every library that the video system has loaded stays when it stops.
+void StopVideo() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void*) {
+        if (*library->dlpi_name) dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+  if (std::exchange(driverLoaded, false)) SDL_GL_UnloadLibrary();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+/// Left to choose, SDL falls back to a driver that shows nothing, so it is told which ones to try. The video system
+/// outlives its windows; one that was started on other drivers than those wanted now starts again, so that whether
+/// there is a display is asked anew.
 bool StartVideo(bool needsDisplay) {
   const char* drivers = std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, needsDisplay ? drivers : "offscreen", SDL_HINT_DEFAULT);
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  if (SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (IsAmong(SDL_GetCurrentVideoDriver(), SDL_GetHint(SDL_HINT_VIDEODRIVER))) return true;
+    StopVideo();
+  }
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
-/// The driver, and the video system under it, stay until the process ends: Mesa leaks when it is unloaded.
 bool LoadDriver() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  return SDL_GL_LoadLibrary(nullptr) == 0;
+  if (!driverLoaded) driverLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+  return driverLoaded;
 }
 
 /// A swap that keeps the back buffer's pixels lets a frame redraw only what changed, with no copy of its own.

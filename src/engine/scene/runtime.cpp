@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/workers.h"
 #include "engine/tween/tween.h"
@@ -16,6 +17,11 @@ constexpr int kLoadingFrameRate = 1000;
 constexpr int kRestingFrameRate = 30;
 
 Runtime* currentRuntime = nullptr;
+
+std::vector<Action<>>& FreshStarts() {
+  static std::vector<Action<>> resets;
+  return resets;
+}
 
 int FrameRateOf(const Application& application, bool resting) {
   if (application.IsInBackground()) return kBackgroundFrameRate;
@@ -31,6 +37,8 @@ Runtime::Runtime(Clock* clock) : _services(std::make_unique<Container>()), _scen
   Clock::SetCurrent(clock);
   Time::Restart();
   Random::Seed(Clock::Current().RandomSeed());
+  Log::SetEnabled(true);
+  for (const Action<>& reset : FreshStarts()) reset();
 
   _services->BindInstance(_application);
   _services->BindInstance(_signalBus);
@@ -60,6 +68,8 @@ Runtime::~Runtime() {
   Clock::SetCurrent(nullptr);
   currentRuntime = nullptr;
 }
+
+void Runtime::AddFreshStart(Action<> reset) { FreshStarts().push_back(std::move(reset)); }
 
 Runtime& Runtime::Current() {
   if (!currentRuntime) ThrowAbsent("Runtime");

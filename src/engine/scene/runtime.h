@@ -28,6 +28,9 @@ class Runtime : public Object {
   ~Runtime() override;
 
   static Runtime& Current();
+  /// Adds a reset of class-wide state. Each runtime runs them all as it starts, so that every game, in a process of its
+  /// own or after another, begins from the state of a new process. Registered as the program starts.
+  static void AddFreshStart(Action<> reset);
   /// Says that something visible has changed. Harmless when there is no runtime.
   static void RequestRedraw();
 

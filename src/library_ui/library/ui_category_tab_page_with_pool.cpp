@@ -4,7 +4,6 @@
 #include "library_ui/lists/scroll_view_with_pool.h"
 #include "shell/signals/main_menu_signals.h"
 #include "state/runtime_game_config.h"
-#include "toolkit/scrolling/scroll_rect_ensure_visible.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -19,17 +18,6 @@ void UICategoryTabPageWithPool::Activate() {
 }
 
 void UICategoryTabPageWithPool::ShowHintAtFirstItem() { RuntimeGameConfig::AnimatedItemKey = Pool().ShowHintAnim(); }
-
-Routine UICategoryTabPageWithPool::ReturnToScrollPosition() {
-  co_await NextFrame();
-  const std::optional<Vec2> place = Pool().WorldPointOf(_lastItem);
-  if (!place) co_return;
-  _lastItem.clear();
-  ScrollRectEnsureVisible& view = *Owner().GetComponentInParent<ScrollRectEnsureVisible>();
-  view.ScrollToItem(view.ScrollTransform().InverseTransformPoint(*place), false);
-}
-
-void UICategoryTabPageWithPool::OnDisable() { _lastItem = RuntimeGameConfig::ImageItemKey; }
 
 void UICategoryTabPageWithPool::SetStatus(bool status) {
   Owner().SetActive(status);

@@ -14,8 +14,6 @@ class UICategoryTabPageWithPool : public UIImageListWithPool {
   virtual void OnLibraryOpened() {}
 
   void ShowHintAtFirstItem();
-  /// Scrolls, once, to the picture that was being opened when a page last went away, if this page has it.
-  Routine ReturnToScrollPosition();
 
  protected:
   virtual void SetStatus(bool status);
@@ -24,10 +22,6 @@ class UICategoryTabPageWithPool : public UIImageListWithPool {
 
  private:
   friend void LayOutCategoryPage(UICategoryTabPageWithPool& page, ScrollViewWithPool* pool);
-
-  void OnDisable() override;
-
-  static inline std::string _lastItem;
 };
 
 /// Makes the page's object an inactive column that ends in its pool, a plain one unless one is given. A header is a

@@ -19,14 +19,6 @@ std::string ScrollViewWithPool::ShowHintAnim() {
   return _items.front().first;
 }
 
-std::optional<Vec2> ScrollViewWithPool::WorldPointOf(const std::string& key) const {
-  const auto item = std::ranges::find(_items, key, &ImageMap::value_type::first);
-  if (item == _items.end()) return std::nullopt;
-  const Rect area = Transform().LocalRect();
-  const Vec2 topCenter(area.Center().x, area.max.y);
-  return Transform().TransformPoint(topCenter + Shape().CenterOf(static_cast<int>(item - _items.begin())));
-}
-
 GameObject& ScrollViewWithPool::CreateRect() {
   return BuildPictureTile(*this, {.Size = Shape().TileSize, .LongTap = _longTap}).Owner();
 }

@@ -19,8 +19,6 @@ class ScrollViewWithPool : public UI_ScrollRectPool {
   virtual void SetItems(const std::string& listType, const ImageMap& items);
   /// Puts the hint on the first picture and returns its key; empty when that is out of view.
   std::string ShowHintAnim();
-  /// The middle of a picture's place, whether or not it has a tile now. Nothing for one that the list lacks.
-  std::optional<Vec2> WorldPointOf(const std::string& key) const;
 
  private:
   GameObject& CreateRect() override;

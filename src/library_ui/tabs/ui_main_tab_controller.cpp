@@ -1,6 +1,7 @@
 #include "library_ui/tabs/ui_main_tab_controller.h"
 
 #include "engine/core/signal_bus.h"
+#include "engine/scene/runtime.h"
 #include "library_ui/library/ui_library_tab_page.h"
 #include "library_ui/tabs/badged_tab_buttons.h"
 #include "services/analytics/analytics_manager.h"
@@ -8,6 +9,13 @@
 #include "toolkit/tweens/iui_tweener.h"
 
 namespace Kavento::Faceton {
+namespace {
+
+/// Each game opens on the library until it learns otherwise.
+[[maybe_unused]] const bool kEachGameOpensOnTheLibrary =
+    (Runtime::AddFreshStart([] { UIMainTabController::LastPage = GameEnums::MainMenuTabs::Library; }), true);
+
+}  // namespace
 
 using GameEnums::MainMenuTabs;
 

@@ -1,6 +1,7 @@
 #include "library_ui/tiles/ui_image_loading_item.h"
 
 #include "engine/core/signal_bus.h"
+#include "engine/scene/runtime.h"
 #include "engine/ui/image.h"
 #include "library_ui/tiles/ui_image_item_hint_anim.h"
 #include "shell/signals/image_list_signals.h"
@@ -20,6 +21,8 @@ void Release(const Texture& texture) {
 }
 
 }  // namespace
+
+const bool UIImageLoadingItemBase::_forgottenByEachGame = (Runtime::AddFreshStart([] { _animatedKey.clear(); }), true);
 
 std::shared_ptr<const Texture> UIImageLoadingItemBase::GetTexture() const { return _image->GetTexture(); }
 

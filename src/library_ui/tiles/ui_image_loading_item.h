@@ -84,6 +84,8 @@ class UIImageLoadingItemBase : public Component {
   void RemoveHint();
 
   static inline std::string _animatedKey;
+  /// No tile of a new game is animating yet.
+  static const bool _forgottenByEachGame;
 
   Injected<TexturesManager> _texturesManager;
 

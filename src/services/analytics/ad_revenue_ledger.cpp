@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/string_utils.h"
+#include "engine/scene/runtime.h"
 #include "engine/storage/json_record.h"
 #include "engine/storage/key_value_store.h"
 #include "services/analytics/analytics_manager.h"
@@ -29,6 +30,8 @@ class RunningSum {
 
   double Add(double amount) { return Set((_sum ? *_sum : UserPrefsManager::GetFloat(_key)) + amount); }
   void Reset() { Set(0); }
+  /// The next game reads the stored sum again.
+  void Forget() { _sum.reset(); }
 
  private:
   double Set(double sum) {
@@ -43,6 +46,14 @@ class RunningSum {
 RunningSum counterSum(Key::ads_impression_counter_sum);
 RunningSum adsRevenueSum(Key::ads_impression_revenue_sum);
 RunningSum revenueSum(Key::impression_revenue_sum);
+
+[[maybe_unused]] const bool kReadAgainByEachGame =
+    (Runtime::AddFreshStart([] {
+       for (RunningSum* sum : {&counterSum, &adsRevenueSum, &revenueSum}) {
+         sum->Forget();
+       }
+     }),
+     true);
 
 void BookCounter(double revenue) {
   if (!config->GetRemoteConfigBooleanValue(Remote::ads_impression_purchase_counter_event_enable)) return;

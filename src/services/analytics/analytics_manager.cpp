@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/signal_bus.h"
 #include "engine/core/string_utils.h"
+#include "engine/scene/runtime.h"
 #include "engine/storage/key_value_store.h"
 #include "platform/facebook_sdk.h"
 #include "platform/firebase.h"
@@ -45,6 +46,13 @@ void AbTestAreas(const std::string& group) {
     Log::Error("Wrong group name: " + group);
   }
 }
+
+[[maybe_unused]] const bool kEachGameHasItsOwnSession = (Runtime::AddFreshStart([] {
+                                                           AnalyticsManager::SessionID.clear();
+                                                           AnalyticsManager::ThisSessionStartTime = {};
+                                                           AnalyticsManager::SessionOpenByPush = false;
+                                                         }),
+                                                         true);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "ads/preferences/player_prefs_data.h"
 #include "engine/core/guid.h"
 #include "engine/core/log.h"
+#include "engine/scene/runtime.h"
 #include "engine/storage/key_value_store.h"
 #include "services/analytics/adjust_analytics_platform.h"
 #include "services/analytics/analytics_manager.h"
@@ -52,6 +53,16 @@ Routine CoStartAfterConsent() {
   inited = true;
   KeepSending();
 }
+
+/// Each game sets up its own platforms, and sends nothing of the last one's.
+[[maybe_unused]] const bool kForgottenByEachGame = (Runtime::AddFreshStart([] {
+                                                      analyticsPlatforms.clear();
+                                                      adjustAnalyticsPlatform = {};
+                                                      eventsQueue.clear();
+                                                      sending = {};
+                                                      inited = false;
+                                                    }),
+                                                    true);
 
 }  // namespace
 

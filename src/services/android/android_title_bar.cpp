@@ -1,6 +1,7 @@
 #include "services/android/android_title_bar.h"
 
 #include "engine/core/injected.h"
+#include "engine/scene/runtime.h"
 #include "services/android/android_native_helper.h"
 
 namespace Kavento::Faceton {
@@ -55,6 +56,8 @@ void Apply(const AndroidTitleBar::Look& look) {
 }
 
 }  // namespace
+
+const bool AndroidTitleBar::_forgottenByEachGame = (Runtime::AddFreshStart([] { _look.reset(); }), true);
 
 void AndroidTitleBar::Set(const Look& look) {
   if (std::exchange(_look, look) != look) AndroidNativeHelper::RunOnAndroidUiThread([look] { Apply(look); });

@@ -25,6 +25,8 @@ class AndroidTitleBar {
 
  private:
   static inline std::optional<Look> _look;
+  /// A new game's window has its own bars.
+  static const bool _forgottenByEachGame;
 };
 
 }  // namespace Kavento::Faceton

@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/injected.h"
+#include "engine/scene/runtime.h"
 #include "platform/java_bridge.h"
 
 namespace Kavento::Faceton {
@@ -16,6 +17,13 @@ void Show(bool active, StatusBarTheme theme) {
 }
 
 }  // namespace
+
+const bool StatusBarWrapper::_forgottenByEachGame = (Runtime::AddFreshStart([] {
+                                                       _isInitialized = false;
+                                                       _active = true;
+                                                       _theme = StatusBarTheme::Light;
+                                                     }),
+                                                     true);
 
 void StatusBarWrapper::Initialize() {
   if (_isInitialized) return;

@@ -19,6 +19,8 @@ class StatusBarWrapper {
   static inline bool _isInitialized = false;
   static inline bool _active = true;
   static inline StatusBarTheme _theme = StatusBarTheme::Light;
+  /// Each game initialises the bar anew.
+  static const bool _forgottenByEachGame;
 };
 
 }  // namespace Kavento::Faceton

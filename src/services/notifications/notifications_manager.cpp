@@ -1,5 +1,6 @@
 #include "services/notifications/notifications_manager.h"
 
+#include "engine/scene/runtime.h"
 #include "platform/permissions.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/android/android_native_helper.h"
@@ -17,13 +18,17 @@ constexpr int kLastSdkWithoutPermission = 32;
 
 int64_t WholeSeconds(TimeSpan span) { return span.Ticks() / TimeSpan::kTicksPerSecond; }
 
+std::unique_ptr<NotificationsManager> current;
+
+[[maybe_unused]] const bool kOneForEachGame = (Runtime::AddFreshStart([] { current.reset(); }), true);
+
 }  // namespace
 
 NotificationsManager::NotificationsManager() { _java->CallStatic(kPushManager, "Initialize", {_java->Activity()}); }
 
 NotificationsManager& NotificationsManager::Instance() {
-  static NotificationsManager instance;
-  return instance;
+  if (!current) current.reset(new NotificationsManager());
+  return *current;
 }
 
 void NotificationsManager::Initialize(const std::string& scheme) {

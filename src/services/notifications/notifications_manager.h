@@ -12,7 +12,7 @@ class JavaBridge;
 
 namespace Kavento::Faceton {
 
-/// Plans local notifications through the phone's plug-in, whose errors reach the caller. One for the process.
+/// Plans local notifications through the phone's plug-in, whose errors reach the caller. One for each game.
 class NotificationsManager : public Object {
  public:
   /// Of the links that notifications open.

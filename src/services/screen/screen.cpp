@@ -2,6 +2,7 @@
 
 #include "engine/core/injected.h"
 #include "engine/render/display.h"
+#include "engine/scene/runtime.h"
 #include "platform/device_info.h"
 #include "platform/java_bridge.h"
 #include "platform/max_sdk.h"
@@ -25,8 +26,12 @@ Metrics Measure() {
   return {Display::Size(), barHeight != 0 ? barHeight : Display::Height() - safeArea.max.y, safeArea.min.y};
 }
 
+/// Measured again when the display changes size, and for each game, whose device may have other insets.
+Metrics metrics;
+
+[[maybe_unused]] const bool kMeasuredForEachGame = (Runtime::AddFreshStart([] { metrics = {}; }), true);
+
 const Metrics& Measured() {
-  static Metrics metrics;
   if (metrics.Size != Display::Size()) metrics = Measure();
   return metrics;
 }

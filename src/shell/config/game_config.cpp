@@ -6,6 +6,7 @@
 #include "engine/core/injected.h"
 #include "engine/core/string_utils.h"
 #include "engine/render/display.h"
+#include "engine/scene/runtime.h"
 #include "engine/storage/folders.h"
 #include "platform/java_bridge.h"
 #include "shell/debug/debug_manager.h"
@@ -46,6 +47,8 @@ std::string NotEmptyOr(std::string text, std::string_view defaultValue) {
 }
 
 }  // namespace
+
+const bool GameConfig::_forgottenByEachGame = (Runtime::AddFreshStart([] { _screenSize.reset(); }), true);
 
 std::string GameConfig::GetRemoteConfigValue(RemoteKey key, std::string_view defaultValue) const {
   return NotEmptyOr(RemoteConfigs.GetValueOrDefault(key), defaultValue);

@@ -232,6 +232,8 @@ class GameConfig {
   float Opacity(RemoteKey key) const;
 
   static inline std::optional<IVec2> _screenSize;
+  /// Each game measures its own window.
+  static const bool _forgottenByEachGame;
 
   std::vector<WatermarkForLocale> _watermarks;
   mutable std::optional<std::string> _applicationSystemLanguage;

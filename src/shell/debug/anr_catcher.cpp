@@ -6,6 +6,7 @@
 
 #include "engine/core/injected.h"
 #include "engine/core/log.h"
+#include "engine/scene/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "platform/firebase.h"
 #include "platform/java_bridge.h"
@@ -51,6 +52,9 @@ void StartWatchdog() {
   java.Call(anrPlugin, "start");
   Log::Info("ANR-WatchDog| StartWatch");
 }
+
+/// Each game switches the watchdog on for itself.
+[[maybe_unused]] const bool kOffInEachNewGame = (Runtime::AddFreshStart([] { AnrCatcher::IsEnable = false; }), true);
 
 }  // namespace
 

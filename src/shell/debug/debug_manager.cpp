@@ -7,7 +7,9 @@
 #include "engine/core/log.h"
 #include "engine/core/workers.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/runtime.h"
 #include "platform/firebase.h"
+#include "shell/debug/debug_mode_manager.h"
 
 namespace Kavento::Faceton::DebugManager {
 namespace {
@@ -33,6 +35,15 @@ void SendWaitingReports() {
   if (!crashlytics) return;
   for (const std::string& report : TakeWaitingReports()) Log::Catching([&] { crashlytics->LogException(report); });
 }
+
+/// Each game waits for its own crash reporter, and starts with the logging gate closed.
+[[maybe_unused]] const bool kForgottenByEachGame = (Runtime::AddFreshStart([] {
+                                                      initializedAnalytics = false;
+                                                      TakeWaitingReports();
+                                                      DebugModeManager::SetDebug(false);
+                                                      DebugModeManager::EnableLoggingInRC = false;
+                                                    }),
+                                                    true);
 
 }  // namespace
 

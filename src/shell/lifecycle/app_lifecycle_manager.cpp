@@ -6,6 +6,7 @@
 #include "coloring_ui/finish/ui_win_menu.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/scene/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
@@ -34,6 +35,10 @@ void ResetMainMenu() {
   store.SetInt("NeedDeleteSavedScrollPos", 1);
   store.Save();
 }
+
+/// A new game has not been asked to quit.
+[[maybe_unused]] const bool kRunningInEachNewGame =
+    (Runtime::AddFreshStart([] { AppLifecycleManager::IsApplicationQuit = false; }), true);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "engine/core/injected.h"
 #include "engine/core/string_utils.h"
 #include "engine/net/http_client.h"
+#include "engine/scene/runtime.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -16,6 +17,9 @@ bool IsFile(const HttpResponse& response) {
   const std::string contentType = ToLowerAscii(response.Header("Content-Type").value_or(""));
   return response.Succeeded() && !response.Headers.empty() && contentType.find("charset") == contentType.npos;
 }
+
+[[maybe_unused]] const bool kNoErrorYetInEachGame =
+    (Runtime::AddFreshStart([] { NetworkManager::IsHaveNetworkError = false; }), true);
 
 }  // namespace
 

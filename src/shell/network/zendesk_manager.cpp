@@ -7,12 +7,21 @@
 #include "engine/net/reachability.h"
 #include "engine/net/url.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/runtime.h"
 #include "services/analytics/analytics_manager.h"
 #include "shell/config/game_config.h"
 #include "shell/network/internet_manager.h"
 #include "toolkit/prefs/user_prefs_manager.h"
 
 namespace Kavento::Faceton {
+namespace {
+
+/// Read once in each game.
+std::string userId;
+
+[[maybe_unused]] const bool kReadAgainByEachGame = (Runtime::AddFreshStart([] { userId.clear(); }), true);
+
+}  // namespace
 
 std::string ZendeskManager::HelperConnection() {
   const NetworkReachability status = Inject<Reachability>().Status();
@@ -21,7 +30,6 @@ std::string ZendeskManager::HelperConnection() {
 }
 
 std::string ZendeskManager::GetUserId() {
-  static std::string userId;
   if (!userId.empty()) return userId;
   userId = UserPrefsManager::GetString(GameEnums::UserPrefsKeys::user_id);
   if (userId.empty()) {

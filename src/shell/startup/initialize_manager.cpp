@@ -9,6 +9,7 @@
 #include "engine/core/string_utils.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"
+#include "engine/scene/runtime.h"
 #include "library_ui/tabs/ui_main_tab_controller.h"
 #include "platform/app_links.h"
 #include "services/analytics/analytics_manager.h"
@@ -35,6 +36,13 @@ constexpr double kAdStackPatience = 5;
 constexpr double kConsentPatience = 1;
 
 }  // namespace
+
+const bool InitializeManager::_forgottenByEachGame = (Runtime::AddFreshStart([] {
+                                                        _isInitializedAnrCatcher = false;
+                                                        _areAdsStarted = false;
+                                                        _isLaunchLinkChecked = false;
+                                                      }),
+                                                      true);
 
 void InitializeManager::Initialize() {
   Inject<Application>().IsLoading = true;

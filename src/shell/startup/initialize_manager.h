@@ -47,6 +47,8 @@ class InitializeManager : public Service, public IInitializable, public IDisposa
   static inline bool _isInitializedAnrCatcher = false;
   static inline bool _areAdsStarted = false;
   static inline bool _isLaunchLinkChecked = false;
+  /// Each game begins without them.
+  static const bool _forgottenByEachGame;
 
   Injected<SceneLoader> _sceneLoader;
   Injected<RuntimeGameConfig> _runtimeGameConfig;

@@ -2,6 +2,7 @@
 
 #include "engagement/events/game_events_manager.h"
 #include "engine/net/url.h"
+#include "engine/scene/runtime.h"
 #include "shell/debug/debug_manager.h"
 #include "shell/lifecycle/coroutine_manager.h"
 #include "shell/localization/localization_wrapper.h"
@@ -81,6 +82,14 @@ void NoteOffline() {
   DatabaseManager::IsHaveInternetWhileUpdated = false;
   NetworkManager::IsHaveNetworkError = true;
 }
+
+/// Each game syncs anew.
+[[maybe_unused]] const bool kUnsyncedInEachNewGame = (Runtime::AddFreshStart([] {
+                                                        DatabaseManager::Status =
+                                                            GameEnums::DatabaseStatus::Connectivity;
+                                                        DatabaseManager::IsHaveInternetWhileUpdated = false;
+                                                      }),
+                                                      true);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/net/ping.h"
 #include "engine/net/reachability.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/runtime.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -15,6 +16,9 @@ constexpr int kPingAttempts = 10;
 constexpr std::chrono::milliseconds kPingTimeout{2000};
 
 }  // namespace
+
+const bool NetworkConnectionChecker::_forgottenByEachGame =
+    (Runtime::AddFreshStart([] { _isConnected = false; }), true);
 
 bool NetworkConnectionChecker::IsConnectionReachable() {
   const bool isReachable = Inject<Reachability>().IsReachable();

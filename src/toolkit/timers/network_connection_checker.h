@@ -34,6 +34,8 @@ class NetworkConnectionChecker : public Component {
 
   static inline Handle<NetworkConnectionChecker> _instance;
   static inline bool _isConnected = false;
+  /// Each game finds out for itself whether it is online.
+  static const bool _forgottenByEachGame;
 
   bool _isCheckByPing = false;
   RoutineHandle _pingCheck;

@@ -1,4 +1,5 @@
 #include "engine/storage/format_error.h"
+#include "support/environment_change.h"
 #include "support/systems_test.h"
 
 namespace Kavento {
@@ -37,7 +38,8 @@ TEST_F(AudioOutputTest, SoundsPlayOverTheMusicWhichPausesByRequestAndInTheBackgr
 }
 
 TEST_F(AudioOutputTest, WorksWithoutADevice) {
-  setenv("SDL_AUDIODRIVER", "no such driver", true);
+  EnvironmentChange environment;
+  environment.Set("SDL_AUDIODRIVER", "no such driver");
   const AudioClipRef clip = Clip("dawn.wav", 1.5);
   EXPECT_FLOAT_EQ(clip->Length, 1.5f);
   audio->PlayMusic(clip);

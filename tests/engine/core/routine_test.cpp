@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <future>
 
 #include "engine/core/workers.h"
@@ -162,6 +165,29 @@ TEST_F(RoutineTest, AnHourPassesOnTheVirtualClock) {
   Step(1, 0.25);
   EXPECT_FALSE(routine.IsRunning());
   EXPECT_EQ(DateTime::UtcNow(), DateTime(2026, 6, 18, 11, 24));
+}
+
+// A test that plays an earlier run of the game in a forked child relies on this.
+TEST(WorkersTest, AForkWaitsForTheWorkUnderWayAndTheChildGetsWorkersOfItsOwn) {
+  std::atomic<bool> started = false;
+  std::atomic<bool> done = false;
+  Workers::Enqueue([&started, &done] {
+    started = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    done = true;
+  });
+  while (!started) std::this_thread::yield();
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(20);  // A child whose workers hang ends rather than holding up the test.
+    const bool answered = RunOnWorker([] { return 42; }).Take() == 42;
+    Workers::WaitIdle();
+    _exit(done && answered ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "status " << status;
+  EXPECT_TRUE(done);
 }
 
 }  // namespace

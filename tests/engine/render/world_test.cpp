@@ -3,6 +3,7 @@
 #include "engine/render/display.h"
 #include "engine/render/hit_index.h"
 #include "engine/render/render_test.h"
+#include "support/environment_change.h"
 #include "support/facet_grid.h"
 
 namespace Kavento {
@@ -194,7 +195,10 @@ TEST_F(WindowTest, DrawsOnlyTheFramesInWhichSomethingChanged) {
 }
 
 TEST_F(WindowTest, SaysInOneLineThatThereIsNoDisplay) {
-  for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) unsetenv(variable);
+  EnvironmentChange environment;
+  for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {
+    environment.Unset(variable);
+  }
   EXPECT_THAT([] { Window window({}); },
               testing::ThrowsMessage<std::runtime_error>(testing::MatchesRegex("There is no display[^\n]*")));
 }

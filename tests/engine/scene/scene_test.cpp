@@ -39,7 +39,11 @@ struct Hooked : Service, IInitializable, IDisposable {
 
 struct Survivor : Service {};
 
-using SceneTest = RuntimeTest;
+class SceneTest : public RuntimeTest {
+ protected:
+  /// The hooks that ran as the last test's runtime ended are no part of this one.
+  SceneTest() { trace.clear(); }
+};
 
 TEST_F(SceneTest, AnInactiveCopySleepsUntilItsFirstActivation) {
   Witness& witness = BuildWitness("A");

@@ -4,6 +4,7 @@
 
 #include "engine/storage/folders.h"
 #include "engine/storage/instance_lock.h"
+#include "support/environment_change.h"
 #include "support/faulty_disk.h"
 #include "support/temporary_folder.h"
 
@@ -111,13 +112,14 @@ TEST_F(FilesTest, OnlyOneGameHoldsTheDataFolder) {
 }
 
 TEST_F(FilesTest, FoldersFollowTheEnvironmentAndNotTheWorkingDirectory) {
-  setenv("HOME", folder.Root().c_str(), true);
-  setenv("XDG_DATA_HOME", "/elsewhere", true);
-  setenv("XDG_STATE_HOME", "relative", true);
-  unsetenv("XDG_CONFIG_HOME");
-  unsetenv("XDG_PICTURES_DIR");
+  EnvironmentChange environment;
+  environment.Set("HOME", folder.Root())
+      .Set("XDG_DATA_HOME", "/elsewhere")
+      .Set("XDG_STATE_HOME", "relative")
+      .Unset("XDG_CONFIG_HOME")
+      .Unset("XDG_PICTURES_DIR")
+      .WorkIn("/");
   Files::Write(folder / ".config/user-dirs.dirs", "# Folders\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
-  std::filesystem::current_path("/");
 
   const Folders folders("game");
   EXPECT_EQ(folders.Data, "/elsewhere/game");

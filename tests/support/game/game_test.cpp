@@ -1,13 +1,40 @@
 #include "support/game/game_test.h"
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "app/game.h"
 #include "engine/render/renderer.h"
 #include "shell/config/game_config.h"
 
 namespace Kavento::Faceton {
+namespace {
+
+/// Far beyond the longest run that the tests play, even on a busy machine: a run still going then hangs.
+constexpr std::chrono::minutes kLongestEarlierRun{5};
+constexpr std::chrono::milliseconds kReapInterval{20};
+
+/// Waits for the child's end, and kills it when it outlasts the limit. The answer is waitpid's status.
+int EndOf(pid_t child) {
+  const auto deadline = std::chrono::steady_clock::now() + kLongestEarlierRun;
+  int status = 0;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ADD_FAILURE() << "The earlier run was still going after " << kLongestEarlierRun.count() << " minutes";
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      return EXIT_FAILURE << 8;
+    }
+    std::this_thread::sleep_for(kReapInterval);
+  }
+  return status;
+}
+
+}  // namespace
 
 GameTest::GameTest() : player(*this) { SetLanguage("en"); }
 
@@ -53,10 +80,15 @@ RunEnd GameTest::TryEarlierRun(const Action<>& run) {
   const TemporaryFolder exchange;
   const Path report = exchange / "report.json";
   std::fflush(nullptr);
+  const pid_t parent = getpid();
   const pid_t child = fork();
-  if (child == 0) PlayAndExit(run, report);
-  int status = 0;
-  waitpid(child, &status, 0);
+  if (child == 0) {
+    // The run ends with the test, whatever ends that.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(EXIT_FAILURE);
+    PlayAndExit(run, report);
+  }
+  const int status = EndOf(child);
 
   if (status == 0) {
     const Json outcome = Json::Parse(Files::ReadText(report));
