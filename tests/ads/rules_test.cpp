@@ -172,6 +172,23 @@ TEST_F(AdsTest, ALateInterstitialIsGivenUpAfterTwoSecondsAndAnsweredOnce) {
   EXPECT_EQ(store->GetInt("totic"), 1);
 }
 
+TEST_F(AdsTest, AnInterstitialThatNeverOpenedIsNoShowAndStartsNoInterval) {
+  const std::pair<const char*, SdkAnswer> kFailures[] = {{"refused", SdkAnswer::Failure()},
+                                                         {"silent", SdkAnswer::Silence()}};
+  for (const auto& [name, failure] : kFailures) {
+    SCOPED_TRACE(name);
+    StartAndLoad();
+    AdsManager::SetDefaultInterstitialDelay(45);
+    script->Next(SdkCall::MaxShow, failure);
+    std::vector<bool> answers;
+    AdsManager::ShowInterstitial("A", [&](bool wasShown) { answers.push_back(wasShown); });
+    Pass(12);
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_FALSE(AdsManager::IsHideApplicationByAds());
+    EXPECT_TRUE(Controller().IsInterReadyByConditions("A"));
+  }
+}
+
 TEST_F(AdsTest, HooksCanHoldBackAndReplaceAShow) {
   StartAndLoad();
   AdsManager::SetCustomInterstitialPlaceActive("off", false);

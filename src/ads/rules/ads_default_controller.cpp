@@ -61,11 +61,13 @@ void AdsDefaultController::HearInterstitials() {
   _platform.OnInterstitialImpressionTracked.Subscribe(this, [this](const AdInfo& info) {
     // A payment can come after the close, and nothing would end the playing then.
     if (_interstitial) _isInterPlaying = true;
+    OnInterstitialOpened();
     ReportImpression(info, "interstitial", _currentInterstitialPlacement);
     RaiseLater(*this, OnInterstitialImpressionTracked, info, _currentInterstitialPlacement);
   });
   _platform.OnInterstitialShown.Subscribe(this, [this](const OptionalAdInfo& info) {
     _isInterPlaying = true;
+    OnInterstitialOpened();
     RaiseLater(*this, OnInterstitialShown, info);
   });
   _platform.OnInterstitialClosed.Subscribe(this, [this](const OptionalAdInfo& info) {

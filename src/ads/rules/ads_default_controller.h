@@ -116,6 +116,7 @@ class AdsDefaultController : public IAdsController, public AdsEvents {
   bool ShowInterstitialBase(const std::string& placement, Action<bool> answer, bool withPopup, bool isRewardedInter);
   bool StartInterstitial(const std::shared_ptr<InterstitialShow>& show);
   void OnInterstitialOverdue(InterstitialShow& show);
+  void OnInterstitialOpened();
   void OnInterstitialEnded(InterstitialShow& show);
   void ReleaseInterstitial();
 
