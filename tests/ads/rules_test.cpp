@@ -189,6 +189,29 @@ TEST_F(AdsTest, AnInterstitialThatNeverOpenedIsNoShowAndStartsNoInterval) {
   }
 }
 
+TEST_F(AdsTest, ImpressionsSayNullOnlyForAMissingPrecisionOrPlacement) {
+  StartAds();
+  Mediator().OnInterstitialImpressionTracked.Raise(
+      {.ADUnitIdentifier = "u", .NetworkName = "n", .AdFormat = "Interstitial"});
+  Mediator().OnBannerImpressionTracked.Raise({.ADUnitIdentifier = "b", .ApplovinRevenuePrecision = "exact"});
+  Step(2);
+
+  std::vector<std::string> lines;
+  for (const Json& event : ReadAnalytics()) {
+    std::string line = event["event"].AsString();
+    if (!line.ends_with("impression")) continue;
+    for (const char* key : {"placement", "adunit_id", "network_name", "network_placement_id", "precision", "ad_source",
+                            "ad_unit_name", "ad_format"}) {
+      if (const Json* value = event["parameters"].Find(key)) line += fmt::format(" {}={}", key, value->AsString());
+    }
+    lines.push_back(line);
+  }
+  EXPECT_THAT(lines, ElementsAre("ads_interstitial_impression placement=null adunit_id=u network_name=n "
+                                 "network_placement_id= precision=null",
+                                 "ad_impression ad_source=n ad_unit_name=u ad_format=Interstitial",
+                                 "ad_impression ad_source= ad_unit_name=b ad_format="));
+}
+
 TEST_F(AdsTest, HooksCanHoldBackAndReplaceAShow) {
   StartAndLoad();
   AdsManager::SetCustomInterstitialPlaceActive("off", false);
