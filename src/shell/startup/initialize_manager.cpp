@@ -157,10 +157,12 @@ void InitializeManager::ApplyStoredRemoteValues() const {
   }
 }
 
+// Until the servers send a configuration, the version is not stamped, so that the next start adopts it.
 void InitializeManager::AdoptConfigOfNewVersion() const {
   VersionsModel::ConfigModel& configs = _runtimeGameConfig->Configs();
-  if (configs.AppVersion == Application::Version()) return;
-  configs.SetConfig(_runtimeGameConfig->Versions()->Config());
+  const std::optional<VersionsModel::ConfigModel>& served = _runtimeGameConfig->Versions()->Config();
+  if (configs.AppVersion == Application::Version() || !served) return;
+  configs.SetConfig(*served);
   configs.AppVersion = Application::Version();
   _runtimeGameConfig->SaveConfigs();
 }
