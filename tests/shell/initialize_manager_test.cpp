@@ -13,6 +13,7 @@ namespace {
 
 using GameEnums::RemoteConfigs;
 using GameEnums::Scenes;
+using testing::ElementsAre;
 
 struct LaunchCase {
   const char* Name;
@@ -26,17 +27,18 @@ class LaunchLinkTest : public GameTest, public testing::WithParamInterface<Launc
 TEST_P(LaunchLinkTest, OnlyANumberedNotificationCountsAndOnlyOnce) {
   Services().BindInstance<AppLinks>(std::make_shared<DesktopSession>(false, GetParam().Link));
   LaunchToMainScene();
-  EXPECT_EQ(AnalyticsManager::SessionOpenByPush, !GetParam().Ids.empty());
-
   SceneLoader::Instance->LoadScene(Scenes::Initialize);
   WaitForScene(Scenes::Initialize);
   WaitForScene(Scenes::ProjectList);
   player.Wait(2);
   std::vector<std::string> ids;
+  std::vector<std::string> sessions;
   for (const Json& event : ReadAnalytics()) {
     if (event["event"].AsString() == "app_open_notification") ids.push_back(event["parameters"]["id"].Text());
+    if (event["event"].AsString() == "app_session") sessions.push_back(event["parameters"]["open_by"].AsString());
   }
   EXPECT_EQ(ids, GetParam().Ids);
+  EXPECT_THAT(sessions, ElementsAre(ids.empty() ? "launch" : "push"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, LaunchLinkTest,

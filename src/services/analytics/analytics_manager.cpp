@@ -104,6 +104,7 @@ Routine AnalyticsManager::CoWaitGdpr() {
   UserPrefsManager::SetBoolean(Key::first_initialize, true, true);
   InitializeFB();
   if (_isFirebaseReady) FirebaseInitialized();
+  co_await WaitUntil([] { return SessionOpenByPush.has_value(); });
   NewSession();
 }
 
@@ -122,7 +123,8 @@ void AnalyticsManager::InitializeFB() {
 
 void AnalyticsManager::NewSession() {
   const int count = SessionNumber();
-  LogEvent("app_session", {{"open_by", std::exchange(SessionOpenByPush, false) ? "push" : "launch"}, {"count", count}});
+  const bool isOpenByPush = std::exchange(SessionOpenByPush, false).value_or(false);
+  LogEvent("app_session", {{"open_by", isOpenByPush ? "push" : "launch"}, {"count", count}});
   CheckPrevWeekSessions();
 
   const bool isDayAfterFirst = FirstOpenTime().Date().AddDays(1) == DateTime::Today();

@@ -136,7 +136,8 @@ Routine InitializeManager::CoSettleConsent() {
 }
 
 void InitializeManager::CheckOpenByPush() {
-  if (std::exchange(_isLaunchLinkChecked, true)) return;
+  if (AnalyticsManager::SessionOpenByPush.has_value()) return;
+  AnalyticsManager::SessionOpenByPush = false;
   const auto link = DeepLinksManager::DeepLinkData::Parse(Inject<AppLinks>().LaunchLink());
   const auto type = link.Parameters.find("type");
   if (link.Host != "notification" || type == link.Parameters.end()) return;

@@ -43,10 +43,9 @@ class InitializeManager : public Service, public IInitializable, public IDisposa
   void AdoptConfigOfNewVersion() const;
   void ActivateAds() const;
 
-  /// The start-up runs again when the connection returns; these three steps do not.
+  /// The start-up runs again when the connection returns; these two steps do not, nor does reading the launch link.
   static inline bool _isInitializedAnrCatcher = false;
   static inline bool _areAdsStarted = false;
-  static inline bool _isLaunchLinkChecked = false;
 
   Injected<SceneLoader> _sceneLoader;
   Injected<RuntimeGameConfig> _runtimeGameConfig;
