@@ -94,7 +94,11 @@ Routine InitializeManager::CoInitialization() {
   _runtimeGameConfig->ImageLibrary().RemoteConfigLoaded();
   co_await WaitUntil([this] { return _readConfigsFinished; });
   co_await NextFrame();
-  if (AdsManager::IsInited() && RuntimeGameConfig::GdprAcceptedOrNotNeeded()) ActivateAds();
+  if (AdsManager::IsInited() && RuntimeGameConfig::GdprAcceptedOrNotNeeded()) {
+    ActivateAds();
+  } else if (!_lateAds) {
+    _lateAds = _globalCoroutineManager->StartRoutine(CoActivateLateAds());
+  }
   _sceneLoader->LoadScene(GameEnums::Scenes::ProjectList);
   StatusBarWrapper::SetActive(true, StatusBarTheme::Black);
 }
@@ -127,14 +131,26 @@ void InitializeManager::LoadDataFromServer() {
 // Whether consent applies is the ad SDK's to say. When it stays silent, the game starts without ads.
 Routine InitializeManager::CoSettleConsent() {
   if (!co_await WaitUntil(AdsManager::IsInited, kAdStackPatience)) co_return;
-  if (!RuntimeGameConfig::GdprAccepted() && RuntimeGameConfig::IsShowGDPR) {
-    RuntimeGameConfig::SetGdprAccepted(true);
-    AdsManager::SetConsentState(true);
-    AnalyticsManager::AppGDPRAction();
-  }
+  AcceptConsentWhereItApplies();
   co_await WaitUntil(RuntimeGameConfig::GdprAcceptedOrNotNeeded, kConsentPatience);
 }
 
+void InitializeManager::AcceptConsentWhereItApplies() {
+  if (RuntimeGameConfig::GdprAccepted() || !RuntimeGameConfig::IsShowGDPR) return;
+  RuntimeGameConfig::SetGdprAccepted(true);
+  AdsManager::SetConsentState(true);
+  AnalyticsManager::AppGDPRAction();
+}
+
+// An ad stack that is ready only after the start-up gets what the start-up would have given it.
+Routine InitializeManager::CoActivateLateAds() {
+  co_await WaitUntil(AdsManager::IsInited);
+  AcceptConsentWhereItApplies();
+  co_await WaitUntil(RuntimeGameConfig::GdprAcceptedOrNotNeeded);
+  ActivateAds();
+}
+
+// Once a process. Analytics holds the first session back until this has said how the game was opened.
 void InitializeManager::CheckOpenByPush() {
   if (AnalyticsManager::SessionOpenByPush.has_value()) return;
   AnalyticsManager::SessionOpenByPush = false;
@@ -168,7 +184,7 @@ void InitializeManager::AdoptConfigOfNewVersion() const {
   _runtimeGameConfig->SaveConfigs();
 }
 
-void InitializeManager::ActivateAds() const {
+void InitializeManager::ActivateAds() {
   AdsManager::GetController<FacetonAdsController>()->OnRemoteConfigInited();
   AdsManager::ActivateAds();
 }
