@@ -47,9 +47,11 @@ TEST_F(AdsJourney, AnAdStackReadyAfterTheStartUpBringsTheBannerAndVideosButNoInt
   LaunchToLibrary(*this);
   ASSERT_FALSE(AdsManager::IsInited()) << "the start-up waited for the ads";
   EXPECT_FALSE(player.Sees("AdBanner/Strip"));
-  player.WaitFor("AdBanner/Strip", 20);
+  const GameObject& banner = player.WaitFor("AdBanner/Strip", 20);
   player.Settle();
   player.Screenshot("ads-banner-late");
+  const UIAdsBanner& placeholder = *World::Current().FindAll<UIAdsBanner>().at(0);
+  EXPECT_GT(placeholder.Transform().WorldRect().max.y, banner.Transform().WorldRect().max.y) << "no room was made";
 
   player.Tap(FindTile(*this, kLockedPicture));
   player.Tap("AdCard/Continue");
