@@ -55,7 +55,8 @@ const std::shared_ptr<ImagesModel>& RuntimeGameConfig::Images() const { return _
 const ImageMap& RuntimeGameConfig::DailyImages() const { return _imageLibrary->DailyImages(); }
 
 VersionsModel::ConfigModel& RuntimeGameConfig::Configs() {
-  return _configs.IsPresent() ? *_configs.Get() : Versions()->Config();
+  std::optional<VersionsModel::ConfigModel>& served = Versions()->Config();
+  return _configs.IsPresent() || !served ? *_configs.Get() : *served;
 }
 
 void RuntimeGameConfig::SetServers(std::shared_ptr<ServersModel> servers) { Store(_servers, std::move(servers)); }

@@ -89,13 +89,23 @@ TEST_F(Bidding, LoadsAndShowsFollowTheOrderOfTheIds) {
   EXPECT_THAT(paidUnits, ElementsAre("third", "fourth", "local-interstitial"));
 }
 
-TEST_F(Bidding, AReadyVideoSurvivesTheNextCycleAndItsPaymentIsTheReward) {
+TEST_F(Bidding, AReadyVideoSurvivesTheNextCycleAndPaysWhenSeenButRewardsOnlyWhenWatched) {
+  script->Always(SdkCall::MaxLoad, SdkAnswer::Failure());
   ReplyWith(kOneUnit);
   StartAndLoad();
   Mediator().Request(AdType::Rewarded);
   Pass(1);
   EXPECT_EQ(PlayRewarded(), RewardResult::Finished);
   EXPECT_THAT(paidUnits, ElementsAre("bid"));
+
+  ASSERT_TRUE(PassUntil(AdsManager::IsRewardedReady));
+  std::optional<RewardResult> skipped;
+  AdsManager::ShowRewarded(AdPlacements::kGetBooster, [&](RewardResult result) { skipped = result; });
+  ASSERT_TRUE(PassUntil([&] { return adStage->CanClose(); }));
+  adStage->Close();
+  Pass(1);
+  EXPECT_EQ(skipped, RewardResult::Canceled);
+  EXPECT_THAT(paidUnits, ElementsAre("bid", "bid")) << "the skipped video was paid for";
 }
 
 TEST_F(Bidding, AnAdThatTheReplyNoLongerNamesIsNotReadyAndOthersLoad) {

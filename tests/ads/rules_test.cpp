@@ -172,6 +172,46 @@ TEST_F(AdsTest, ALateInterstitialIsGivenUpAfterTwoSecondsAndAnsweredOnce) {
   EXPECT_EQ(store->GetInt("totic"), 1);
 }
 
+TEST_F(AdsTest, AnInterstitialThatNeverOpenedIsNoShowAndStartsNoInterval) {
+  const std::pair<const char*, SdkAnswer> kFailures[] = {{"refused", SdkAnswer::Failure()},
+                                                         {"silent", SdkAnswer::Silence()}};
+  for (const auto& [name, failure] : kFailures) {
+    SCOPED_TRACE(name);
+    StartAndLoad();
+    AdsManager::SetDefaultInterstitialDelay(45);
+    script->Next(SdkCall::MaxShow, failure);
+    std::vector<bool> answers;
+    AdsManager::ShowInterstitial("A", [&](bool wasShown) { answers.push_back(wasShown); });
+    Pass(12);
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_FALSE(AdsManager::IsHideApplicationByAds());
+    EXPECT_TRUE(Controller().IsInterReadyByConditions("A"));
+  }
+}
+
+TEST_F(AdsTest, ImpressionsSayNullOnlyForAMissingPrecisionOrPlacement) {
+  StartAds();
+  Mediator().OnInterstitialImpressionTracked.Raise(
+      {.ADUnitIdentifier = "u", .NetworkName = "n", .AdFormat = "Interstitial"});
+  Mediator().OnBannerImpressionTracked.Raise({.ADUnitIdentifier = "b", .ApplovinRevenuePrecision = "exact"});
+  Step(2);
+
+  std::vector<std::string> lines;
+  for (const Json& event : ReadAnalytics()) {
+    std::string line = event["event"].AsString();
+    if (!line.ends_with("impression")) continue;
+    for (const char* key : {"placement", "adunit_id", "network_name", "network_placement_id", "precision", "ad_source",
+                            "ad_unit_name", "ad_format"}) {
+      if (const Json* value = event["parameters"].Find(key)) line += fmt::format(" {}={}", key, value->AsString());
+    }
+    lines.push_back(line);
+  }
+  EXPECT_THAT(lines, ElementsAre("ads_interstitial_impression placement=null adunit_id=u network_name=n "
+                                 "network_placement_id= precision=null",
+                                 "ad_impression ad_source=n ad_unit_name=u ad_format=Interstitial",
+                                 "ad_impression ad_source= ad_unit_name=b ad_format="));
+}
+
 TEST_F(AdsTest, HooksCanHoldBackAndReplaceAShow) {
   StartAndLoad();
   AdsManager::SetCustomInterstitialPlaceActive("off", false);

@@ -83,6 +83,28 @@ TEST_F(StartupJourney, OnlyALongAbsenceStartsANewSession) {
   EXPECT_EQ(UIMainTabController::LastPage, GameEnums::MainMenuTabs::Library);
 }
 
+TEST_F(StartupJourney, ASessionOpenedFromANotificationSaysSoAndTheNextOneDoesNot) {
+  InEarlierRun([&] {
+    localSettings->Consent = ConsentDialogState::Applies;
+    LaunchToMainScene();
+    player.Wait(3);
+  });
+  SetRemote(RemoteConfigs::new_session, "600");
+  Services().BindInstance<AppLinks>(std::make_shared<DesktopSession>(false, "facetonart://notification?type=102"));
+  LaunchToMainScene();
+  player.Wait(3);
+  StayAway(601);
+  WaitForScene(Scenes::Initialize);
+  WaitForScene(Scenes::ProjectList);
+  player.Wait(3);
+
+  std::vector<std::string> sessions;
+  for (const Json& event : ReadAnalytics()) {
+    if (event["event"] == "app_session") sessions.push_back(event["parameters"]["open_by"].AsString());
+  }
+  EXPECT_THAT(sessions, testing::ElementsAre("launch", "push", "launch"));
+}
+
 TEST_F(StartupJourney, AFetchedValueOutlastsARelaunchWhoseFetchFails) {
   InEarlierRun([&] {
     SetRemote(RemoteConfigs::inter_time_delay, "77");

@@ -7,9 +7,11 @@
 #include "library_ui/library/ui_category_tab_controller.h"
 #include "library_ui/library/ui_category_tab_page_with_pool.h"
 #include "library_ui/lists/scroll_view_with_pool.h"
+#include "library_ui/main_menu/popup_chain.h"
 #include "library_ui/main_menu/ui_main_menu.h"
 #include "library_ui/tabs/ui_main_tab_controller.h"
 #include "library_ui/unlock/ui_premium_image_banner.h"
+#include "services/cloud/cloud_handler.h"
 #include "shell/scenes/scene_loader.h"
 #include "shell/signals/image_list_signals.h"
 #include "shell/signals/main_menu_signals.h"
@@ -164,6 +166,21 @@ TEST_F(MainMenuTest, OnlyAReturnFromColouringOffersTheCloudSave) {
     player.Wait(1);
     EXPECT_EQ(player.Sees("DontLoseYourPics/Yes"), isFromViewer);
   }
+}
+
+TEST_F(MainMenuTest, WithoutTheCloudTheChainStillEndsInTheToast) {
+  LaunchToLibrary(*this);
+  NotePopups();
+  CloudHandler::Instance = nullptr;
+  PopupChain& chain = *World::Current().FindAll<PopupChain>().at(0);
+  for (const bool isFromViewer : {false, true}) {
+    Inject<SceneLoader>().IsFromViewer = isFromViewer;
+    chain.CheckShowPopups(false);
+    player.Wait(1);
+  }
+  chain.CheckShowPopups(true);
+  player.Wait(1);
+  EXPECT_THAT(popups, ElementsAre("reward", "toast", "reward", "toast"));
 }
 
 TEST_F(MainMenuTest, TheTabsCountNewPicturesAndClaimsUntilTheyAreOpened) {

@@ -51,10 +51,10 @@ class AdSdksTest : public PlatformTest {
   std::vector<std::string> heard;
 };
 
-TEST_F(AdSdksTest, EventsComeInOrderAndOnlyAVideoWatchedToItsEndRewards) {
+TEST_F(AdSdksTest, EventsComeInOrderAndEveryVideoPaysButOnlyOneWatchedToItsEndRewards) {
   for (const bool isGoogle : {false, true}) {
     EXPECT_EQ(Watch(isGoogle, 5.1), "loaded displayed paid reward hidden");
-    EXPECT_EQ(Watch(isGoogle, 3), isGoogle ? "loaded displayed hidden" : "loaded displayed paid hidden");
+    EXPECT_EQ(Watch(isGoogle, 3), "loaded displayed paid hidden");
 
     script->Next(isGoogle ? SdkCall::GoogleShow : SdkCall::MaxShow, SdkAnswer::Failure());
     EXPECT_EQ(Watch(isGoogle, 6), "loaded failed");

@@ -31,6 +31,8 @@ class AnalyticsTest : public GameTest {
                              Remote::revenue_threshold, Remote::completion_n_level}) {
       config->SetRemoteConfigValue(key, "0");
     }
+    // The start-up, which is not here, would have read the link that opened the game.
+    if (!A::SessionOpenByPush.has_value()) A::SessionOpenByPush = false;
     Services().Bind<RuntimeGameConfig>();
     Services().Bind<AnalyticsManager>();
     Services().Bind<FirebaseManager>();

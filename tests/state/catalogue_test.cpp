@@ -91,7 +91,7 @@ TEST_F(CatalogueTest, PremiumIsLiftedFromPopularAndStartPicturesOrFromAllWhenSwi
       {"Key":"3","Premium":true},{"Key":"4","Premium":true,"daily":true,"dailyDate":"2026-06-01"}])";
   Build(kPictures);
   EXPECT_THAT(Marked(&ImageModel::Premium), ElementsAre("4"));
-  state->Versions()->Config().EnablePremiumImages = true;
+  state->Versions()->Config().emplace().EnablePremiumImages = true;
   Build(kPictures);
   EXPECT_THAT(Marked(&ImageModel::Premium), ElementsAre("4", "1"));
 }

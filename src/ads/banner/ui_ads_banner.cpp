@@ -49,6 +49,8 @@ void UIAdsBanner::Resize(float height, float growth) {
 }
 
 void UIAdsBanner::OnBannerView(const AdsBannerViewSignal& signal) {
+  // Banners that come on after the screen was built still need their room, which the start then measures.
+  if (signal.Show && !Owner().ActiveSelf()) Owner().SetActive(true);
   if (_hideImageIfPaidBannerView && _backgroundImage) _backgroundImage->SetEnabled(signal.Show && signal.Really);
 }
 

@@ -23,7 +23,7 @@ struct AdsBannerOptions {
 
 /// An empty strip that keeps a screen's controls clear of the banner, which the ad SDK draws over the bottom of the
 /// window. It measures itself again at the end of its first frame and when the window is resized, and takes no room
-/// when banners are off.
+/// while banners have been off since the screen was built.
 class UIAdsBanner : public Component {
  public:
   /// The strip's height in canvas units, for what cannot be laid out around it. 0 when banners are off.

@@ -78,9 +78,14 @@ void AdmobPlatform::DropAd(AdType type) {
   ad->Destroy();
 }
 
-// A video's payment is its reward; the SDK's own reward callback is not used.
+// Google pays for a video at its impression, also for one that is skipped: only the SDK's word earns the reward.
+void AdmobPlatform::ShowInternal(AdType type) {
+  Action<> onEarnedReward;
+  if (type == AdType::Rewarded) onEarnedReward = Guarded(this, &AdmobPlatform::RewardedVideoGetRewardHandler);
+  _ads[type]->Show(std::move(onEarnedReward));
+}
+
 void AdmobPlatform::OnAdPaid(AdType type, OptionalAdInfo info, const GoogleAdValue& value) {
-  if (type == AdType::Rewarded) RewardedVideoGetRewardHandler();
   if (!info) return;
   info->Revenue = static_cast<double>(value.Micros) / kMicrosPerUnit;
   info->ApplovinRevenuePrecision = value.Precision;

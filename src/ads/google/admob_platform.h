@@ -34,7 +34,7 @@ class AdmobPlatform : public AbstractBaseAdPlatform, public IKaventoMediatorAdPl
 
  private:
   bool CanShowInternal(AdType type) const override { return _ads[type] && _ads[type]->CanShowAd(); }
-  void ShowInternal(AdType type) override { _ads[type]->Show(); }
+  void ShowInternal(AdType type) override;
 
   void OnAdLoaded(AdType type, const AdConfig& asked, const std::shared_ptr<GoogleAd>& ad);
   void HearAd(AdType type, GoogleAd& ad, const OptionalAdInfo& info);

@@ -21,18 +21,18 @@ constexpr int kDefaultExpireSeconds = 3600;
 constexpr char NO_ADS_TEMPORARY_DISABLING_KEY[] = "no_ads_temporary_disabling";
 constexpr char NO_ADS_TEMPORARY_DISABLING_TIMER_KEY[] = "no_ads_temporary_disabling_timer";
 
-std::string OrNull(const std::string& text) { return text.empty() ? "null" : text; }
+constexpr char kNull[] = "null";
 
+/// An empty text is sent as it is, but for the placement, which is then "null".
 void ReportImpression(const AdInfo& info, std::string adType, const std::string& placement) {
   AnalyticsManager::SendAdImpression({.AdType = std::move(adType),
-                                      .AdUnitId = OrNull(info.ADUnitIdentifier),
-                                      .Placement = OrNull(placement),
-                                      .NetworkName = OrNull(info.NetworkName),
-                                      .NetworkPlacementId = OrNull(info.NetworkPlacement),
+                                      .AdUnitId = info.ADUnitIdentifier,
+                                      .Placement = placement.empty() ? kNull : placement,
+                                      .NetworkName = info.NetworkName,
+                                      .NetworkPlacementId = info.NetworkPlacement,
                                       .Revenue = info.Revenue,
-                                      .Precision = OrNull(info.ApplovinRevenuePrecision)});
-  AnalyticsManager::SendGlobalImpression(OrNull(info.NetworkName), OrNull(info.ADUnitIdentifier), OrNull(info.AdFormat),
-                                         info.Revenue);
+                                      .Precision = info.ApplovinRevenuePrecision.value_or(kNull)});
+  AnalyticsManager::SendGlobalImpression(info.NetworkName, info.ADUnitIdentifier, info.AdFormat, info.Revenue);
 }
 
 }  // namespace
@@ -61,11 +61,13 @@ void AdsDefaultController::HearInterstitials() {
   _platform.OnInterstitialImpressionTracked.Subscribe(this, [this](const AdInfo& info) {
     // A payment can come after the close, and nothing would end the playing then.
     if (_interstitial) _isInterPlaying = true;
+    OnInterstitialOpened();
     ReportImpression(info, "interstitial", _currentInterstitialPlacement);
     RaiseLater(*this, OnInterstitialImpressionTracked, info, _currentInterstitialPlacement);
   });
   _platform.OnInterstitialShown.Subscribe(this, [this](const OptionalAdInfo& info) {
     _isInterPlaying = true;
+    OnInterstitialOpened();
     RaiseLater(*this, OnInterstitialShown, info);
   });
   _platform.OnInterstitialClosed.Subscribe(this, [this](const OptionalAdInfo& info) {

@@ -33,7 +33,8 @@ class AdsDefaultController : public IAdsController, public AdsEvents {
   bool IsInited() const override { return _isInited; }
   bool IsAdsRequested() const { return _isAdsRequested; }
   bool IsBannerEnabled() const override { return _isBannerEnabled; }
-  bool IsInterEnabled() const override { return _isInited && _isInterEnabled; }
+  /// Not before ads are switched on.
+  bool IsInterEnabled() const override { return _isInited && _isAdsRequested && _isInterEnabled; }
   bool IsRewardEnabled() const override { return _isInited; }
   bool IsInterLoadAlways() const override { return _isInterLoadAlways; }
   bool IsReadyToCacheInterstitial() const override;
@@ -116,6 +117,7 @@ class AdsDefaultController : public IAdsController, public AdsEvents {
   bool ShowInterstitialBase(const std::string& placement, Action<bool> answer, bool withPopup, bool isRewardedInter);
   bool StartInterstitial(const std::shared_ptr<InterstitialShow>& show);
   void OnInterstitialOverdue(InterstitialShow& show);
+  void OnInterstitialOpened();
   void OnInterstitialEnded(InterstitialShow& show);
   void ReleaseInterstitial();
 

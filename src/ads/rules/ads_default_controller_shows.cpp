@@ -44,6 +44,8 @@ struct AdsDefaultController::InterstitialShow {
   /// It stands in for a rewarded video.
   bool IsRewardedInter = false;
   bool HasStarted = false;
+  /// The ad was on screen, as its opening or its payment says.
+  bool HasOpened = false;
 };
 
 void AdsDefaultController::SetCustomInterstitialDelays(const std::string& placement, int delay) {
@@ -163,13 +165,18 @@ void AdsDefaultController::OnInterstitialOverdue(InterstitialShow& show) {
   show.Answer(false);
 }
 
+void AdsDefaultController::OnInterstitialOpened() {
+  if (_interstitial) _interstitial->HasOpened = true;
+}
+
+// A show that failed was no interstitial: it answers false and starts no interval.
 void AdsDefaultController::OnInterstitialEnded(InterstitialShow& show) {
   // An overdue show may end while its successor is under way.
   if (_interstitial.get() == &show) ReleaseInterstitial();
-  _isLastWatchReward = show.IsRewardedInter;
+  if (show.HasOpened) _isLastWatchReward = show.IsRewardedInter;
   OnAfterInterstitialShow.Raise();
-  ChangeLastInterstitialTime(show.Placement);
-  show.Answer(true);
+  if (show.HasOpened) ChangeLastInterstitialTime(show.Placement);
+  show.Answer(show.HasOpened);
 }
 
 void AdsDefaultController::ReleaseInterstitial() {

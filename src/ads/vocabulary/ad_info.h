@@ -10,7 +10,7 @@ namespace Kavento::Faceton {
 inline constexpr double kMicrosPerUnit = 1'000'000;
 inline constexpr char kDefaultCurrency[] = "USD";
 
-/// One loaded or shown ad, and what it earns. A text that is not known is empty.
+/// One loaded or shown ad, and what it earns. A text that is not known is empty, unless it says otherwise.
 struct AdInfo {
   /// A key that is there already takes the new value.
   void AddCustomAnalyticsParameters(const AnalyticsParameters& parameters);
@@ -26,7 +26,8 @@ struct AdInfo {
   double Revenue = 0;  ///< In units of the currency, not in micro-units.
   std::string Currency;
   std::string AbTestName;
-  std::string ApplovinRevenuePrecision;
+  /// Null when the ad has not paid.
+  std::optional<std::string> ApplovinRevenuePrecision;
   AnalyticsParameters CustomAnalyticsParameters;
 };
 

@@ -52,7 +52,10 @@ void PopupChain::CheckShowPopups(bool skipScreens) {
   if (RuntimeGameConfig::IsNewUser) RuntimeGameConfig::SkipRestart = false;
   AdsManager::SetBannerActive(true);
   CheckBonusImage();
-  if (skipScreens) return CloudHandler::Instance->Sync();
+  if (skipScreens) {
+    if (CloudHandler::Instance) CloudHandler::Instance->Sync();
+    return;
+  }
   _chain = StartRoutine(CoShowPopups());
 }
 
@@ -77,12 +80,12 @@ void PopupChain::OnStartGameEvent() {
 }
 
 void PopupChain::CheckSync() {
-  CloudHandler& cloud = *CloudHandler::Instance;
-  if (_sceneLoader->IsFromViewer) {
-    cloud.Sync();
-    cloud.CheckShowSaveMyWorksDialog();
-  } else {
-    cloud.ShowSaveMyWorksAgainDialog();
+  // Without the cloud there is nothing to sync or to offer.
+  if (CloudHandler* const cloud = CloudHandler::Instance; cloud && _sceneLoader->IsFromViewer) {
+    cloud->Sync();
+    cloud->CheckShowSaveMyWorksDialog();
+  } else if (cloud) {
+    cloud->ShowSaveMyWorksAgainDialog();
   }
   RuntimeGameConfig::AchievementManager->InGameCallback = {};
   _signalBus->Fire<ShowAchievementToastSignal>();

@@ -50,7 +50,7 @@ void AbTestAreas(const std::string& group) {
 [[maybe_unused]] const bool kEachGameHasItsOwnSession = (Runtime::AddFreshStart([] {
                                                            AnalyticsManager::SessionID.clear();
                                                            AnalyticsManager::ThisSessionStartTime = {};
-                                                           AnalyticsManager::SessionOpenByPush = false;
+                                                           AnalyticsManager::SessionOpenByPush.reset();
                                                          }),
                                                          true);
 
@@ -112,6 +112,7 @@ Routine AnalyticsManager::CoWaitGdpr() {
   UserPrefsManager::SetBoolean(Key::first_initialize, true, true);
   InitializeFB();
   if (_isFirebaseReady) FirebaseInitialized();
+  co_await WaitUntil([] { return SessionOpenByPush.has_value(); });
   NewSession();
 }
 
@@ -130,7 +131,8 @@ void AnalyticsManager::InitializeFB() {
 
 void AnalyticsManager::NewSession() {
   const int count = SessionNumber();
-  LogEvent("app_session", {{"open_by", std::exchange(SessionOpenByPush, false) ? "push" : "launch"}, {"count", count}});
+  const bool isOpenByPush = std::exchange(SessionOpenByPush, false).value_or(false);
+  LogEvent("app_session", {{"open_by", isOpenByPush ? "push" : "launch"}, {"count", count}});
   CheckPrevWeekSessions();
 
   const bool isDayAfterFirst = FirstOpenTime().Date().AddDays(1) == DateTime::Today();

@@ -28,8 +28,9 @@ class AnalyticsManager : public Service, public IInitializable {
   static inline Handle<AnalyticsManager> Instance;
   static inline std::string SessionID;
   static inline DateTime ThisSessionStartTime;
-  /// Set by the start-up; the next "app_session" reports and clears it.
-  static inline bool SessionOpenByPush = false;
+  /// Unknown until the start-up has read the link that opened the game, and the first "app_session" waits for that.
+  /// The next "app_session" reports it and clears it.
+  static inline std::optional<bool> SessionOpenByPush;
 
   void Initialize() override;
   /// Begins a new session after a long absence.

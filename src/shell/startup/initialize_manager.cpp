@@ -40,7 +40,6 @@ constexpr double kConsentPatience = 1;
 const bool InitializeManager::_forgottenByEachGame = (Runtime::AddFreshStart([] {
                                                         _isInitializedAnrCatcher = false;
                                                         _areAdsStarted = false;
-                                                        _isLaunchLinkChecked = false;
                                                       }),
                                                       true);
 
@@ -102,7 +101,11 @@ Routine InitializeManager::CoInitialization() {
   _runtimeGameConfig->ImageLibrary().RemoteConfigLoaded();
   co_await WaitUntil([this] { return _readConfigsFinished; });
   co_await NextFrame();
-  if (AdsManager::IsInited() && RuntimeGameConfig::GdprAcceptedOrNotNeeded()) ActivateAds();
+  if (AdsManager::IsInited() && RuntimeGameConfig::GdprAcceptedOrNotNeeded()) {
+    ActivateAds();
+  } else if (!_lateAds) {
+    _lateAds = _globalCoroutineManager->StartRoutine(CoActivateLateAds());
+  }
   _sceneLoader->LoadScene(GameEnums::Scenes::ProjectList);
   StatusBarWrapper::SetActive(true, StatusBarTheme::Black);
 }
@@ -135,16 +138,29 @@ void InitializeManager::LoadDataFromServer() {
 // Whether consent applies is the ad SDK's to say. When it stays silent, the game starts without ads.
 Routine InitializeManager::CoSettleConsent() {
   if (!co_await WaitUntil(AdsManager::IsInited, kAdStackPatience)) co_return;
-  if (!RuntimeGameConfig::GdprAccepted() && RuntimeGameConfig::IsShowGDPR) {
-    RuntimeGameConfig::SetGdprAccepted(true);
-    AdsManager::SetConsentState(true);
-    AnalyticsManager::AppGDPRAction();
-  }
+  AcceptConsentWhereItApplies();
   co_await WaitUntil(RuntimeGameConfig::GdprAcceptedOrNotNeeded, kConsentPatience);
 }
 
+void InitializeManager::AcceptConsentWhereItApplies() {
+  if (RuntimeGameConfig::GdprAccepted() || !RuntimeGameConfig::IsShowGDPR) return;
+  RuntimeGameConfig::SetGdprAccepted(true);
+  AdsManager::SetConsentState(true);
+  AnalyticsManager::AppGDPRAction();
+}
+
+// An ad stack that is ready only after the start-up gets what the start-up would have given it.
+Routine InitializeManager::CoActivateLateAds() {
+  co_await WaitUntil(AdsManager::IsInited);
+  AcceptConsentWhereItApplies();
+  co_await WaitUntil(RuntimeGameConfig::GdprAcceptedOrNotNeeded);
+  ActivateAds();
+}
+
+// Once a process. Analytics holds the first session back until this has said how the game was opened.
 void InitializeManager::CheckOpenByPush() {
-  if (std::exchange(_isLaunchLinkChecked, true)) return;
+  if (AnalyticsManager::SessionOpenByPush.has_value()) return;
+  AnalyticsManager::SessionOpenByPush = false;
   const auto link = DeepLinksManager::DeepLinkData::Parse(Inject<AppLinks>().LaunchLink());
   const auto type = link.Parameters.find("type");
   if (link.Host != "notification" || type == link.Parameters.end()) return;
@@ -165,15 +181,17 @@ void InitializeManager::ApplyStoredRemoteValues() const {
   }
 }
 
+// Until the servers send a configuration, the version is not stamped, so that the next start adopts it.
 void InitializeManager::AdoptConfigOfNewVersion() const {
   VersionsModel::ConfigModel& configs = _runtimeGameConfig->Configs();
-  if (configs.AppVersion == Application::Version()) return;
-  configs.SetConfig(_runtimeGameConfig->Versions()->Config());
+  const std::optional<VersionsModel::ConfigModel>& served = _runtimeGameConfig->Versions()->Config();
+  if (configs.AppVersion == Application::Version() || !served) return;
+  configs.SetConfig(*served);
   configs.AppVersion = Application::Version();
   _runtimeGameConfig->SaveConfigs();
 }
 
-void InitializeManager::ActivateAds() const {
+void InitializeManager::ActivateAds() {
   AdsManager::GetController<FacetonAdsController>()->OnRemoteConfigInited();
   AdsManager::ActivateAds();
 }

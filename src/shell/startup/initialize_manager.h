@@ -37,16 +37,19 @@ class InitializeManager : public Service, public IInitializable, public IDisposa
   Routine CoLoadStoredState();
   void LoadDataFromServer();
   Routine CoSettleConsent();
+  static void AcceptConsentWhereItApplies();
+  static Routine CoActivateLateAds();
   static void CheckOpenByPush();
   WaitUntil RemoteConfigResult() const;
   void ApplyStoredRemoteValues() const;
   void AdoptConfigOfNewVersion() const;
-  void ActivateAds() const;
+  static void ActivateAds();
 
-  /// The start-up runs again when the connection returns; these three steps do not.
+  /// The start-up runs again when the connection returns; these two steps do not, nor does reading the launch link.
   static inline bool _isInitializedAnrCatcher = false;
   static inline bool _areAdsStarted = false;
-  static inline bool _isLaunchLinkChecked = false;
+  /// Waits for an ad stack that was not ready when the start-up ended.
+  static inline RoutineHandle _lateAds;
   /// Each game begins without them.
   static const bool _forgottenByEachGame;
 

@@ -131,7 +131,8 @@ void ImageLibrary::SetBonusAwards(ImagesModel& images) {
 void ImageLibrary::ProcessNewPremiumImages(ImagesModel& images) {
   RuntimeGameConfig::SetIsIgnorePlayAdsWindow(true);
   const bool showEasy = ApplyEasyPictureVariant();
-  const bool premiumEnabled = _state.Versions()->Config().GetEnablePremiumImages();
+  const auto& served = _state.Versions()->Config();
+  const bool premiumEnabled = served && served->GetEnablePremiumImages();
 
   const std::string filter = _gameConfig->GetRemoteConfigValue(GameEnums::RemoteConfigs::library_filter);
   for (const std::string& key : Split(ReplaceAll(filter, " ", ""), ';')) {

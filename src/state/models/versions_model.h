@@ -51,14 +51,15 @@ struct VersionsModel : DataModel {
     std::int64_t TopBanners = 1;
     std::int64_t GameEvents = 1;
     ConfigModel ConfigIos;
-    ConfigModel ConfigAndroid;
+    /// Empty when the servers sent none.
+    std::optional<ConfigModel> ConfigAndroid;
 
     RECORD(VersionsNodeModel, (), Categories, Collections, Images, Localization, Musics, OurGames, Servers, Events,
            LocalPushes, News, TopBanners, GameEvents, ConfigIos, ConfigAndroid)
   };
 
   const VersionsNodeModel& GetVersions() const { return Versions; }
-  ConfigModel& Config() { return Versions.ConfigAndroid; }
+  std::optional<ConfigModel>& Config() { return Versions.ConfigAndroid; }
 
   VersionsNodeModel Versions;
 

@@ -27,7 +27,7 @@ class LocalGoogleAd : public GoogleAd, public std::enable_shared_from_this<Local
   }
 
  private:
-  /// The game takes a video's payment for its reward, so a video pays only when it was watched.
+  /// As Google does: an ad pays at its impression, and a video earns its reward only when it was watched.
   void OnStep(ShowStep step) {
     switch (step) {
       case ShowStep::Failed:
@@ -36,12 +36,9 @@ class LocalGoogleAd : public GoogleAd, public std::enable_shared_from_this<Local
         _sdk->OnDisplayed.Raise(_adUnitId);
         OnOpened.Raise();
         OnImpressionRecorded.Raise();
-        if (!_isRewarded) Pay();
-        return;
+        return Pay();
       case ShowStep::Watched:
-        if (!_isRewarded) return;
-        Pay();
-        if (_onEarnedReward) _onEarnedReward();
+        if (_isRewarded && _onEarnedReward) _onEarnedReward();
         return;
       case ShowStep::Hidden:
         return OnClosed.Raise();
