@@ -45,6 +45,10 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, const char* const* arg
       ->type_name("URL")
       ->allow_extra_args(false)
       ->check(CheckServer);
+  app.add_option("--trust", line.TrustedAuthorities,
+                 "Trust the certificate authorities of this PEM file too, such as that of a test server")
+      ->type_name("FILE")
+      ->check(CLI::ExistingFile);
   app.add_option("--cloud-dir", line.CloudFolder, "Where the cloud save keeps its records")->type_name("DIR");
   app.add_option("link", line.LaunchLink, "A link to open, such as one from a notification")
       ->type_name("LINK")

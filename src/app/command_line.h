@@ -13,6 +13,8 @@ struct CommandLine {
   std::optional<IVec2> WindowSize;
   /// In place of those of services.json.
   std::vector<std::string> Servers;
+  /// A PEM file of certificate authorities to trust beside the system's.
+  std::string TrustedAuthorities;
   std::string CloudFolder;
   std::string LaunchLink;
 };

@@ -35,10 +35,12 @@ void InstallWindow(Container& services, const CommandLine& line) {
   services.BindInstance<EventPump>(std::make_shared<EventPump>(Inject<Input>()));
 }
 
-void InstallSystems(Container& services) {
+void InstallSystems(Container& services, const CommandLine& line) {
   services.BindInstance<KeyValueStore>(std::make_shared<KeyValueStore>(Inject<Folders>().Config));
   services.Bind<Reachability>();
-  services.Bind<HttpClient>();
+  const auto http = std::make_shared<HttpClient>();
+  if (!line.TrustedAuthorities.empty()) http->TrustedAuthorities = std::filesystem::absolute(line.TrustedAuthorities);
+  services.BindInstance<HttpClient>(http);
   services.Bind<AudioOutput>();
 }
 
@@ -74,7 +76,7 @@ void Play(const CommandLine& line, bool& isStarted) {
   Runtime runtime;
   runtime.Services().BindInstance(folders);
   InstallWindow(runtime.Services(), line);
-  InstallSystems(runtime.Services());
+  InstallSystems(runtime.Services(), line);
   InstallPlatform(runtime.Services(), line);
   StartGame(runtime);
   isStarted = true;

@@ -107,6 +107,16 @@ TEST_F(LibraryJourney, OfflineOnlyThePicturesOnDiskOpen) {
   OpenPictureFromMenu(*this, kFoxPicture);
 }
 
+TEST_F(LibraryJourney, HoldingATileOutsideMyWorksOpensNothingAndATapStillDoes) {
+  LaunchToLibrary(*this);
+  OpenTab(*this, MainMenuTabs::Library);
+  player.LongTap(FindTile(*this, kFoxPicture), 0.6);
+  player.Wait(1.5);
+  EXPECT_TRUE(IsInScene(Scenes::ProjectList));
+  EXPECT_FALSE(player.Sees(Target::WithText(LocalizationManager::GetValue("start_over"))));
+  OpenPictureFromMenu(*this, kFoxPicture);
+}
+
 TEST_F(LibraryJourney, TheBonusPageInvitesToFindMoreAndListsWhatALinkReveals) {
   SetRemote(RemoteConfigs::find_more_link, "https://a.example");
   LaunchToLibrary(*this);

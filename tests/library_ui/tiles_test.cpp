@@ -36,7 +36,7 @@ class TileTest : public GameTest {
     LaunchToLibrary(*this);
     Target("Categories/List").Matches().front()->SetActive(false);
     stage = Theme::Page(NewCanvas("Stage", 90), "Page");
-    tile = Instantiate(BuildPictureTile<NotingTile>, stage, TileOptions{.LongTap = true});
+    tile = Instantiate(BuildPictureTile<NotingTile>, stage, TileOptions{});
     Step();
   }
 

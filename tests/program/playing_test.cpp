@@ -2,9 +2,11 @@
 
 #include "engagement/achievements/achievement_manager.h"
 #include "engine/core/string_utils.h"
+#include "engine/net/http_client.h"
 #include "program/nginx.h"
 #include "state/runtime_game_config.h"
 #include "support/game/menu_steps.h"
+#include "support/loopback_server.h"
 #include "support/real/real_time.h"
 #include "support/real/twin_test.h"
 
@@ -151,6 +153,55 @@ TEST_F(PlayingTest, APictureThatDoesNotShipComesFromNginxAndStaysWithoutIt) {
   nginx.reset();
   start();
   ExpectToContinue(key, filled);
+}
+
+/// A test authority and the certificates for this machine that the journeys need, made afresh for each run.
+struct Certificates {
+  Certificates() {
+    const auto newKey = [](std::vector<std::string> command) {
+      command.insert(command.end(), {"-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1", "-days", "2"});
+      RunProgram(command);
+    };
+    newKey({"openssl", "req", "-x509", "-keyout", folder / "authority.key", "-out", Authority});
+    newKey({"openssl", "req", "-keyout", Signed.Key, "-out", folder / "signed.csr"});
+    Files::Write(folder / "signed.ext", "subjectAltName = IP:127.0.0.1\n");
+    RunProgram({"openssl", "x509", "-req", "-in", folder / "signed.csr", "-CA", Authority, "-CAkey",
+                folder / "authority.key", "-days", "2", "-extfile", folder / "signed.ext", "-out", Signed.Certificate});
+    newKey({"openssl", "req", "-x509", "-keyout", Unsigned.Key, "-out", Unsigned.Certificate});
+  }
+
+  TemporaryFolder folder;
+  Path Authority = folder / "authority.pem";
+  Nginx::Tls Signed{folder / "signed.pem", folder / "signed.key"};
+  Nginx::Tls Unsigned{folder / "unsigned.pem", folder / "unsigned.key"};
+};
+
+TEST_F(PlayingTest, PicturesComeOverHttpsFromAServerThatATrustedAuthoritySignedAndFromNoOther) {
+  const std::string key = "1767225699000";
+  const TemporaryFolder published;
+  PublishPicture(published.Root(), key);
+  const Certificates certificates;
+  Nginx nginx(published / "server", certificates.Signed);
+  LoopbackServer impostor(certificates.Unsigned.Certificate, certificates.Unsigned.Key);
+
+  SetRemote(GameEnums::RemoteConfigs::start_picture_order, key);
+  Inject<ServiceSettings>().ContentServers = {impostor.Url(), nginx.Url()};
+  Inject<HttpClient>().TrustedAuthorities = certificates.Authority;
+  Start({RealGame::kProgram, "--server", impostor.Url(), "--server", nginx.Url(), "--trust", certificates.Authority});
+  OpenPicture(key);
+  Fill(1);
+  CloseWindow();
+
+  EXPECT_EQ(real->AwaitExit(), EXIT_SUCCESS);
+  EXPECT_THAT(nginx.AccessLog(), testing::ContainsRegex("GET /db/[^ ]*" + key + "[^ ]* HTTP/1.1\" 200"));
+  EXPECT_THAT(impostor.Targets(), testing::IsEmpty());
+  const std::string output = real->Process.Output();
+  EXPECT_THAT(output, testing::HasSubstr(fmt::format("error: Refused {}/db/servers: SSL certificate problem: "
+                                                     "self-signed certificate",
+                                                     impostor.Url())));
+  for (const std::string& line : Split(output, '\n')) {
+    if (line.find("error: ") != std::string::npos) EXPECT_THAT(line, testing::HasSubstr("Refused " + impostor.Url()));
+  }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "engagement/achievements/achievement_manager.h"
 #include "engagement/achievements/achievement_progress.h"
 #include "engine/storage/nrbf.h"
+#include "library_ui/library/category_ids.h"
 #include "library_ui/tiles/ui_image_item.h"
 #include "platform/desktop/sdk/local_saved_games.h"
 #include "services/cloud/cloud_handler.h"
 #include "services/cloud/google_play_wrapper.h"
 #include "shell/signals/main_menu_signals.h"
+#include "state/catalogue/image_library.h"
 #include "state/catalogue/work_history_images.h"
 #include "state/files/file_manager.h"
 #include "state/runtime_game_config.h"
@@ -286,6 +288,26 @@ TEST_F(CloudTest, APictureFinishedElsewhereShowsItsColoursOnTheTileThatShowedItU
   tile.Owner().SetActive(true);
   EXPECT_TRUE(look() == merged);
   EXPECT_FALSE(merged == unstarted);
+}
+
+TEST_F(CloudTest, AnUnlockAndADeletionFromElsewhereShowInTheLibraryAtOnce) {
+  LaunchToLibrary(*this);
+  const ImageMap& newest = state->ImageLibrary().NewImagesDict();
+  const auto marked = std::ranges::find_if(newest, [](const auto& entry) { return entry.second->IsNew; });
+  ASSERT_NE(marked, newest.end());
+  const std::string deleted = marked->first;
+  const Target badge = Target("New").In(TileOf(deleted));
+  FindTile(*this, deleted);
+  ASSERT_TRUE(player.Sees(badge));
+
+  UserDataModel model;
+  model.UnlockedImages[kHidden] = {"link", DateTime::UtcNow()};
+  model.DeletedImages[deleted] = DateTime::UtcNow();
+  Put(kUserData1, DateTime::UtcNow(), ToNrbf(model));
+  SwitchOn();
+  EXPECT_FALSE(player.Sees(badge));
+  OpenCategory(*this, CategoryIds::kBonuses);
+  EXPECT_TRUE(player.Sees(Target("Bonus").In(TileOf(kHidden))));
 }
 
 TEST_F(CloudTest, LargerScreenshotsGoOnlyOnceTheCloudsIsWritten) {

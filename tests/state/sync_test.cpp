@@ -1,6 +1,9 @@
+#include <thread>
+
 #include "engine/core/string_utils.h"
 #include "shell/config/game_config.h"
 #include "shell/network/network_manager.h"
+#include "state/models/game_events_model.h"
 #include "state/models/news_model.h"
 #include "state/models/pages_model.h"
 #include "state/models/servers_model.h"
@@ -63,7 +66,26 @@ class SyncTest : public StateTest {
 
   std::vector<std::string> Library() { return KeysOf(state->ImageLibrary().NewImagesDict()); }
 
+  /// Answers a document with `text`, but only so many seconds of game time after it was asked for.
+  void HoldBack(LoopbackServer& holder, const std::string& document, std::string text, double seconds) {
+    const std::string target = "/db/" + document;
+    holder.SetScript([target, text](const LoopbackServer::Request& request) {
+      Reply reply = Stalled();
+      reply.Body = text;
+      return request.Target == target ? std::optional(reply) : std::nullopt;
+    });
+    BeforeFrame.Subscribe(&listener, [&holder, target, seconds, asked = std::optional<double>()]() mutable {
+      if (!asked && std::ranges::count(holder.Targets(), target) > 0) asked = Time::Now();
+      if (!asked || Time::Now() < *asked + seconds || std::exchange(seconds, kInfinity) == kInfinity) return;
+      holder.Release();
+      // The answer is in before the frame reads it, so the game sees it come at that moment.
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+  }
+
+  static constexpr double kInfinity = std::numeric_limits<double>::infinity();
   LoopbackServer server;
+  Object listener;
 };
 
 TEST_F(SyncTest, FailingServersMoveBackAndAnOfflineRestartShowsTheSameCatalogue) {
@@ -73,6 +95,7 @@ TEST_F(SyncTest, FailingServersMoveBackAndAnOfflineRestartShowsTheSameCatalogue)
   contentServers = {missing.Url(), portal.Url(), server.Url("/")};
   Launch();
   EXPECT_THAT(state->Servers()->Servers, ElementsAre(server.Url("/"), missing.Url(), portal.Url()));
+  EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("\"servers\" is damaged")));
   EXPECT_THAT(Library(), ElementsAre("11", "10"));
   EXPECT_THAT(missing.Targets(), ElementsAre("/db/servers"));
   EXPECT_TRUE(DatabaseManager::IsHaveInternetWhileUpdated);
@@ -125,20 +148,50 @@ TEST_F(SyncTest, APageThatFailsKeepsItsStoredCopyAndIsAskedForNextTime) {
     FaultyDisk disk("images_0");
     disk.FillUp();
     Launch();
-    EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("images_0")));
+    EXPECT_THAT(TakeExceptions(), UnorderedElementsAre(HasSubstr("images_0"), HasSubstr("\"page/1\" is damaged")));
   }
   EXPECT_THAT(Library(), ElementsAre("20", "11"));
   EXPECT_THAT(Launch(), ElementsAre("servers", "versions", "pages", "page/1", "page/0"));
+  EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("\"page/1\" is damaged")));
 }
 
-TEST_F(SyncTest, AStrictTableWithABadMemberIsDroppedAndABadPictureAlone) {
+TEST_F(SyncTest, AStrictTableWithABadMemberOrALenientOneOfTheWrongKindIsDroppedAndABadPictureAlone) {
   Serve("news", R"({"Items":{"a":{"Priority":"soon"}}})");
+  Serve("texts/localization/en", R"("Fine")");
   Serve("page/0", R"([{"Key":""},{"Key":"../10"},{"Key":"10","Popular":[]}])");
   Launch();
   EXPECT_THAT(state->News()->Items, IsEmpty());
+  EXPECT_EQ(state->Localization()->GetLocalization("en"), nullptr);
   EXPECT_THAT(Library(), ElementsAre("11", "10"));
-  EXPECT_THAT(TakeExceptions(),
-              UnorderedElementsAre(HasSubstr("ImageModel broken: 0 "), HasSubstr("\"../10\""), HasSubstr("\"news\"")));
+  EXPECT_THAT(TakeExceptions(), UnorderedElementsAre(HasSubstr("ImageModel broken: 0 "), HasSubstr("\"../10\""),
+                                                     HasSubstr("\"news\""), HasSubstr("\"texts/localization/en\"")));
+}
+
+TEST_F(SyncTest, APageThatTheDeviceLacksIsAskedForAfterAChangedOneWasLeftForLackOfTime) {
+  Ship("Data/Pages.save.json", R"({"1":{"Modified":"a","Items":1}})");
+  Ship("Data/Images/images_1.save.json", R"([{"Key":"1"}])");
+  // Past the sync's deadline, but before the index's time-out.
+  HoldBack(server, "pages", R"({"0":{"Modified":"a","Items":1},"1":{"Modified":"b","Items":1}})", 8.6);
+  RestartAndLoad();
+  http->Patience = std::chrono::milliseconds(200);
+  Sync();
+  EXPECT_THAT(server.Targets(), testing::AllOf(Contains("/db/page/0"), Not(Contains("/db/page/1"))));
+  EXPECT_THAT(Library(), UnorderedElementsAre("10", "1"));
+}
+
+TEST_F(SyncTest, EveryServerGetsTheLongerTimeOutOfTheGameEvents) {
+  LoopbackServer second;
+  contentServers = {server.Url(), second.Url()};
+  Serve("versions", R"({"Versions":{"GameEvents":5}})");
+  server.Answer("/db/game_events", {.Status = 404});
+  // A slow index leaves the events 2 seconds, which they raise to 3.
+  HoldBack(server, "pages", R"({"0":{"Modified":"a","Items":1}})", 4.5);
+  HoldBack(second, "game_events", "{}", 2.5);
+  RestartAndLoad();
+  http->Patience = std::chrono::milliseconds(200);
+  Sync();
+  EXPECT_THAT(second.Targets(), Contains("/db/game_events"));
+  EXPECT_EQ(state->GameEvents()->Timestamp, 5);
 }
 
 TEST_F(SyncTest, StalledServersCostNoMoreThanTheBudget) {

@@ -13,7 +13,7 @@ std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request) {
   const double timeout = request.Timeout > 0 ? request.Timeout : std::numeric_limits<double>::infinity();
 
   auto transfer = std::make_shared<HttpTransfer>();
-  transfer->_connection = std::make_unique<HttpConnection>(_pool, std::move(request));
+  transfer->_connection = std::make_unique<HttpConnection>(_pool, std::move(request), TrustedAuthorities);
   if (isAllowed) {
     transfer->_connection->Open();
   } else {

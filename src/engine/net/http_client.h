@@ -26,6 +26,8 @@ class HttpClient : public ITickable {
   std::chrono::milliseconds Patience{0};
   /// When set, a request that it does not allow fails as if there were no connection.
   std::function<bool(const HttpRequest&)> Allows;
+  /// A PEM file of certificate authorities to trust beside the system's, such as those of a test server.
+  std::string TrustedAuthorities;
 
  private:
   struct Pending {

@@ -53,8 +53,13 @@ void HttpConnectionPool::WaitForActivity(std::chrono::milliseconds longest) {
   curl_multi_poll(_multi, nullptr, 0, static_cast<int>(longest.count()), nullptr);
 }
 
-HttpConnection::HttpConnection(std::shared_ptr<HttpConnectionPool> pool, HttpRequest request)
-    : _pool(std::move(pool)), _request(std::move(request)), _easy(curl_easy_init()) {}
+HttpConnection::HttpConnection(std::shared_ptr<HttpConnectionPool> pool, HttpRequest request, std::string authorities)
+    : _pool(std::move(pool)),
+      _request(std::move(request)),
+      _authorities(std::move(authorities)),
+      _easy(curl_easy_init()) {
+  static_assert(kErrorTextSize >= CURL_ERROR_SIZE);
+}
 
 HttpConnection::~HttpConnection() {
   curl_multi_remove_handle(_pool->_multi, _easy);
@@ -89,6 +94,9 @@ void HttpConnection::SetOptions() {
   set(CURLOPT_WRITEDATA, this);
   set(CURLOPT_WRITEFUNCTION, &Receive);
   set(CURLOPT_BUFFERSIZE, kReceiveBufferSize);
+  set(CURLOPT_ERRORBUFFER, _errorText.data());
+  // The folder of the system's authorities stays, so these come on top of them.
+  if (!_authorities.empty()) set(CURLOPT_CAINFO, _authorities.c_str());
   set(CURLOPT_NOSIGNAL, 1L);
   // Otherwise abandoning a request would hold the frame until its name lookup has ended.
   set(CURLOPT_QUICK_EXIT, 1L);
@@ -108,7 +116,10 @@ void HttpConnection::End(int curlCode) {
   if (curlCode == CURLE_WRITE_ERROR) {
     _ending = Failure(HttpResult::DataProcessingError, fmt::format("The body is over {} bytes", _request.SizeLimit));
   } else if (curlCode != CURLE_OK) {
-    _ending = Failure(HttpResult::ConnectionError, curl_easy_strerror(static_cast<CURLcode>(curlCode)));
+    const std::string_view detail(_errorText.data());
+    _ending = Failure(HttpResult::ConnectionError,
+                      detail.empty() ? curl_easy_strerror(static_cast<CURLcode>(curlCode)) : std::string(detail));
+    _ending->IsUntrusted = curlCode == CURLE_PEER_FAILED_VERIFICATION;
   } else if (Status() >= kFirstErrorStatus) {
     _ending = Failure(HttpResult::ProtocolError, fmt::format("The server answered {}", Status()));
   } else {

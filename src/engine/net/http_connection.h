@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <memory>
 
@@ -30,7 +31,10 @@ class HttpConnectionPool {
 /// libcurl's side of one transfer, which owns it.
 class HttpConnection {
  public:
-  HttpConnection(std::shared_ptr<HttpConnectionPool> pool, HttpRequest request);
+  static constexpr size_t kErrorTextSize = 256;
+
+  /// `authorities`, a PEM file, is trusted beside the system's certificate authorities.
+  HttpConnection(std::shared_ptr<HttpConnectionPool> pool, HttpRequest request, std::string authorities = {});
   HttpConnection(const HttpConnection&) = delete;
   HttpConnection& operator=(const HttpConnection&) = delete;
   ~HttpConnection();
@@ -55,7 +59,10 @@ class HttpConnection {
 
   std::shared_ptr<HttpConnectionPool> _pool;
   HttpRequest _request;
+  std::string _authorities;
   void* _easy;
+  /// libcurl's own words on a failure, which say more than its code.
+  std::array<char, kErrorTextSize> _errorText{};
   curl_slist* _headers = nullptr;
   Bytes _body;
   std::optional<HttpResponse> _ending;

@@ -41,6 +41,8 @@ struct HttpResponse {
   Bytes Body;
   /// Why it failed, for the log.
   std::string Error;
+  /// The server's certificate was refused: nobody that the game trusts vouches for it.
+  bool IsUntrusted = false;
 
   bool Succeeded() const { return Result == HttpResult::Success; }
   std::string Text() const { return {Body.begin(), Body.end()}; }

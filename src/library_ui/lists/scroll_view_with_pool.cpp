@@ -19,9 +19,7 @@ std::string ScrollViewWithPool::ShowHintAnim() {
   return _items.front().first;
 }
 
-GameObject& ScrollViewWithPool::CreateRect() {
-  return BuildPictureTile(*this, {.Size = Shape().TileSize, .LongTap = _longTap}).Owner();
-}
+GameObject& ScrollViewWithPool::CreateRect() { return BuildPictureTile(*this, {.Size = Shape().TileSize}).Owner(); }
 
 void ScrollViewWithPool::Activate(GameObject& view, int id) {
   view.GetComponent<UIImageItem>()->SetItem(_listType, _items[id]);

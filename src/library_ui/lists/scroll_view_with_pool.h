@@ -13,8 +13,7 @@ namespace Kavento::Faceton {
 /// A pooled list of picture tiles.
 class ScrollViewWithPool : public UI_ScrollRectPool {
  public:
-  /// With `longTap`, holding a tile offers to restart or delete the work.
-  explicit ScrollViewWithPool(bool longTap = false) : UI_ScrollRectPool(ListShape::ForDevice()), _longTap(longTap) {}
+  ScrollViewWithPool() : UI_ScrollRectPool(ListShape::ForDevice()) {}
 
   virtual void SetItems(const std::string& listType, const ImageMap& items);
   /// Puts the hint on the first picture and returns its key; empty when that is out of view.
@@ -24,7 +23,6 @@ class ScrollViewWithPool : public UI_ScrollRectPool {
   GameObject& CreateRect() override;
   void Activate(GameObject& view, int id) override;
 
-  bool _longTap;
   std::string _listType;
   std::vector<ImageMap::value_type> _items;
 };

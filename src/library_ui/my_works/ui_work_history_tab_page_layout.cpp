@@ -27,7 +27,7 @@ UIWorkHistoryListWithPool& BuildWorkHistoryList(Node parent) {
   UIWorkHistoryListWithPool& list = *view.Add<UIWorkHistoryListWithPool>();
   list._scroll = view;
   list._categoryScrollRect = view.Add<UICategoryScrollRect>(*view);
-  list._scrollViewPool = AddNode(view->Content, "Pictures").Add<ScrollViewWithPool>(/*longTap=*/true);
+  list._scrollViewPool = AddNode(view->Content, "Pictures").Add<ScrollViewWithPool>();
   return list;
 }
 

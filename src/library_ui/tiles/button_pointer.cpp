@@ -21,7 +21,7 @@ void ButtonPointer::OnPointerDown(const PointerEventData& event) {
   CancelPress();
   if (_isDraging || Time::Now() - _lastDragTime <= kDeafTimeAfterDrag) return;
   _mousePos = event.Position;
-  if (_actionLongTap) _longPress = StartRoutine(CoLongPress());
+  _longPress = StartRoutine(CoLongPress());
 }
 
 void ButtonPointer::OnPointerUp(const PointerEventData& event) {
@@ -39,7 +39,7 @@ void ButtonPointer::CancelPress() {
 Routine ButtonPointer::CoLongPress() {
   co_await Seconds(kLongTapTime);
   _mousePos.reset();
-  _actionLongTap();
+  if (_actionLongTap) _actionLongTap();
 }
 
 }  // namespace Kavento::Faceton

@@ -13,7 +13,7 @@ namespace Kavento::Faceton {
 class ButtonPointer : public Component, public IPointerDownHandler, public IPointerUpHandler {
  public:
   void InitTap(Action<> callback) { _actionTap = std::move(callback); }
-  /// Without one, a press is a tap however long it lasts.
+  /// A press held long enough is a long tap, and no tap when it ends, whether or not there is a callback for it.
   void InitLongTap(Action<> callback) { _actionLongTap = std::move(callback); }
 
   /// Presses are ignored while the list moves, and for a moment after it has come to rest.

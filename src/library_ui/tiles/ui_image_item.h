@@ -15,8 +15,6 @@ class UIRectTransformTweenScale;
 
 struct TileOptions {
   float Size = 484;
-  /// Holding the tile offers to restart or delete the work.
-  bool LongTap = false;
   /// The first picture that the tile shows is downloaded along with its preview.
   bool CachesPicture = false;
 };

@@ -64,7 +64,7 @@ void LayOutPictureTile(UIImageItem& tile, const TileOptions& options) {
   Theme::Pressable<Selectable>(card);
   tile._buttonPointer = card.Add<ButtonPointer>();
   tile._buttonPointer->InitTap(Guarded(&tile, &UIImageItem::OnClick));
-  if (options.LongTap) tile._buttonPointer->InitLongTap(Guarded(&tile, &UIImageItem::OnLongClick));
+  tile._buttonPointer->InitLongTap(Guarded(&tile, &UIImageItem::OnLongClick));
 }
 
 }  // namespace Kavento::Faceton

@@ -55,9 +55,23 @@ void MergeAchievements(const AchievementMap& achievements) {
   }
 }
 
+/// The lists and tiles follow as they do after an unlock here.
+void MergeUnlocks(const UnlockMap& unlocks) {
+  bool isAnyNew = false;
+  for (const auto& [key, unlock] : unlocks)
+    isAnyNew = state->UnlockedImages().try_emplace(key, unlock).second || isAnyNew;
+  if (!isAnyNew) return;
+  state->ImageLibrary().UpdateBonuses();
+  signalBus->Fire<CheckUnlockedImageSignal>();
+}
+
 void MergeDeletion(const std::string& key, DateTime date) {
-  if (!state->DeletedImages().contains(key)) state->ImageLibrary().SetInNewFalse(key);
+  const bool isNewHere = !state->DeletedImages().contains(key);
   state->DeletedImages()[key] = date;
+  if (!isNewHere) return;
+  state->ImageLibrary().SetInNewFalse(key);
+  // Its tile loses the badge of a new picture.
+  signalBus->Fire(ProgressImageUpdateSignal{key, false});
 }
 
 void MergeCompletion(const std::string& key, DateTime date) {
@@ -89,7 +103,7 @@ bool IsMainMenuActive() { return SceneLoader::Instance && SceneLoader::Instance-
 std::vector<std::string> MergeUserData(const UserDataModel& cloud, DateTime timestamp, const CloudListing& listing) {
   MergeAchievements(cloud.Achievements);
   state->UnlockedMusics().insert(cloud.UnlockedMusics.begin(), cloud.UnlockedMusics.end());
-  state->UnlockedImages().insert(cloud.UnlockedImages.begin(), cloud.UnlockedImages.end());
+  MergeUnlocks(cloud.UnlockedImages);
 
   for (const auto& [key, date] : cloud.DeletedImages) {
     if (IsLatestDeed(key, date, TimestampOf(state->CompletedImages(), key), listing)) MergeDeletion(key, date);

@@ -4,6 +4,7 @@
 #include "engine/core/string_utils.h"
 #include "engine/net/http_client.h"
 #include "engine/scene/runtime.h"
+#include "shell/debug/debug_manager.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -25,14 +26,15 @@ bool IsFile(const HttpResponse& response) {
 
 Routine NetworkManager::GetRequestCoroutine(std::string url, Action<const HttpResponse*> callback, int timeout,
                                             bool waitFrameBeforeDispose, bool setNetworkError) {
-  const auto transfer =
-      Inject<HttpClient>().Send({.Url = WithoutDoubledSlash(url), .Timeout = static_cast<float>(std::max(timeout, 0))});
+  url = WithoutDoubledSlash(url);
+  const auto transfer = Inject<HttpClient>().Send({.Url = url, .Timeout = static_cast<float>(std::max(timeout, 0))});
   co_await WaitUntil([&] { return transfer->IsDone(); }, timeout);
   transfer->Abort();
 
   const HttpResponse& response = transfer->Response();
   const bool failed = response.Result == HttpResult::ConnectionError || response.Result == HttpResult::ProtocolError;
   if (failed && setNetworkError) IsHaveNetworkError = true;
+  if (response.IsUntrusted) DebugManager::LogError(fmt::format("Refused {}: {}", url, response.Error));
   if (callback) callback(failed ? nullptr : &response);
   if (waitFrameBeforeDispose) co_await NextFrame();
 }

@@ -11,7 +11,7 @@ namespace {
 
 using GameEnums::GameConfigs;
 
-/// What a page that the device lacks is given even when the budget is spent, until one such download fails.
+/// What a page that the device lacks is given even when the budget is spent, until a download that was sent fails.
 constexpr int kMissingPageTimeout = 2;
 
 }  // namespace
@@ -75,17 +75,18 @@ bool CatalogueSync::IsAsShipped(int page, const PageModel& served) const {
 
 Routine CatalogueSync::CoReadImagePageFromDatabse(int page, PageModel served, bool isOnDevice) {
   std::shared_ptr<ImagePage> images;
+  bool isSent = false;
   if (ContentServers::AreReachable()) {
     const int leastTimeout = isOnDevice || _hasFailedDownload ? 0 : kMissingPageTimeout;
     co_await GetDataCoroutine({GameConfigs::db_page, fmt::format("/{}", page), JsonMode::Lenient, _budget.Seconds,
                                _budget.Deadline, leastTimeout},
-                              images);
+                              images, &isSent);
     _budget.Recompute();
   }
 
   const std::string key = std::to_string(page);
   if (!images) {
-    _hasFailedDownload = true;
+    _hasFailedDownload = _hasFailedDownload || isSent;
     if (_state.Pages()->GetPage(key)) _loads.Start(LoadPageImages(page));
     co_return;
   }

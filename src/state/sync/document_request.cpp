@@ -17,7 +17,7 @@ int SecondsLeft(const DocumentRequest& request) {
 
 }  // namespace
 
-Routine GetTextCoroutine(DocumentRequest request, std::function<bool(const std::string&)> accept) {
+Routine GetTextCoroutine(DocumentRequest request, std::function<bool(const std::string&)> accept, bool* isSent) {
   const std::string path = Inject<GameConfig>().GetGameConfigValue(request.Document) + request.Suffix;
   bool isAccepted = false;
   const auto onResponse = [&](const HttpResponse* response) {
@@ -28,9 +28,12 @@ Routine GetTextCoroutine(DocumentRequest request, std::function<bool(const std::
     }
   };
 
-  for (ServerPasses passes; const auto api = passes.Next();) {
-    const int timeout = std::max(SecondsLeft(request), std::exchange(request.LeastTimeout, 0));
+  bool isFirst = true;
+  for (ServerPasses passes; const auto api = passes.Next(); isFirst = false) {
+    if (!isFirst && Time::Now() >= request.Deadline) break;
+    const int timeout = std::max(SecondsLeft(request), request.LeastTimeout);
     if (timeout <= 0) break;
+    if (isSent) *isSent = true;
     co_await NetworkManager::GetRequestCoroutine(*api + path, onResponse, timeout, false, true);
     if (isAccepted) break;
   }

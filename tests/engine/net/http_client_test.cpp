@@ -105,7 +105,7 @@ TEST_F(HttpClientTest, AResetConnectionIsOneFailure) {
 
   const HttpResponse response = Fetch({.Url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port))});
   EXPECT_EQ(response.Result, HttpResult::ConnectionError);
-  EXPECT_THAT(response.Error, HasSubstr("receiving"));
+  EXPECT_THAT(response.Error, HasSubstr("Recv failure"));
 }
 
 TEST_F(HttpClientTest, FramesGoOnWhileAServerStallsUntilTheTimeOut) {
@@ -134,13 +134,21 @@ TEST_F(HttpClientTest, AnAbortIsAnsweredAndAnAbandonedTransferIsNot) {
   runtime.reset();
 }
 
-TEST_F(HttpClientTest, RefusesACertificateThatNobodyVouchesFor) {
+TEST_F(HttpClientTest, RefusesACertificateThatNobodyVouchesForUntilItsAuthorityIsTrusted) {
   RunProgram({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout",
               home / "key.pem", "-out", home / "certificate.pem"});
   LoopbackServer impostor(home / "certificate.pem", home / "key.pem");
   http->Patience = 60s;
-  EXPECT_THAT(Fetch({.Url = impostor.Url("/")}).Error, HasSubstr("certificate"));
+  const HttpResponse refusal = Fetch({.Url = impostor.Url("/")});
+  EXPECT_TRUE(refusal.IsUntrusted);
+  EXPECT_THAT(refusal.Error, HasSubstr("self-signed certificate"));
   EXPECT_THAT(impostor.Targets(), ElementsAre());
+
+  // Trusted for this run, it is heard.
+  http->TrustedAuthorities = home / "certificate.pem";
+  const HttpResponse answer = Fetch({.Url = impostor.Url("/")});
+  EXPECT_EQ(answer.Status, 404) << answer.Error;
+  EXPECT_FALSE(answer.IsUntrusted);
 }
 
 }  // namespace
