@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "engine/core/service.h"
@@ -113,6 +114,7 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
   void SaveRemoteConfigs();
 
   /// `name` is a picture's key, with or without ".save". Calls back once, with null when there is no readable file.
+  /// Progress that could not be written in this game comes back as it was.
   void LoadProgressImage(const std::string& name, Action<std::shared_ptr<ProgressRecord>> callback);
   /// Also brings the picture's entry in the progress index up to date, and saves the index. False after a failure.
   bool SaveProgressImage(const std::string& name, const ProgressRecord& record);
@@ -195,6 +197,8 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
   Injected<GlobalCoroutineManager> _globalCoroutineManager;
 
   std::unique_ptr<SaveFiles> _saves;
+  /// What a failed write could not keep on disk, by picture: the picture opens with it again until a write succeeds.
+  std::map<std::string, std::shared_ptr<const ProgressRecord>> _unsavedProgress;
   std::unique_ptr<Faceton::ImageLibrary> _imageLibrary;
   std::unique_ptr<Faceton::WorkHistoryImages> _workHistoryImages;
 

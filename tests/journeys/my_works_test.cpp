@@ -160,6 +160,31 @@ TEST_F(MyWorksJourney, ASaveThatFailsIsToldOnceAndTriedAgainUntilItSucceeds) {
   TakeExceptions();
 }
 
+TEST_F(MyWorksJourney, AWorkLeftWhileItCannotBeSavedOpensAgainWithItsFillsUntilASaveSucceeds) {
+  LaunchToLibrary(*this);
+  OpenPictureFromMenu(*this, kFoxPicture);
+  easel.WaitForPicture();
+  std::optional<FaultyDisk> disk(std::in_place, folders->Data.native());
+  disk->FillUp();
+  for (int fill = 0; fill < 2; ++fill) easel.Fill(*Easel::Unfilled(easel.ColorNumbered(1)).front());
+  player.WaitFor(Target::WithText(LocalizationManager::GetValue("error_message_cantsave")).In("SystemPrompt"));
+  TapText("ok");
+  player.WaitUntilGone("SystemPrompt");
+  GoBack();
+
+  OpenTab(*this, MainMenuTabs::MyWorks);
+  WaitForLibrary(*this);
+  OpenPictureFromMenu(*this, kFoxPicture);
+  easel.WaitForPicture();
+  EXPECT_EQ(std::ssize(easel.Filled()), 2) << "the fills that the disk refused are still there";
+  disk.reset();
+  easel.Fill(*Easel::Unfilled(easel.ColorNumbered(1)).front());
+  GoBack();
+  const Path save = folders->Data / "Saves" / (std::string(kFoxPicture) + ".save");
+  EXPECT_EQ(FromNrbf<ProgressRecord>(Files::Read(save)).Mask.size(), 3u);
+  TakeExceptions();
+}
+
 TEST_F(MyWorksJourney, TheListKeepsItsPlaceAcrossAPictureButNotAcrossTheSwitch) {
   LaunchToLibrary(*this);
   for (int index = 0; index < 12; ++index)

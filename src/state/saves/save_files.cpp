@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/injected.h"
+#include "engine/scene/runtime.h"
 #include "engine/storage/folders.h"
 #include "shell/config/game_config.h"
 #include "shell/debug/debug_manager.h"
@@ -44,6 +45,7 @@ std::vector<Path> DataFolders() {
 /// Whether the player has been told that the game cannot save. Once is enough: the game keeps what it holds and tries
 /// again at every save, which may well succeed later.
 std::atomic<bool> isFailureTold = false;
+[[maybe_unused]] const bool kToldAgainInEachGame = (Runtime::AddFreshStart([] { isFailureTold = false; }), true);
 
 void TellFailure() {
   if (isFailureTold.exchange(true)) return;
