@@ -26,6 +26,23 @@ class MyWorksJourney : public GameTest {
   static Target Work(const std::string& key) { return TileOf(key).In("MyWorksPage"); }
   void TapText(const char* key) { player.Tap(Target::WithText(LocalizationManager::GetValue(key)).In("SystemPrompt")); }
 
+  /// Opens the fox, fills up the disk, fills one polygon of colour 1 and waits for the game to say that it could not
+  /// save. The disk stays full until `disk` is reset.
+  void FillOnAFullDisk(std::optional<FaultyDisk>& disk) {
+    LaunchToLibrary(*this);
+    OpenPictureFromMenu(*this, kFoxPicture);
+    easel.WaitForPicture();
+    disk.emplace(folders->Data.native());
+    disk->FillUp();
+    FillOne();
+    player.WaitFor(Target::WithText(LocalizationManager::GetValue("error_message_cantsave")).In("SystemPrompt"));
+  }
+  void FillOne() { easel.Fill(*Easel::Unfilled(easel.ColorNumbered(1)).front()); }
+  size_t SavedFills() {
+    const Path save = folders->Data / "Saves" / (std::string(kFoxPicture) + ".save");
+    return FromNrbf<ProgressRecord>(Files::Read(save)).Mask.size();
+  }
+
   /// The share of a tile's middle that is in a strong colour, which no uncoloured preview is.
   float ColoredShare(const Target& tile) {
     WaitForPreviews(*this);
@@ -138,38 +155,28 @@ TEST_F(MyWorksJourney, AWorkWhoseSaveIsDamagedGoesOnFromItsBackupWhichOutlastsTh
 }
 
 TEST_F(MyWorksJourney, ASaveThatFailsIsToldOnceAndTriedAgainUntilItSucceeds) {
-  LaunchToLibrary(*this);
-  OpenPictureFromMenu(*this, kFoxPicture);
-  easel.WaitForPicture();
-  std::optional<FaultyDisk> disk(std::in_place, folders->Data.native());
-  disk->FillUp();
-  easel.Fill(*Easel::Unfilled(easel.ColorNumbered(1)).front());
-  player.WaitFor(Target::WithText(LocalizationManager::GetValue("error_message_cantsave")).In("SystemPrompt"));
+  std::optional<FaultyDisk> disk;
+  FillOnAFullDisk(disk);
   player.Settle(1);
   player.Screenshot("save-failed");
   TapText("ok");
   player.WaitUntilGone("SystemPrompt");
 
-  for (int fill = 0; fill < 2; ++fill) easel.Fill(*Easel::Unfilled(easel.ColorNumbered(1)).front());
+  for (int fill = 0; fill < 2; ++fill) FillOne();
   player.Wait(1);
   EXPECT_FALSE(player.Sees("SystemPrompt")) << "it is told once";
   disk.reset();
   GoBack();
-  const Path save = folders->Data / "Saves" / (std::string(kFoxPicture) + ".save");
-  EXPECT_EQ(FromNrbf<ProgressRecord>(Files::Read(save)).Mask.size(), 3u);
+  EXPECT_EQ(SavedFills(), 3u);
   TakeExceptions();
 }
 
 TEST_F(MyWorksJourney, AWorkLeftWhileItCannotBeSavedOpensAgainWithItsFillsUntilASaveSucceeds) {
-  LaunchToLibrary(*this);
-  OpenPictureFromMenu(*this, kFoxPicture);
-  easel.WaitForPicture();
-  std::optional<FaultyDisk> disk(std::in_place, folders->Data.native());
-  disk->FillUp();
-  for (int fill = 0; fill < 2; ++fill) easel.Fill(*Easel::Unfilled(easel.ColorNumbered(1)).front());
-  player.WaitFor(Target::WithText(LocalizationManager::GetValue("error_message_cantsave")).In("SystemPrompt"));
+  std::optional<FaultyDisk> disk;
+  FillOnAFullDisk(disk);
   TapText("ok");
   player.WaitUntilGone("SystemPrompt");
+  FillOne();
   GoBack();
 
   OpenTab(*this, MainMenuTabs::MyWorks);
@@ -178,10 +185,9 @@ TEST_F(MyWorksJourney, AWorkLeftWhileItCannotBeSavedOpensAgainWithItsFillsUntilA
   easel.WaitForPicture();
   EXPECT_EQ(std::ssize(easel.Filled()), 2) << "the fills that the disk refused are still there";
   disk.reset();
-  easel.Fill(*Easel::Unfilled(easel.ColorNumbered(1)).front());
+  FillOne();
   GoBack();
-  const Path save = folders->Data / "Saves" / (std::string(kFoxPicture) + ".save");
-  EXPECT_EQ(FromNrbf<ProgressRecord>(Files::Read(save)).Mask.size(), 3u);
+  EXPECT_EQ(SavedFills(), 3u);
   TakeExceptions();
 }
 
