@@ -8,9 +8,6 @@
 namespace Kavento {
 
 RuntimeTest::RuntimeTest() : clock(DateTime(2026, 6, 18, 10, 24)) {
-  // The software renderer's threads would stay behind in a test's forked child, which could then draw nothing, so it
-  // draws on the thread that asks. It reads this when it first starts.
-  setenv("LP_NUM_THREADS", "0", false);
   Log::SetSink([this](Log::Level level, std::string_view line) {
     const std::lock_guard lock(_logMutex);
     _log.emplace_back(level, line);
