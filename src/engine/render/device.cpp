@@ -431,6 +431,7 @@ Device::~Device() = default;
 
 void Device::Draw(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats) {
   _isLastFrameKept = false;
+  _showsComparedFrame = false;
   DrawWhole(data, atlas, size, background, stats);
 }
 
@@ -440,14 +441,16 @@ void Device::DrawWhole(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color
   _backend->Draw(data, atlas, size, {&whole, 1}, background, stats);
 }
 
-void Device::DrawChanges(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats) {
+bool Device::DrawChanges(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats) {
   const std::vector<Rect> changed = _changes.Compare(data, size, background);
+  if (changed.empty() && _showsComparedFrame) return false;
+  _showsComparedFrame = true;
   float changedPixels = 0;
   for (const Rect& area : changed) changedPixels += area.Width() * area.Height();
   if (changedPixels > kLargestChangeWorthKeeping * static_cast<float>(size.x * size.y)) {
     DrawWhole(data, atlas, size, background, stats);
     _isLastFrameKept = _windowKeepsPixels;
-    return;
+    return true;
   }
 
   if (_windowKeepsPixels) {
@@ -459,6 +462,7 @@ void Device::DrawChanges(const DrawData& data, MaskAtlas& atlas, IVec2 size, Col
   const std::span<const Rect> areas = std::exchange(_isLastFrameKept, true) ? changed : std::span(&whole, 1);
   _backend->Draw(data, atlas, size, areas, background, stats);
   if (!_windowKeepsPixels) _keptFrame->CopyToWindow();
+  return true;
 }
 
 void Device::PrepareWhileIdle(IVec2 size, Color background) {

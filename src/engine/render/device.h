@@ -24,8 +24,9 @@ class Device {
   /// Draws into the window's back buffer.
   void Draw(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats);
 
-  /// The same, but when little differs from the last such frame, only that part is drawn anew.
-  void DrawChanges(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats);
+  /// The same, but when little differs from the last such frame, only that part is drawn anew. Returns false when
+  /// nothing differs, and then draws nothing.
+  bool DrawChanges(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats);
   /// For a change that a frame's data does not show.
   void ForgetLastFrame() { _changes.Forget(); }
 
@@ -69,6 +70,8 @@ class Device {
   /// The last frame, while little changes, where the window's back buffer does not keep it.
   std::unique_ptr<Target> _keptFrame;
   bool _isLastFrameKept = false;
+  /// Whether the window shows the frame that the changes were last compared with.
+  bool _showsComparedFrame = false;
   bool _isPrepared = false;
   /// Kept for the next capture, as making one takes longer than drawing into it.
   std::unique_ptr<Target> _captureTarget;

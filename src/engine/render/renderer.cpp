@@ -36,15 +36,17 @@ void Renderer::SetBackground(Color color) {
   Runtime::RequestRedraw();
 }
 
+/// A frame that would show what the window shows already is not presented; an exposed window is shown whole again.
 void Renderer::DrawFrameIfChanged() {
   if (_window.IsHeadless() || IsTooSoonToDraw()) return;
-  if (!World::Current().TakeRedrawRequest() && _drawnSize == Display::Size()) {
+  const bool exposed = _window.TakeExposure();
+  if (!World::Current().TakeRedrawRequest() && _drawnSize == Display::Size() && !exposed) {
     if (_device) _device->PrepareWhileIdle(_drawnSize, ScreenBackground());
     return;
   }
   const DrawList list = RecordFrame();
-  _device->DrawChanges(list.Data(), *_atlas, _drawnSize, ScreenBackground(), _stats);
-  Present();
+  if (exposed) _device->ForgetLastFrame();
+  if (_device->DrawChanges(list.Data(), *_atlas, _drawnSize, ScreenBackground(), _stats)) Present();
 }
 
 bool Renderer::IsTooSoonToDraw() const {

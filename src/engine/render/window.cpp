@@ -117,6 +117,16 @@ void Window::Open() {
   SDL_SetWindowMinimumSize(_window, std::min(size.x, kSmallest.x), std::min(size.y, kSmallest.y));
   SDL_GL_SetSwapInterval(_options.Headless ? 0 : 1);
   _keepsBackBuffer = !_options.Headless && AskToKeepBackBuffer();
+  SDL_AddEventWatch(&Window::Watch, this);
+}
+
+int Window::Watch(void* window, SDL_Event* event) {
+  auto& self = *static_cast<Window*>(window);
+  if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED &&
+      event->window.windowID == SDL_GetWindowID(self._window)) {
+    self._exposed = true;
+  }
+  return 0;
 }
 
 void Window::Fail(const char* what) {
@@ -126,6 +136,7 @@ void Window::Fail(const char* what) {
 }
 
 void Window::Close() {
+  SDL_DelEventWatch(&Window::Watch, this);
   _keepsBackBuffer = false;
   if (_context) SDL_GL_DeleteContext(std::exchange(_context, nullptr));
   if (_window) SDL_DestroyWindow(std::exchange(_window, nullptr));

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 
 #include "engine/core/math.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace Kavento {
 
@@ -46,15 +48,19 @@ class Window {
   void Present();
   /// Whether the back buffer still holds the last frame after it was presented.
   bool KeepsBackBuffer() const { return _keepsBackBuffer; }
+  /// Whether the desktop has asked for the window's pixels again since the last call.
+  bool TakeExposure() { return _exposed.exchange(false); }
 
  private:
   [[noreturn]] void Fail(const char* what);
   void Close();
+  static int Watch(void* window, SDL_Event* event);
 
   WindowOptions _options;
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
   bool _keepsBackBuffer = false;
+  std::atomic<bool> _exposed = false;
 };
 
 }  // namespace Kavento

@@ -1,3 +1,5 @@
+#include <SDL2/SDL.h>
+
 #include "engine/render/batches.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -187,11 +189,22 @@ TEST_F(WindowTest, DrawsOnlyTheFramesInWhichSomethingChanged) {
   Step(10);
   EXPECT_EQ(renderer.Stats().FramesDrawn, 1);
 
-  camera.SetOrthographicSize(3);
+  camera.SetBackground(kBlue);
   Step(10);
   renderer.GetWindow().Resize({220, 400});
   Step(10);
   EXPECT_EQ(renderer.Stats().FramesDrawn, 3);
+
+  // A redraw that would show the same pixels shows nothing, until the desktop asks for them again.
+  Runtime::RequestRedraw();
+  Step(10);
+  EXPECT_EQ(renderer.Stats().FramesDrawn, 3);
+  SDL_Event exposure{.window = {.type = SDL_WINDOWEVENT,
+                                .windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow()),
+                                .event = SDL_WINDOWEVENT_EXPOSED}};
+  SDL_PushEvent(&exposure);
+  Step(10);
+  EXPECT_EQ(renderer.Stats().FramesDrawn, 4);
 }
 
 TEST_F(WindowTest, SaysInOneLineThatThereIsNoDisplay) {
