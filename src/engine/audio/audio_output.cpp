@@ -4,8 +4,10 @@
 #include <SDL_mixer.h>
 
 #include "engine/core/application.h"
+#include "engine/core/clock.h"
 #include "engine/core/injected.h"
 #include "engine/core/log.h"
+#include "engine/scene/runtime.h"
 #include "engine/storage/format_error.h"
 
 namespace Kavento {
@@ -19,6 +21,8 @@ constexpr int kAnyChannel = -1;
 constexpr int kAllChannels = -1;
 constexpr int kForever = -1;
 constexpr int kCloseSource = 1;
+/// After this long with nothing to play, the device closes, so that it no longer wakes to play silence.
+constexpr double kQuietSecondsBeforeClosing = 3;
 
 template <auto Free>
 struct FreeWith {
@@ -107,12 +111,18 @@ class AudioOutput::Mixer {
 AudioOutput::AudioOutput() {
   if (Application* application = Injected<Application>()) {
     application->OnPause.Subscribe(this, &AudioOutput::SetInBackground);
+    Runtime::Current().On(FramePhase::Input).Subscribe(this, &AudioOutput::CloseWhenQuiet);
   }
+}
+
+void AudioOutput::CloseWhenQuiet() {
+  if (_mixer && !_music && Time::Realtime() > _quietFrom + kQuietSecondsBeforeClosing) _mixer.reset();
 }
 
 AudioOutput::~AudioOutput() { StopMusic(); }
 
-AudioOutput::Mixer& AudioOutput::OpenMixer() {
+AudioOutput::Mixer& AudioOutput::OpenMixer(double seconds) {
+  _quietFrom = std::max(_quietFrom, Time::Realtime() + seconds);
   if (!_mixer) _mixer = std::make_unique<Mixer>();
   return *_mixer;
 }
@@ -127,7 +137,7 @@ AudioClipRef AudioOutput::LoadClip(const Path& file) {
 
 void AudioOutput::PlayOneShot(const AudioClipRef& clip) {
   if (!clip) return;
-  OpenMixer().PlaySound(clip);
+  OpenMixer(clip->Length).PlaySound(clip);
   OnPlayed.Raise(*clip);
 }
 

@@ -9,7 +9,8 @@
 namespace Kavento {
 
 /// One piece of looping music, and any number of sounds over it. Without an audio device it does all the same in
-/// silence. Bound in the process container; main thread only. Playing a null clip does nothing.
+/// silence. Bound in the process container; main thread only. Playing a null clip does nothing. The device is opened
+/// for the first sound and closed a while after the last one, unless there is music.
 class AudioOutput : public Object {
  public:
   /// Falls silent while the application, if there is one, is in the background.
@@ -39,13 +40,16 @@ class AudioOutput : public Object {
 
   void SetPaused(bool isPaused);
   void SetInBackground(bool isInBackground);
-  Mixer& OpenMixer();
+  /// For something that sounds for that long from now.
+  Mixer& OpenMixer(double seconds = 0);
+  void CloseWhenQuiet();
 
   /// Opened at its first use.
   std::unique_ptr<Mixer> _mixer;
   AudioClipRef _music;
   bool _isPaused = false;
   bool _isInBackground = false;
+  double _quietFrom = 0;
 };
 
 }  // namespace Kavento

@@ -1,3 +1,5 @@
+#include <SDL2/SDL_mixer.h>
+
 #include "engine/storage/format_error.h"
 #include "support/environment_change.h"
 #include "support/systems_test.h"
@@ -35,6 +37,27 @@ TEST_F(AudioOutputTest, SoundsPlayOverTheMusicWhichPausesByRequestAndInTheBackgr
 
   audio->StopMusic();
   EXPECT_FALSE(audio->IsMusicPlaying());
+}
+
+TEST_F(AudioOutputTest, TheDeviceClosesOnceNothingHasSoundedForAWhileAndOpensForTheNextSound) {
+  const auto isOpen = [] { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; };
+  const AudioClipRef music = Clip("dawn.wav", 2), tap = Clip("tap.wav", 0.25);
+  audio->PlayOneShot(tap);
+  Step(3, 1);
+  EXPECT_TRUE(isOpen());
+  Step(1, 1);
+  EXPECT_FALSE(isOpen());
+
+  audio->PlayOneShot(tap);
+  EXPECT_TRUE(isOpen());
+  audio->PlayMusic(music);
+  Step(10, 1);
+  EXPECT_TRUE(isOpen());
+  EXPECT_TRUE(audio->IsMusicPlaying());
+  audio->StopMusic();
+  Step(1, 1);
+  EXPECT_FALSE(isOpen());
+  EXPECT_THAT(played, ElementsAre("tap.wav", "tap.wav", "dawn.wav"));
 }
 
 TEST_F(AudioOutputTest, WorksWithoutADevice) {
