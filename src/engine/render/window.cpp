@@ -67,7 +67,13 @@ bool StartVideo(bool needsDisplay) {
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
+/// Mesa's software rasteriser wakes every one of its threads for each frame, however little of it changed, and by
+/// default it starts one a core. With four, a colouring frame of 5000 polygons still takes about 6 ms on a desktop
+/// processor, and a library whose banners slide costs a quarter less. A count that the user sets stands.
+constexpr char kRasteriserThreads[] = "4";
+
 bool LoadDriver() {
+  setenv("LP_NUM_THREADS", kRasteriserThreads, /*overwrite=*/0);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
