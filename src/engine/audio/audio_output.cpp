@@ -115,8 +115,10 @@ AudioOutput::AudioOutput() {
   }
 }
 
+/// Sounds that are held stay, to go on where they stopped.
 void AudioOutput::CloseWhenQuiet() {
-  if (_mixer && !_music && Time::Realtime() > _quietFrom + kQuietSecondsBeforeClosing) _mixer.reset();
+  const bool isHeld = _isPaused || _isInBackground;
+  if (_mixer && !_music && !isHeld && Time::Realtime() > _quietFrom + kQuietSecondsBeforeClosing) _mixer.reset();
 }
 
 AudioOutput::~AudioOutput() { StopMusic(); }

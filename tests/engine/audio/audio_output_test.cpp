@@ -50,6 +50,10 @@ TEST_F(AudioOutputTest, TheDeviceClosesOnceNothingHasSoundedForAWhileAndOpensFor
 
   audio->PlayOneShot(tap);
   EXPECT_TRUE(isOpen());
+  audio->Pause();
+  Step(5, 1);
+  EXPECT_TRUE(isOpen());
+  audio->UnPause();
   audio->PlayMusic(music);
   Step(10, 1);
   EXPECT_TRUE(isOpen());
