@@ -10,7 +10,7 @@ namespace Kavento {
 
 /// One piece of looping music, and any number of sounds over it. Without an audio device it does all the same in
 /// silence. Bound in the process container; main thread only. Playing a null clip does nothing. The device is opened
-/// for the first sound and closed a while after the last one, unless there is music.
+/// for the first sound and closed a while after the last one, unless there is music or the sounds are held.
 class AudioOutput : public Object {
  public:
   /// Falls silent while the application, if there is one, is in the background.
