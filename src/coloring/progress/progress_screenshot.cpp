@@ -29,7 +29,8 @@ std::optional<Renderer::PendingCapture> StartCapture(AssetImage& picture) {
   return capture;
 }
 
-std::optional<Bytes> Resize(const Bitmap& capture, IVec2 size) {
+std::optional<Bytes> Resize(Device::ReadPixels pixels, IVec2 size) {
+  const Bitmap capture = std::move(pixels).ToBitmap();
   return TextureScalerPlugin::ResizeTextureBytes(capture.Bytes(), capture.Width(), capture.Height(), size.x, size.y,
                                                  TextureScalerPlugin::ImageFilterMode::Average, kScalerFactor);
 }
@@ -48,7 +49,7 @@ Routine SaveProgressScreenshotImage(AssetImage& picture) {
   if (!drawing) co_return;
   // The rasteriser draws the capture while the next frame is made.
   co_await NextFrame();
-  std::optional<Bitmap> capture = Inject<ScreenCaptureManager>().FinishCapture(std::move(*drawing));
+  std::optional<Device::ReadPixels> capture = Inject<ScreenCaptureManager>().FinishCapture(std::move(*drawing));
   if (!capture) co_return;
 
   const Injected<FileManager> files;
@@ -58,7 +59,8 @@ Routine SaveProgressScreenshotImage(AssetImage& picture) {
   if (isMini) files->DeleteScreenshot(DevicePower::MEDIUM, picture.Model());
 
   const IVec2 size = isMini ? config->MiniScreenshotsResolution : config->MediumScreenshotsResolution;
-  auto pixels = co_await RunOnWorker([capture = std::move(*capture), size] { return Resize(capture, size); });
+  auto pixels = co_await RunOnWorker(
+      [capture = std::move(*capture), size]() mutable { return Resize(std::move(capture), size); });
   if (!pixels) co_return;
 
   const Latch saved;

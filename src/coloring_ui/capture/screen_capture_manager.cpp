@@ -14,7 +14,8 @@ std::shared_ptr<Texture> ScreenCaptureManager::OnScreenCaptureFromCamera(IVec2 r
 
 std::optional<Bitmap> ScreenCaptureManager::CapturePixels(IVec2 resolution, const Camera* camera) {
   std::optional<Renderer::PendingCapture> capture = StartCapture(resolution, camera);
-  return capture ? FinishCapture(std::move(*capture)) : std::nullopt;
+  std::optional<Device::ReadPixels> pixels = capture ? FinishCapture(std::move(*capture)) : std::nullopt;
+  return pixels ? std::optional(std::move(*pixels).ToBitmap()) : std::nullopt;
 }
 
 std::optional<Renderer::PendingCapture> ScreenCaptureManager::StartCapture(IVec2 resolution, const Camera* camera) {
@@ -30,7 +31,7 @@ std::optional<Renderer::PendingCapture> ScreenCaptureManager::StartCapture(IVec2
   }
 }
 
-std::optional<Bitmap> ScreenCaptureManager::FinishCapture(Renderer::PendingCapture capture) {
+std::optional<Device::ReadPixels> ScreenCaptureManager::FinishCapture(Renderer::PendingCapture capture) {
   try {
     return _renderer->FinishCapture(std::move(capture));
   } catch (const std::exception& error) {

@@ -28,9 +28,10 @@ class ScreenCaptureManager : public Service {
                                                      const Camera* camera);
   /// The same as plain pixels.
   std::optional<Bitmap> CapturePixels(IVec2 resolution, const Camera* camera);
-  /// The same in two steps, a frame or more apart, so that the frames in between need not wait for the drawing.
+  /// The same in two steps, a frame or more apart, so that the frames in between need not wait for the drawing. The
+  /// pixels become a bitmap on whichever thread the caller picks.
   std::optional<Renderer::PendingCapture> StartCapture(IVec2 resolution, const Camera* camera);
-  std::optional<Bitmap> FinishCapture(Renderer::PendingCapture capture);
+  std::optional<Device::ReadPixels> FinishCapture(Renderer::PendingCapture capture);
 
  private:
   Injected<Renderer> _renderer;

@@ -496,14 +496,19 @@ Device::PendingBitmap Device::StartDrawToBitmap(const DrawData& data, MaskAtlas&
   return {std::move(target), size, background};
 }
 
-Bitmap Device::Read(PendingBitmap pending) {
-  Bitmap bitmap(pending._size);
+Device::ReadPixels Device::ReadRaw(PendingBitmap pending) {
+  Bitmap rows(pending._size);
   Target::Use(pending._target, pending._size);
-  glReadPixels(0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
-  bitmap.FlipRows();
-  if (pending._background.a < 1) Unpremultiply(bitmap);
+  glReadPixels(0, 0, rows.Width(), rows.Height(), GL_RGBA, GL_UNSIGNED_BYTE, rows.Pixels().data());
   _captureTarget = std::move(pending._target);
-  return bitmap;
+  // Over an opaque background every pixel is opaque, and so the same premultiplied or not.
+  return {std::move(rows), pending._background.a < 1};
+}
+
+Bitmap Device::ReadPixels::ToBitmap() && {
+  _rows.FlipRows();
+  if (_premultiplied) Unpremultiply(_rows);
+  return std::move(_rows);
 }
 
 void Device::WaitUntilDrawn() { glFinish(); }

@@ -54,8 +54,23 @@ class Device {
   /// The same in two steps: the rasteriser draws while the caller goes on, until it reads the pixels.
   PendingBitmap StartDrawToBitmap(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background,
                                   RenderStats& stats);
+  /// Pixels as the device reads them, bottom row first and premultiplied. Turning them into a bitmap is work that
+  /// any thread can do, so that the one that draws need not.
+  class ReadPixels {
+   public:
+    Bitmap ToBitmap() &&;
+
+   private:
+    friend class Device;
+    ReadPixels(Bitmap rows, bool premultiplied) : _rows(std::move(rows)), _premultiplied(premultiplied) {}
+
+    Bitmap _rows;
+    bool _premultiplied;
+  };
+
   /// Waits for what is left of that drawing.
-  Bitmap Read(PendingBitmap pending);
+  ReadPixels ReadRaw(PendingBitmap pending);
+  Bitmap Read(PendingBitmap pending) { return ReadRaw(std::move(pending)).ToBitmap(); }
 
   void WaitUntilDrawn();
 

@@ -97,7 +97,7 @@ Renderer::PendingCapture Renderer::StartCapture(const Camera& camera, IVec2 size
   return device.StartDrawToBitmap(list.Data(), *_atlas, window, background, _stats);
 }
 
-Bitmap Renderer::FinishCapture(PendingCapture capture) { return OpenDevice().Read(std::move(capture)); }
+Device::ReadPixels Renderer::FinishCapture(PendingCapture capture) { return OpenDevice().ReadRaw(std::move(capture)); }
 
 void Renderer::PaintScreen(DrawList& list) {
   for (const Camera* camera : VisibleCameras()) camera->Paint(list, list.TargetSize());

@@ -62,8 +62,8 @@ class Renderer : public Object {
   /// A capture that is drawn now and read later, so that the rasteriser draws it while frames go on.
   using PendingCapture = Device::PendingBitmap;
   PendingCapture StartCapture(const Camera& camera, IVec2 size, IVec2 origin, IVec2 window);
-  /// Waits for what is left of its drawing.
-  Bitmap FinishCapture(PendingCapture capture);
+  /// Waits for what is left of its drawing, and leaves making a bitmap of the pixels to the caller's choice of thread.
+  Device::ReadPixels FinishCapture(PendingCapture capture);
 
   /// Raised after the cameras have painted, for the interface to paint in screen pixels.
   Event<DrawList&> OnPaintOverlay;
