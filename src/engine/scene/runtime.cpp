@@ -13,8 +13,9 @@ namespace {
 
 constexpr int kBackgroundFrameRate = 10;
 constexpr int kLoadingFrameRate = 1000;
-/// While nothing on screen changes, frames only keep the timers going, and what the player does ends the wait.
-constexpr int kRestingFrameRate = 30;
+/// While nothing on screen changes, frames only keep the timers going, and what the player does ends the wait. Each
+/// such frame costs about as much as the event pump and the updates of every live component.
+constexpr int kRestingFrameRate = 15;
 
 Runtime* currentRuntime = nullptr;
 

@@ -165,10 +165,10 @@ TEST_F(SceneTest, AStillScreenWaitsForEventsAtAQuieterRateAndAnEventEndsTheWait)
   ASSERT_EQ(gaps.size(), 9);
   EXPECT_THAT(std::span(gaps).first(4), AreAll(kFrameTime));
   EXPECT_THAT(std::span(gaps).last(5),
-              ElementsAre(testing::DoubleNear(1.0 / 30, 1e-6), testing::DoubleNear(1.0 / 30, 1e-6),
-                          testing::DoubleNear(0.001, 1e-6), testing::DoubleNear(1.0 / 30, 1e-6),
-                          testing::DoubleNear(1.0 / 30, 1e-6)));
-  EXPECT_THAT(waits, AreAll(1.0 / 30));
+              ElementsAre(testing::DoubleNear(1.0 / 15, 1e-6), testing::DoubleNear(1.0 / 15, 1e-6),
+                          testing::DoubleNear(0.001, 1e-6), testing::DoubleNear(1.0 / 15, 1e-6),
+                          testing::DoubleNear(1.0 / 15, 1e-6)));
+  EXPECT_THAT(waits, AreAll(1.0 / 15));
 }
 
 TEST_F(SceneTest, AnchorsOffsetsAndSizeAreViewsOfOneRectangle) {
