@@ -165,6 +165,39 @@ class TextureCopy {
   std::optional<uint64_t> _revision;
 };
 
+/// A layer's pixels, at the revision that they were last drawn at.
+class LayerCopy {
+ public:
+  LayerCopy() {
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
+
+  bool Shows(const Layer& layer) const { return _revision == layer.Revision; }
+
+  /// Has what follows drawn into the pixels, which take the size of the layer.
+  void BeginDrawing(const Layer& layer) {
+    if (_size != layer.Size) {
+      _size = layer.Size;
+      glBindTexture(GL_TEXTURE_2D, _texture);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size.x, _size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    _revision = layer.Revision;
+  }
+
+  void Bind() const { glBindTexture(GL_TEXTURE_2D, _texture); }
+
+ private:
+  GlTexture _texture;
+  GlFramebuffer _framebuffer;
+  IVec2 _size{0, 0};
+  std::optional<uint64_t> _revision;
+};
+
 class MeshCopy {
  public:
   MeshCopy() {
@@ -218,8 +251,8 @@ constexpr bool IsPictureShader(Shader shader) { return shader == Shader::Picture
 /// Every program that frames draw with, and the picture that it samples: a software rasteriser compiles apart for
 /// pictures with sides of powers of two and for the rest. Rounded clips come last, as they are the rarest.
 constexpr auto kPreparations = [] {
-  constexpr std::array kShaders{Shader::Flat,    Shader::Shape,  Shader::Picture, Shader::GrayPicture,
-                                Shader::Polygon, Shader::Reveal, Shader::Line,    Shader::Number};
+  constexpr std::array kShaders{Shader::Flat,   Shader::Shape, Shader::Picture, Shader::GrayPicture, Shader::Polygon,
+                                Shader::Reveal, Shader::Line,  Shader::Number,  Shader::Layer};
   std::array<std::tuple<Shader, bool, size_t>, 2 * (kShaders.size() + 2)> preparations;
   size_t next = 0;
   for (bool rounded : {false, true}) {
@@ -290,14 +323,38 @@ class Device::Backend {
     const auto isOrphan = [](const auto& copy) { return copy.first.expired(); };
     std::erase_if(_textures, isOrphan);
     std::erase_if(_meshes, isOrphan);
+    std::erase_if(_layers, isOrphan);
     RefreshAtlases(atlas);
+    stats.DrawCalls = 0;
+    stats.Triangles = 0;
+    DrawLayers(data, areas, stats);
+    DrawAreas(data, size, areas, background, stats);
+    stats.UploadedTextures = static_cast<int>(_textures.size());
+  }
+
+ private:
+  /// The layers that the frame shows and that changed, before the frame, whose drawing takes the same buffers.
+  void DrawLayers(const DrawData& data, std::span<const Rect> areas, RenderStats& stats) {
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    for (const DrawCommand& command : data.Commands) {
+      const auto shown = [&](const Rect& area) { return command.Area.Bounds.Overlaps(area); };
+      if (!command.Pixels || !std::ranges::any_of(areas, shown)) continue;
+      const Layer& layer = *command.Pixels;
+      LayerCopy& copy = _layers[command.Pixels];
+      if (copy.Shows(layer)) continue;
+      copy.BeginDrawing(layer);
+      const Rect whole = WholeOf(layer.Size);
+      DrawAreas(*layer.Content, layer.Size, {&whole, 1}, Color::Clear(), stats);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  }
+
+  void DrawAreas(const DrawData& data, IVec2 size, std::span<const Rect> areas, Color background, RenderStats& stats) {
     glBindVertexArray(_shapes);
     Upload(GL_ARRAY_BUFFER, _shapeVertices, data.Vertices, GL_STREAM_DRAW);
     Upload(GL_ELEMENT_ARRAY_BUFFER, _shapeIndices, data.Indices, GL_STREAM_DRAW);
-
     Begin(size, background);
-    stats.DrawCalls = 0;
-    stats.Triangles = 0;
     for (const Rect& area : areas) {
       SetScissor(area);
       glClear(GL_COLOR_BUFFER_BIT);
@@ -308,10 +365,8 @@ class Device::Backend {
       }
     }
     glDisable(GL_SCISSOR_TEST);
-    stats.UploadedTextures = static_cast<int>(_textures.size());
   }
 
- private:
   void RefreshAtlases(MaskAtlas& atlas) {
     if (const auto [first, end] = atlas.TakeChangedRows(); first < end) {
       glBindTexture(GL_TEXTURE_2D, _masks);
@@ -342,7 +397,9 @@ class Device::Backend {
 
   void DrawShapes(const DrawCommand& command, RenderStats& stats) {
     glBindVertexArray(_shapes);
-    if (command.Picture) {
+    if (command.Pixels) {
+      _layers[command.Pixels].Bind();
+    } else if (command.Picture) {
       _textures[command.Picture].Bind(*command.Picture);
     } else {
       glBindTexture(GL_TEXTURE_2D, _masks);
@@ -392,6 +449,7 @@ class Device::Backend {
   std::map<std::pair<Shader, bool>, Program> _programs;
   CopiesOf<const Texture, TextureCopy> _textures;
   CopiesOf<BatchMesh, MeshCopy> _meshes;
+  CopiesOf<const Layer, LayerCopy> _layers;
 };
 
 /// Pixels off screen to draw into.

@@ -14,8 +14,9 @@ namespace Kavento {
 class BatchMesh;
 class Texture;
 
-/// Each shader does one cheap thing, because a software rasteriser runs all of its branches for every pixel.
-enum class Shader { Flat, Shape, Picture, GrayPicture, Polygon, Reveal, Line, Number };
+/// Each shader does one cheap thing, because a software rasteriser runs all of its branches for every pixel. `Layer`
+/// shows a layer's pixels one for one.
+enum class Shader { Flat, Shape, Picture, GrayPicture, Polygon, Reveal, Line, Number, Layer };
 
 /// How a whole batch is drawn. Changing it costs nothing, however many entries there are.
 struct Material {
@@ -55,11 +56,25 @@ struct Clip {
   bool operator==(const Clip&) const = default;
 };
 
+struct DrawData;
+
+/// What a list painted once, kept as pixels of its own that frames show until it changes. The pixels are drawn anew
+/// whenever the revision differs from the one that they were drawn at.
+struct Layer {
+  std::shared_ptr<const DrawData> Content;  ///< In the layer's pixels, which are `Size` from the bottom left.
+  IVec2 Size{0, 0};
+  uint64_t Revision = 0;
+
+  /// Revisions that no layer has had.
+  static uint64_t NextRevision();
+};
+
 /// A run of the list's indices, or a mesh with its own.
 struct DrawCommand {
   Shader Program = Shader::Shape;
   Clip Area;
   std::shared_ptr<const Texture> Picture;
+  std::shared_ptr<const Layer> Pixels;  ///< What `Shader::Layer` shows.
   uint32_t FirstIndex = 0;
   uint32_t IndexCount = 0;
 

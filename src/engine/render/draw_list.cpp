@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/render/batch_mesh.h"
@@ -322,14 +323,22 @@ void DrawList::AddMesh(const std::shared_ptr<BatchMesh>& mesh, const Material& m
   _data.Commands.back().MeshMaterial.Tint.a *= _opacity;
 }
 
+void DrawList::AddLayer(const std::shared_ptr<const Layer>& layer, IVec2 origin) {
+  std::array<ShapeVertex, 4> vertices;
+  std::ranges::transform(CornersOf({{0, 0}, layer->Size}), vertices.begin(),
+                         [&](Vec2 texel) { return ShapeVertex{.Position = Vec2(origin) + texel, .Uv = texel}; });
+  AddFan(vertices, Shader::Layer, {}, layer);
+}
+
 void DrawList::AddFan(std::span<const ShapeVertex> vertices, Shader shader,
-                      const std::shared_ptr<const Texture>& texture) {
+                      const std::shared_ptr<const Texture>& texture, const std::shared_ptr<const Layer>& layer) {
   const Clip& clip = _clips.back();
   if (clip.Bounds.IsEmpty()) return;
   const DrawCommand* last = _data.Commands.empty() ? nullptr : &_data.Commands.back();
-  if (!last || last->Program != shader || last->Picture != texture || last->Area != clip) {
+  if (!last || last->Program != shader || last->Picture != texture || last->Pixels != layer || last->Area != clip) {
     const auto firstIndex = static_cast<uint32_t>(_data.Indices.size());
-    _data.Commands.push_back({.Program = shader, .Area = clip, .Picture = texture, .FirstIndex = firstIndex});
+    _data.Commands.push_back(
+        {.Program = shader, .Area = clip, .Picture = texture, .Pixels = layer, .FirstIndex = firstIndex});
   }
   const auto first = static_cast<uint32_t>(_data.Vertices.size());
   _data.Vertices.insert(_data.Vertices.end(), vertices.begin(), vertices.end());
@@ -362,6 +371,11 @@ Rect DrawList::Reach(const Box& box) const { return box.Bounds.Expanded(_pixelSi
 /// The largest rectangle that a rounded box covers wholly.
 Rect DrawList::CoreOf(const Rect& rect, float radius) const {
   return rect.Expanded(-(_pixelSize + radius * (1 - std::sqrt(0.5f))));
+}
+
+uint64_t Layer::NextRevision() {
+  static std::atomic<uint64_t> last = 0;
+  return ++last;
 }
 
 Color32 DrawList::TintOf(Color color) const { return Color32::From(color.WithAlpha(color.a * _opacity)); }

@@ -101,6 +101,11 @@ class DrawList {
   /// A batch's mesh, which must not change until the list has been drawn.
   void AddMesh(const std::shared_ptr<BatchMesh>& mesh, const Material& material);
 
+  /// A layer's pixels one for one, with their bottom left at the pixel `origin`, whatever the transform and opacity.
+  void AddLayer(const std::shared_ptr<const Layer>& layer, IVec2 origin);
+  /// A list for the pixels of a layer, which shares this one's atlas and so must be drawn in the same frame.
+  DrawList ForLayer(IVec2 targetSize) const { return {targetSize, _atlas}; }
+
   const DrawData& Data() const { return _data; }
 
  private:
@@ -122,7 +127,8 @@ class DrawList {
   void AddTriangle(std::span<const ColoredPoint, 3> corners);
   void AddGlyph(const PlacedGlyph& glyph, Vec2 origin, Color color);
   void AddMask(const AtlasSlot& slot, Vec2 origin, float texelSize, Color tint);
-  void AddFan(std::span<const ShapeVertex> vertices, Shader shader, const std::shared_ptr<const Texture>& texture = {});
+  void AddFan(std::span<const ShapeVertex> vertices, Shader shader, const std::shared_ptr<const Texture>& texture = {},
+              const std::shared_ptr<const Layer>& layer = {});
 
   IVec2 _targetSize;
   MaskAtlas& _atlas;

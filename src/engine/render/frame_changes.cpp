@@ -127,7 +127,10 @@ std::vector<Rect> FrameChanges::Unmatched(std::span<const Mark> before, std::spa
 }
 
 void FrameChanges::AddTriangles(const DrawData& frame, const DrawCommand& command, std::vector<Mark>& marks) {
-  const size_t state = DigestOf(command.Program, command.Area, command.Picture ? command.Picture->Revision() : 0);
+  const uint64_t revision = command.Picture  ? command.Picture->Revision()
+                            : command.Pixels ? command.Pixels->Revision
+                                             : 0;
+  const size_t state = DigestOf(command.Program, command.Area, revision);
   const auto indices = std::span(frame.Indices).subspan(command.FirstIndex, command.IndexCount);
   for (size_t first = 0; first < indices.size(); first += 3) {
     const ShapeVertex& a = frame.Vertices[indices[first]];

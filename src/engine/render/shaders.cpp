@@ -90,6 +90,12 @@ vec4 Shade() {
 }
 )";
 
+constexpr std::string_view kLayerFragment = R"(
+uniform sampler2D uTexture;
+in vec4 vUvAndFromCenter;
+vec4 Shade() { return texelFetch(uTexture, ivec2(vUvAndFromCenter.xy), 0); }
+)";
+
 constexpr std::string_view kMeshVertex = R"(
 uniform mat3 uToClip;
 uniform float uPixelsPerUnit;
@@ -191,6 +197,8 @@ ShaderSource SourceOf(Shader shader, bool roundedClip) {
       return {Stage(kShapeVertex), Stage(kBoxCoverage, kPictureFragment, main)};
     case Shader::GrayPicture:
       return {Stage(kShapeVertex), Stage(kBoxCoverage, kGrayPictureFragment, main)};
+    case Shader::Layer:
+      return {Stage(kShapeVertex), Stage(kLayerFragment, main)};
     case Shader::Polygon:
       return {Stage(kMeshVertex, kPolygonVertex), Stage(kPolygonFragment, main)};
     case Shader::Reveal:

@@ -13,6 +13,8 @@ struct ClipArea {
   bool operator==(const ClipArea&) const = default;
 };
 
+class CachedLayer;
+
 /// How an object shows, given all that is above it.
 struct Appearance {
   bool Shown = true;
@@ -22,6 +24,8 @@ struct Appearance {
   ClipArea Clip;
   /// Applied on screen when drawing. It moves no rectangle and no hit area.
   Affine Effect;
+  /// The outermost layer that the object is painted into.
+  const CachedLayer* Layer = nullptr;
 };
 
 /// A component with a say in how its object, and all below it, shows.

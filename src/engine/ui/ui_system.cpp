@@ -1,12 +1,15 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <map>
+#include <span>
 
 #include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/runtime.h"
+#include "engine/ui/cached_layer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -111,18 +114,44 @@ void UISystem::LayOut() {
   }
 }
 
-void UISystem::Paint(DrawList& list) {
-  ClipKeeper clip(list);
-  for (const auto& [graphic, look] : ShownGraphics()) {
-    const Color color = graphic->GetColor() * graphic->Tint();
-    if (color.a * look.Opacity <= 0 || look.Clip.Bounds.IsEmpty()) continue;
-    clip.Use(look.Clip);
-    list.SetTransform(look.Effect * graphic->DrawingToScreen());
-    list.SetOpacity(look.Opacity);
-    const Rect rect = graphic->Transform().LocalRect();
-    graphic->Draw(list, Rect::Between(rect.min, rect.max), color);
-  }
+void UISystem::PaintGraphic(DrawList& list, const ShownGraphic& graphic, const Affine& onScreen) {
+  const auto& [source, look] = graphic;
+  list.SetTransform(onScreen * look.Effect * source->DrawingToScreen());
+  list.SetOpacity(look.Opacity);
+  const Rect rect = source->Transform().LocalRect();
+  source->Draw(list, Rect::Between(rect.min, rect.max), source->GetColor() * source->Tint());
   list.SetOpacity(1);
+}
+
+void UISystem::Paint(DrawList& list) {
+  std::vector<ShownGraphic> graphics = ShownGraphics();
+  std::erase_if(graphics, [](const ShownGraphic& graphic) {
+    const Color color = graphic.Source->GetColor() * graphic.Source->Tint();
+    return color.a * graphic.Look.Opacity <= 0 || graphic.Look.Clip.Bounds.IsEmpty();
+  });
+
+  // A layer's graphics go to it together, unless the order of drawing parts them.
+  std::vector<std::span<const ShownGraphic>> runs;
+  std::map<const CachedLayer*, int> runsOfLayer;
+  for (size_t first = 0; first < graphics.size();) {
+    const CachedLayer* layer = graphics[first].Look.Layer;
+    size_t end = first + 1;
+    while (layer && end < graphics.size() && graphics[end].Look.Layer == layer) ++end;
+    runs.push_back(std::span(graphics).subspan(first, end - first));
+    if (layer) ++runsOfLayer[layer];
+    first = end;
+  }
+
+  ClipKeeper clip(list);
+  for (const std::span<const ShownGraphic> run : runs) {
+    const CachedLayer* layer = run.front().Look.Layer;
+    clip.Use(run.front().Look.Clip);
+    if (layer && runsOfLayer[layer] == 1 && layer->Paint(list, run)) continue;
+    for (const ShownGraphic& graphic : run) {
+      clip.Use(graphic.Look.Clip);
+      PaintGraphic(list, graphic);
+    }
+  }
 }
 
 }  // namespace Kavento

@@ -30,6 +30,9 @@ class UISystem : public Object {
   /// Not shown when it is inactive or below no canvas.
   static Appearance AppearanceOf(const GameObject& object);
 
+  /// Paints one graphic as it looks, but for its clip, with `onScreen` applied after all else.
+  static void PaintGraphic(DrawList& list, const ShownGraphic& graphic, const Affine& onScreen = {});
+
  private:
   void LayOut();
   static void Paint(DrawList& list);

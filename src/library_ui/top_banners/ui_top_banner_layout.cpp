@@ -1,3 +1,4 @@
+#include "engine/ui/cached_layer.h"
 #include "library_ui/promos/makers_page_link.h"
 #include "library_ui/tiles/ui_image_item.h"
 #include "library_ui/top_banners/banner_look.h"
@@ -68,6 +69,8 @@ Widget<UITimer> AddCountdown(Node details, const BannerLook& look, TextKey capti
 
 IBannerBase& TopBannerLayout::Build(Node parent, const BannerLook& look, const std::shared_ptr<Texture>& image) {
   const Node view = AddNode(parent, "Banner").Hidden();
+  // A banner slides much and changes little, so it is painted once and its pixels slide.
+  view.Add<CachedLayer>();
   const Node card = AddBox(view, "Card", look.BackColor, Theme::kBannerRadius).Size(kCardSize.x, kCardSize.y).Top();
   AddArtwork(card, look, image);
   const Node words = AddColumn(card, "Words").Width(kWordsWidth).Left(kInset).Top(kInset).Bottom(kInset);

@@ -29,6 +29,7 @@ DrawData FrameOf(const std::vector<Rect>& rects) {
 
 TEST(FrameChangesTest, CoversWhatChangedWhereItWasAndWhereItIs) {
   const auto picture = std::make_shared<Texture>(IVec2(1), TextureFormat::RGBA32);
+  const auto layer = std::make_shared<Layer>(Layer{.Revision = Layer::NextRevision()});
   const struct {
     const char* Name;
     std::function<void(DrawData&)> Change;
@@ -42,6 +43,11 @@ TEST(FrameChangesTest, CoversWhatChangedWhereItWasAndWhereItIs) {
       // What did not overlap keeps its pixels, whatever the order.
       {"reordered", [](DrawData& frame) { std::swap(frame.Commands[0], frame.Commands[1]); }, {kFirst}},
       {"repainted", [&](DrawData&) { picture->SetPixels(Bitmap(IVec2(1))); }, {kThird}},
+      {"layer drawn anew",
+       [](DrawData& frame) {
+         frame.Commands[1].Pixels = std::make_shared<Layer>(Layer{.Revision = Layer::NextRevision()});
+       },
+       {kSecond}},
       {"apart",
        [](DrawData& frame) {
          frame.Vertices[0].Tint = {1, 2, 3, 4};
@@ -52,6 +58,7 @@ TEST(FrameChangesTest, CoversWhatChangedWhereItWasAndWhereItIs) {
   for (const auto& [name, change, expected] : cases) {
     DrawData frame = FrameOf({kFirst, kSecond, kThird});
     frame.Commands[2].Picture = picture;
+    frame.Commands[1].Pixels = layer;
     FrameChanges changes;
     EXPECT_EQ(changes.Compare(frame, kSize, Color::White()), std::vector{kScreen}) << name;
     change(frame);
