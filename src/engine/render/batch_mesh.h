@@ -59,6 +59,14 @@ class BatchMesh {
   std::span<const MeshVertex> Vertices() const { return _vertices; }
   std::span<const MeshVertexState> States() const { return _states; }
   Order DrawingOrder() const;
+  /// Only the entries that can touch `area`, in pixels, when drawn through `toPixels`, in the same order.
+  Order DrawingOrderWithin(const Rect& area, const Affine& toPixels, const Material& material) const;
+  /// Changes with the geometry, and differs between any two meshes.
+  uint64_t Revision() const { return _revision; }
+  /// Counts the changes to entries: colours, visibility and reveals.
+  uint64_t Edits() const { return _edits; }
+  /// The pixels, through `toPixels`, of the entries changed since the count of edits was `edits`.
+  std::vector<Rect> EditedSince(uint64_t edits, const Affine& toPixels, const Material& material) const;
   Changes TakeChanges() { return std::exchange(_changes, {}); }
 
  private:
@@ -66,18 +74,29 @@ class BatchMesh {
     uint32_t FirstVertex;
     uint32_t EndVertex;
     Color Tint;
+    Rect Bounds;       ///< Of its vertices before the shader pushes them.
+    float Push = 0;    ///< The longest push of its vertices.
+    float Widest = 0;  ///< Lines only: the widest of its lines, in the mesh's units.
     bool Visible = true;
     bool Revealing = false;
+    uint64_t Edited = 0;  ///< The count of edits at its last change.
   };
 
+  Entry& Edit(int entry);
   std::span<MeshVertexState> EditStates(const Entry& entry);
-  void AppendIndices(bool revealing, std::vector<uint32_t>& indices) const;
+  template <class Taken>
+  void AppendIndices(bool revealing, const Taken& isTaken, std::vector<uint32_t>& indices) const;
+  /// The pixels that the entry can touch.
+  Rect PixelBounds(const Entry& entry, const Affine& toPixels, const Material& material) const;
+  static uint64_t NextRevision();
 
   Shader _shader;
   std::vector<Entry> _entries;
   std::vector<MeshVertex> _vertices;
   std::vector<MeshVertexState> _states;
   Changes _changes;
+  uint64_t _revision = NextRevision();
+  uint64_t _edits = 0;
 };
 
 }  // namespace Kavento

@@ -232,6 +232,10 @@ class MeshCopy {
     }
   }
 
+  /// Draws only these indices until `BindAll`.
+  void BindSome(std::span<const uint32_t> indices) { Upload(GL_ELEMENT_ARRAY_BUFFER, _some, indices, GL_STREAM_DRAW); }
+  void BindAll() { glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices); }
+
   size_t RestingCount = 0;
   size_t RevealingCount = 0;
 
@@ -240,6 +244,7 @@ class MeshCopy {
   GlBuffer _vertices;
   GlBuffer _states;
   GlBuffer _indices;
+  GlBuffer _some;
 };
 
 constexpr bool IsMeshShader(Shader shader) {
@@ -358,10 +363,12 @@ class Device::Backend {
     for (const Rect& area : areas) {
       SetScissor(area);
       glClear(GL_COLOR_BUFFER_BIT);
+      const bool isPart = area != WholeOf(size);
       for (const DrawCommand& command : data.Commands) {
         if (!command.Area.Bounds.Overlaps(area)) continue;
-        SetScissor(command.Area.Bounds.Intersection(area));
-        command.Mesh ? DrawMesh(command, stats) : DrawShapes(command, stats);
+        const Rect shown = command.Area.Bounds.Intersection(area);
+        SetScissor(shown);
+        command.Mesh ? DrawMesh(command, stats, isPart ? &shown : nullptr) : DrawShapes(command, stats);
       }
     }
     glDisable(GL_SCISSOR_TEST);
@@ -408,17 +415,29 @@ class Device::Backend {
     DrawIndices(command.FirstIndex, command.IndexCount, stats);
   }
 
-  void DrawMesh(const DrawCommand& command, RenderStats& stats) {
+  /// Within a part of the target, only the entries that can touch it, which spares a software rasteriser the
+  /// shading of all the others.
+  void DrawMesh(const DrawCommand& command, RenderStats& stats, const Rect* part = nullptr) {
     MeshCopy& mesh = _meshes[command.Mesh];
     mesh.Bind(*command.Mesh);
+    size_t resting = mesh.RestingCount;
+    size_t revealing = mesh.RevealingCount;
+    if (part) {
+      const BatchMesh::Order order =
+          command.Mesh->DrawingOrderWithin(*part, command.MeshToPixels, command.MeshMaterial);
+      mesh.BindSome(order.Indices);
+      resting = order.RestingCount;
+      revealing = order.Indices.size() - order.RestingCount;
+    }
     glBindTexture(GL_TEXTURE_2D, _digits);
     const auto draw = [&](Shader shader, size_t first, size_t count) {
       if (count == 0) return;
       Use(shader, command.Area, command.MeshToPixels).SetMaterial(command.MeshMaterial, command.MeshToPixels);
       DrawIndices(first, count, stats);
     };
-    draw(command.Program, 0, mesh.RestingCount);
-    draw(Shader::Reveal, mesh.RestingCount, mesh.RevealingCount);
+    draw(command.Program, 0, resting);
+    draw(Shader::Reveal, resting, revealing);
+    if (part) mesh.BindAll();
   }
 
   static void DrawIndices(size_t first, size_t count, RenderStats& stats) {
@@ -470,6 +489,8 @@ class Device::Target {
     if (!target || target->_size != size) target = std::make_unique<Target>(size);
     glBindFramebuffer(GL_FRAMEBUFFER, target->_framebuffer);
   }
+
+  IVec2 Size() const { return _size; }
 
   void CopyToWindow() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
@@ -533,13 +554,14 @@ void Device::PrepareWhileIdle(IVec2 size, Color background) {
   _isPrepared = !_backend->PrepareNextProgram(size, background);
 }
 
-Device::PendingBitmap::PendingBitmap(std::unique_ptr<Target> target, IVec2 size, Color background)
-    : _target(std::move(target)), _size(size), _background(background) {}
+Device::PendingBitmap::PendingBitmap(std::unique_ptr<Target> target, IVec2 size, Color background, uint64_t capture)
+    : _target(std::move(target)), _size(size), _background(background), _capture(capture) {}
 Device::PendingBitmap::PendingBitmap(PendingBitmap&&) noexcept = default;
 Device::PendingBitmap& Device::PendingBitmap::operator=(PendingBitmap&&) noexcept = default;
 Device::PendingBitmap::~PendingBitmap() = default;
 
 Bitmap Device::DrawToBitmap(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats) {
+  _captureChanges.Forget();
   return Read(StartDrawToBitmap(data, atlas, size, background, stats));
 }
 
@@ -547,18 +569,26 @@ Device::PendingBitmap Device::StartDrawToBitmap(const DrawData& data, MaskAtlas&
                                                 RenderStats& stats) {
   Bitmap::PixelCount(size);
   std::unique_ptr<Target> target = std::move(_captureTarget);
+  const bool holdsLast = target && target->Size() == size;
+  const std::vector<Rect> changed = _captureChanges.Compare(data, size, background);
   Target::Use(target, size);
   const Rect whole = WholeOf(size);
-  _backend->Draw(data, atlas, size, {&whole, 1}, background, stats);
+  const std::span<const Rect> areas = holdsLast ? std::span(changed) : std::span(&whole, 1);
+  if (areas.empty()) {
+    stats.DrawCalls = 0;
+    stats.Triangles = 0;
+  } else {
+    _backend->Draw(data, atlas, size, areas, background, stats);
+  }
   glFlush();
-  return {std::move(target), size, background};
+  return {std::move(target), size, background, ++_lastCapture};
 }
 
 Device::ReadPixels Device::ReadRaw(PendingBitmap pending) {
   Bitmap rows(pending._size);
   Target::Use(pending._target, pending._size);
   glReadPixels(0, 0, rows.Width(), rows.Height(), GL_RGBA, GL_UNSIGNED_BYTE, rows.Pixels().data());
-  _captureTarget = std::move(pending._target);
+  if (pending._capture == _lastCapture) _captureTarget = std::move(pending._target);
   // Over an opaque background every pixel is opaque, and so the same premultiplied or not.
   return {std::move(rows), pending._background.a < 1};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/bitmap.h"
@@ -28,7 +29,10 @@ class Device {
   /// nothing differs, and then draws nothing.
   bool DrawChanges(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats);
   /// For a change that a frame's data does not show.
-  void ForgetLastFrame() { _changes.Forget(); }
+  void ForgetLastFrame() {
+    _changes.Forget();
+    _captureChanges.Forget();
+  }
 
   /// Readies one more program for frames like the last, in a frame that draws nothing.
   void PrepareWhileIdle(IVec2 size, Color background);
@@ -42,16 +46,18 @@ class Device {
 
    private:
     friend class Device;
-    PendingBitmap(std::unique_ptr<Target> target, IVec2 size, Color background);
+    PendingBitmap(std::unique_ptr<Target> target, IVec2 size, Color background, uint64_t capture);
 
     std::unique_ptr<Target> _target;
     IVec2 _size;
     Color _background;
+    uint64_t _capture;
   };
 
-  /// Draws off screen. Throws std::invalid_argument for a size that no bitmap can have.
+  /// Draws off screen, whole. Throws std::invalid_argument for a size that no bitmap can have.
   Bitmap DrawToBitmap(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background, RenderStats& stats);
-  /// The same in two steps: the rasteriser draws while the caller goes on, until it reads the pixels.
+  /// The same in two steps: the rasteriser draws while the caller goes on, until it reads the pixels. When the pixels
+  /// of the last drawing off screen have been read, and little differs from it, only that part is drawn anew in them.
   PendingBitmap StartDrawToBitmap(const DrawData& data, MaskAtlas& atlas, IVec2 size, Color background,
                                   RenderStats& stats);
   /// Pixels as the device reads them, bottom row first and premultiplied. Turning them into a bitmap is work that
@@ -88,8 +94,12 @@ class Device {
   /// Whether the window shows the frame that the changes were last compared with.
   bool _showsComparedFrame = false;
   bool _isPrepared = false;
-  /// Kept for the next capture, as making one takes longer than drawing into it.
+  /// Kept for the next capture, as making one takes longer than drawing into it, and it holds the last capture, to
+  /// which the next is compared.
   std::unique_ptr<Target> _captureTarget;
+  FrameChanges _captureChanges{FrameChanges::Meshes::ByEntry};
+  /// The number of the last capture: only its target holds what the changes were last compared with.
+  uint64_t _lastCapture = 0;
 };
 
 }  // namespace Kavento

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/render/batch_mesh.h"
+#include "engine/render/digit_atlas.h"
 #include "engine/render/texture.h"
 
 namespace Kavento {
@@ -72,36 +74,51 @@ std::vector<Rect> Gather(const std::vector<Rect>& bounds) {
 
 std::vector<Rect> FrameChanges::Compare(const DrawData& frame, IVec2 size, Color background) {
   Rect screen{Vec2(0), Vec2(size)};
-  if (std::ranges::any_of(frame.Commands, [](const DrawCommand& command) { return command.Mesh != nullptr; })) {
+  const auto hasMesh = [](const DrawCommand& command) { return command.Mesh != nullptr; };
+  if (_meshes == Meshes::Everywhere && std::ranges::any_of(frame.Commands, hasMesh)) {
     Forget();
     return {screen};
   }
   std::vector<Mark> marks{{DigestOf(size, background), screen}};
-  for (const DrawCommand& command : frame.Commands) AddTriangles(frame, command, marks);
+  for (const DrawCommand& command : frame.Commands) {
+    command.Mesh ? AddMesh(command, screen, marks) : AddTriangles(frame, command, marks);
+  }
 
   // Outside of what lies between a common beginning and a common end, the same is drawn in the same order.
+  std::vector<Rect> bounds;
   std::span<const Mark> before = _previous;
   std::span<const Mark> after = marks;
   while (!before.empty() && !after.empty() && before.front().Digest == after.front().Digest) {
+    AddEdits(before.front(), after.front(), bounds);
     before = before.subspan(1);
     after = after.subspan(1);
   }
   while (!before.empty() && !after.empty() && before.back().Digest == after.back().Digest) {
+    AddEdits(before.back(), after.back(), bounds);
     before = before.first(before.size() - 1);
     after = after.first(after.size() - 1);
   }
-  std::vector<Rect> changed = Gather(Unmatched(before, after));
+  AddUnmatched(before, after, bounds);
+  for (Mark& mark : marks) mark.Mesh = nullptr;
   _previous = std::move(marks);
-  return changed;
+  return Gather(bounds);
+}
+
+void FrameChanges::AddEdits(const Mark& before, const Mark& after, std::vector<Rect>& bounds) {
+  if (!after.Mesh || before.Edits == after.Edits) return;
+  const DrawCommand& command = *after.Mesh;
+  for (const Rect& edited : command.Mesh->EditedSince(before.Edits, command.MeshToPixels, command.MeshMaterial)) {
+    const Rect shown = Rect{glm::floor(edited.min), glm::ceil(edited.max)}.Intersection(after.Bounds);
+    if (!shown.IsEmpty()) bounds.push_back(shown);
+  }
 }
 
 /// Where something was drawn that was not drawn in the other frame, or was drawn in another order. The marks kept in
 /// both are in the same order in both, so that outside of the others, each pixel is made as it was.
-std::vector<Rect> FrameChanges::Unmatched(std::span<const Mark> before, std::span<const Mark> after) {
+void FrameChanges::AddUnmatched(std::span<const Mark> before, std::span<const Mark> after, std::vector<Rect>& bounds) {
   std::unordered_map<size_t, std::vector<size_t>> waiting;
   for (size_t index = before.size(); index-- > 0;) waiting[before[index].Digest].push_back(index);
   std::vector<bool> kept(before.size());
-  std::vector<Rect> bounds;
   size_t lastKept = 0;
   bool anyKept = false;
   for (const Mark& mark : after) {
@@ -119,11 +136,21 @@ std::vector<Rect> FrameChanges::Unmatched(std::span<const Mark> before, std::spa
     kept[index] = true;
     lastKept = index;
     anyKept = true;
+    AddEdits(before[index], mark, bounds);
   }
   for (size_t index = 0; index < before.size(); ++index) {
     if (!kept[index]) bounds.push_back(before[index].Bounds);
   }
-  return bounds;
+}
+
+void FrameChanges::AddMesh(const DrawCommand& command, const Rect& screen, std::vector<Mark>& marks) {
+  const BatchMesh& mesh = *command.Mesh;
+  const Material& material = command.MeshMaterial;
+  const int glyphs = mesh.Program() == Shader::Number ? DigitAtlas::Shared().Revision() : 0;
+  const size_t digest = DigestOf(command.Program, command.Area, mesh.Revision(), command.MeshToPixels, glyphs,
+                                 material.Tint, material.Gray, material.Bleed, material.MinWidth, material.MaxWidth);
+  if (const Rect shown = command.Area.Bounds.Intersection(screen); !shown.IsEmpty())
+    marks.push_back({.Digest = digest, .Bounds = shown, .Mesh = &command, .Edits = mesh.Edits()});
 }
 
 void FrameChanges::AddTriangles(const DrawData& frame, const DrawCommand& command, std::vector<Mark>& marks) {

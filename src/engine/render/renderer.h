@@ -59,7 +59,9 @@ class Renderer : public Object {
   /// What `paint` adds to a list of `size`, over `background`.
   Bitmap Capture(IVec2 size, Color background, const Painter& paint);
 
-  /// A capture that is drawn now and read later, so that the rasteriser draws it while frames go on.
+  /// A capture that is drawn now and read later, so that the rasteriser draws it while frames go on. A capture like the
+  /// last one read is drawn only where it differs from it, so that capturing a picture again after a few changes costs
+  /// little.
   using PendingCapture = Device::PendingBitmap;
   PendingCapture StartCapture(const Camera& camera, IVec2 size, IVec2 origin, IVec2 window);
   /// Waits for what is left of its drawing, and leaves making a bitmap of the pixels to the caller's choice of thread.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/batch_mesh.h"
 #include "engine/render/texture.h"
 
 namespace Kavento {
@@ -65,6 +66,30 @@ TEST(FrameChangesTest, CoversWhatChangedWhereItWasAndWhereItIs) {
     EXPECT_EQ(changes.Compare(frame, kSize, Color::White()), expected) << name;
     EXPECT_EQ(changes.Compare(frame, kSize, Color::Clear()), std::vector{kScreen}) << name;
   }
+}
+
+TEST(FrameChangesTest, AMeshDiffersWhereItsEntriesChangedOrEverywhere) {
+  const auto mesh = std::make_shared<BatchMesh>(Shader::Polygon);
+  for (const Rect& rect : {kFirst, kThird}) {
+    mesh->Add(std::array<MeshVertex, 3>{{{rect.min}, {{rect.max.x, rect.min.y}}, {rect.max}}}, Color::Black());
+  }
+  DrawData frame{.Commands = {{.Program = Shader::Polygon, .Area = {.Bounds = kScreen}, .Mesh = mesh}}};
+  // A pixel around each, for the rasteriser's rounding, within the screen.
+  const auto around = [](const Rect& rect) { return rect.Expanded(Vec2(1)).Intersection(kScreen); };
+
+  FrameChanges byEntry(FrameChanges::Meshes::ByEntry);
+  FrameChanges everywhere;
+  for (FrameChanges* changes : {&byEntry, &everywhere}) {
+    EXPECT_EQ(changes->Compare(frame, kSize, Color::White()), std::vector{kScreen});
+  }
+  EXPECT_EQ(byEntry.Compare(frame, kSize, Color::White()), std::vector<Rect>{});
+  mesh->SetColor(1, Color::White());
+  EXPECT_EQ(byEntry.Compare(frame, kSize, Color::White()), std::vector{around(kThird)});
+  mesh->SetVisible(0, false);
+  EXPECT_EQ(byEntry.Compare(frame, kSize, Color::White()), std::vector{around(kFirst)});
+  frame.Commands[0].MeshToPixels.origin.x = 1;
+  EXPECT_EQ(byEntry.Compare(frame, kSize, Color::White()), std::vector{kScreen});
+  EXPECT_EQ(everywhere.Compare(frame, kSize, Color::White()), std::vector{kScreen});
 }
 
 TEST(FrameChangesTest, ReorderedOverlapsAreDrawnAgain) {

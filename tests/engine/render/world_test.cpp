@@ -142,6 +142,67 @@ TEST_F(WorldTest, APictureIsFourDrawCallsWhileRevealing) {
   EXPECT_EQ(renderer.Stats().DrawCalls, 4);
 }
 
+/// The next capture of a picture is drawn only where it changed, into the pixels of the last. Each is checked against
+/// one drawn whole meanwhile, into pixels of its own.
+TEST_F(WorldTest, ACaptureIsDrawnAgainOnlyWhereItChangedAndShowsWhatOneDrawnWholeShows) {
+  const FacetGrid grid(16, 90);
+  PolygonBatch& fills = Spawn<PolygonBatch>();
+  LineBatch& lines = Spawn<LineBatch>();
+  NumberBatch& numbers = Spawn<NumberBatch>();
+  for (int i = 0; i < grid.Count(); ++i) {
+    fills.SetVisible(fills.Add(grid.CornersOf(i), grid.kOneTriangle, grid.ColorOf(i)), i % 3 == 0);
+    numbers.Add(i % 30 + 1, grid.CenterOf(i), 1.2f, Color::Hex(0x565B73));
+  }
+  for (size_t i = 0; i + 1 < grid.Lines.size(); i += 2) {
+    lines.Add(grid.Vertices, std::span(grid.Lines).subspan(i, 2), 0.3f, Color::Hex(0x23263A));
+  }
+  constexpr IVec2 kSize{240, 240};
+  const auto capture = [&] {
+    Renderer::PendingCapture kept = renderer.StartCapture(camera, kSize, {0, 0}, kSize);
+    const int triangles = renderer.Stats().Triangles;
+    Renderer::PendingCapture whole = renderer.StartCapture(camera, kSize, {0, 0}, kSize);
+    const int allTriangles = renderer.Stats().Triangles;
+    return std::tuple(renderer.FinishCapture(std::move(kept)).ToBitmap(),
+                      renderer.FinishCapture(std::move(whole)).ToBitmap(), triangles, allTriangles);
+  };
+  capture();
+
+  const struct {
+    const char* Name;
+    std::function<void()> Change;
+    bool IsSmall;
+  } cases[] = {
+      {"nothing", [] {}, true},
+      {"recoloured", [&] { fills.SetColor(3, kRed); }, true},
+      {"shown", [&] { fills.SetVisible(4, true); }, true},
+      {"hidden", [&] { fills.SetVisible(0, false); }, true},
+      {"revealing", [&] { fills.SetReveal(7, grid.CenterOf(7), 1.5f); }, true},
+      {"grown", [&] { fills.SetReveal(7, grid.CenterOf(7), 4); }, true},
+      {"revealed", [&] { fills.EndReveal(7); }, true},
+      {"line hidden", [&] { lines.SetVisible(5, false); }, true},
+      {"number recoloured", [&] { numbers.SetColor(9, kBlue); }, true},
+      {"several apart",
+       [&] {
+         for (int facet : {12, 140, 290, 420}) fills.SetColor(facet, kBlue);
+       },
+       true},
+      {"lines tinted", [&] { lines.SetTint(kRed); }, false},
+      {"added", [&] { fills.Add(Square({0, 0}, 5), kQuad, kBlue); }, false},
+      {"moved", [&] { camera.SetOrthographicSize(40); }, false},
+  };
+  for (const auto& [name, change, isSmall] : cases) {
+    change();
+    const auto [kept, whole, triangles, allTriangles] = capture();
+    ASSERT_EQ(kept.Size(), whole.Size());
+    int differing = 0;
+    for (size_t pixel = 0; pixel < kept.Pixels().size(); ++pixel)
+      differing += kept.Pixels()[pixel] != whole.Pixels()[pixel];
+    EXPECT_EQ(differing, 0) << name;
+    if (isSmall) EXPECT_LT(triangles, allTriangles / 5) << name;
+    if (!isSmall) EXPECT_GT(triangles, allTriangles / 2) << name;
+  }
+}
+
 TEST_F(WorldTest, CamerasDrawTheirLayersInOrder) {
   PolygonBatch& red = Spawn<PolygonBatch>(8);
   PolygonBatch& blue = Spawn<PolygonBatch>(9);
