@@ -7,7 +7,7 @@ GAME_PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
   libfreetype-dev libharfbuzz-dev libfribidi-dev libunibreak-dev fonts-manrope fonts-noto-core bootstrap-icons
   libglm-dev libcurl4-openssl-dev ca-certificates libboost1.81-dev nlohmann-json3-dev libtsl-ordered-map-dev
-  liblodepng-dev liblzf-dev libssl-dev libfmt-dev libcli11-dev
+  liblodepng-dev liblzf-dev zlib1g-dev libssl-dev libfmt-dev libcli11-dev
   libpugixml-dev libvorbis-dev xdg-utils libnotify-bin desktop-file-utils xfonts-base
 )
 BENCH_PACKAGES=("${GAME_PACKAGES[@]}" libgtest-dev libgmock-dev libcpp-httplib-dev xvfb xdotool libxcb1-dev)

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 #include <lodepng.h>
+#include <zlib.h>
+
+#include <cstdlib>
 
 #include "engine/core/log.h"
 #include "services/codecs/rgba_size.h"
@@ -15,6 +18,24 @@ constexpr unsigned kTooManyPixels = 92;
 
 /// A PNG can take twice the bytes of its RGBA pixels, at 16 bits a channel, and a little more for its rows.
 constexpr size_t kMaxInflation = 4;
+
+/// zlib's level 3 makes a screenshot several times as fast as the library's own compressor, and smaller.
+constexpr int kDeflateLevel = 3;
+
+/// In the library's form: the stream is allocated with malloc, for the library to free.
+unsigned Deflate(unsigned char** out, size_t* outSize, const unsigned char* in, size_t inSize,
+                 const LodePNGCompressSettings* /*settings*/) {
+  uLongf size = compressBound(inSize);
+  auto* stream = static_cast<unsigned char*>(std::malloc(size));
+  if (!stream) return 1;
+  if (compress2(stream, &size, in, inSize, kDeflateLevel) != Z_OK) {
+    std::free(stream);
+    return 1;
+  }
+  *out = stream;
+  *outSize = size;
+  return 0;
+}
 
 unsigned Decode(ByteView png, Bytes& pixels, unsigned& width, unsigned& height) {
   lodepng::State state;
@@ -32,9 +53,12 @@ unsigned Encode(ByteView pixels, int width, int height, Bytes& png) {
   if (!size) return kTooManyPixels;
   if (pixels.size() != *size) return kTooFewPixels;
 
-  // Screenshots are always stored as RGBA, whatever smaller form their colours would allow.
+  // Screenshots are always stored as RGBA, whatever smaller form their colours would allow. Rows of flat colours
+  // compress better as they are than filtered.
   lodepng::State state;
   state.encoder.auto_convert = false;
+  state.encoder.filter_strategy = LFS_ZERO;
+  state.encoder.zlibsettings.custom_zlib = Deflate;
   return lodepng::encode(png, pixels.data(), width, height, state);
 }
 

@@ -1,5 +1,10 @@
 #include "services/codecs/texture_scaler_plugin.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
 #include "services/codecs/rgba_size.h"
@@ -27,31 +32,68 @@ struct Source {
                     share.y);
   }
 
-  Vec4 Average(Vec2 position, Vec2 reach, float factor) const {
-    const IVec2 first = glm::max(IVec2(glm::floor(position - reach)), 0);
-    const IVec2 end = glm::min(IVec2(glm::ceil(position + reach)), Size);
-    glm::dvec4 sum(0);
-    for (int y = first.y; y < end.y; ++y) {
-      for (int x = first.x; x < end.x; ++x) sum += At({x, y});
-    }
-    const Vec4 mean = sum / static_cast<double>((end.x - first.x) * (end.y - first.y));
-    return mean == Vec4(kFullChannel) ? mean : mean * factor;
-  }
-
   ByteView Pixels;
   IVec2 Size;
 };
 
-Vec4 Sample(const Source& source, Vec2 position, Vec2 step, ImageFilterMode filterMode, float factor) {
-  switch (filterMode) {
-    case ImageFilterMode::Nearest:
-      return source.Nearest(position);
-    case ImageFilterMode::Biliner:
-      return source.Bilinear(position);
-    case ImageFilterMode::Average:
-      return source.Average(position, step / 2.0f, factor);
+/// For each pixel along one side of the result, the source pixels from its centre to half a step either way.
+std::vector<std::pair<int, int>> Spans(int from, int to) {
+  const float step = static_cast<float>(from) / static_cast<float>(to);
+  std::vector<std::pair<int, int>> spans;
+  spans.reserve(to);
+  for (int index = 0; index < to; ++index) {
+    const float position = static_cast<float>(index) * step;
+    spans.emplace_back(std::max(static_cast<int>(std::floor(position - step / 2)), 0),
+                       std::min(static_cast<int>(std::ceil(position + step / 2)), from));
   }
-  return Vec4(0);
+  return spans;
+}
+
+float MeanOf(std::uint32_t sum, int count) { return static_cast<float>(sum / static_cast<double>(count)); }
+
+/// The channel that a box of pixels comes out with, from the channel's sum over the box.
+std::uint8_t ChannelOf(std::uint32_t sum, int count, float factor, bool isWhite) {
+  const float mean = MeanOf(sum, count);
+  return static_cast<std::uint8_t>(std::lrint(std::clamp(isWhite ? mean : mean * factor, 0.0f, kFullChannel)));
+}
+
+/// Boxes take few sizes, so each size's channels are looked up by their sum, up to boxes of this many pixels. In
+/// those, a mean is a whole 255 only where the sum is.
+constexpr int kMostTabulated = 64;
+
+/// The mean of each box of source pixels, summed in whole numbers.
+Bytes Averaged(const Source& image, IVec2 size, float factor) {
+  const std::vector<std::pair<int, int>> columns = Spans(image.Size.x, size.x);
+  std::vector<std::vector<std::uint8_t>> tables(kMostTabulated + 1);
+  Bytes resized(*RgbaSize(size.x, size.y));
+  std::uint8_t* out = resized.data();
+  for (const auto [top, bottom] : Spans(image.Size.y, size.y)) {
+    for (const auto [left, right] : columns) {
+      std::array<std::uint32_t, kRgbaPixelSize> sum{};
+      for (int y = top; y < bottom; ++y) {
+        const std::uint8_t* pixel = &image.Pixels[(static_cast<size_t>(y) * image.Size.x + left) * kRgbaPixelSize];
+        for (int x = left; x < right; ++x, pixel += kRgbaPixelSize) {
+          for (size_t channel = 0; channel < kRgbaPixelSize; ++channel) sum[channel] += pixel[channel];
+        }
+      }
+      const int count = (right - left) * (bottom - top);
+      const auto full = static_cast<std::uint32_t>(count) * static_cast<std::uint32_t>(kFullChannel);
+      const bool isWhite = std::ranges::all_of(sum, [&](std::uint32_t channel) {
+        return count <= kMostTabulated ? channel == full : MeanOf(channel, count) == kFullChannel;
+      });
+      if (count > kMostTabulated || isWhite) {
+        for (const std::uint32_t channel : sum) *out++ = ChannelOf(channel, count, factor, isWhite);
+        continue;
+      }
+      std::vector<std::uint8_t>& table = tables[count];
+      if (table.empty()) {
+        for (std::uint32_t channel = 0; channel <= full; ++channel)
+          table.push_back(ChannelOf(channel, count, factor, false));
+      }
+      for (const std::uint32_t channel : sum) *out++ = table[channel];
+    }
+  }
+  return resized;
 }
 
 }  // namespace
@@ -62,12 +104,15 @@ std::optional<Bytes> ResizeTextureBytes(ByteView source, int inWidth, int inHeig
   if (!resizedSize || RgbaSize(inWidth, inHeight) != source.size()) return std::nullopt;
 
   const Source image{source, {inWidth, inHeight}};
+  if (filterMode == ImageFilterMode::Average) return Averaged(image, {sizeWidth, sizeHeight}, factor);
   const Vec2 step = Vec2(image.Size) / Vec2(sizeWidth, sizeHeight);
   Bytes resized;
   resized.reserve(*resizedSize);
   for (int y = 0; y < sizeHeight; ++y) {
     for (int x = 0; x < sizeWidth; ++x) {
-      const Vec4 color = glm::clamp(Sample(image, Vec2(x, y) * step, step, filterMode, factor), 0.0f, kFullChannel);
+      const Vec2 position = Vec2(x, y) * step;
+      const Vec4 sample = filterMode == ImageFilterMode::Nearest ? image.Nearest(position) : image.Bilinear(position);
+      const Vec4 color = glm::clamp(sample, 0.0f, kFullChannel);
       for (const float channel : {color.r, color.g, color.b, color.a}) {
         resized.push_back(static_cast<std::uint8_t>(std::lrint(channel)));
       }
