@@ -26,11 +26,6 @@ constexpr int kLarge = 50;
 
 double SecondsOf(const std::function<void()>& work) { return FastestSeconds(1, work); }
 
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
-
 /// The whole game in a window of 540 x 960, with a picture of triangles.
 class Coloring : public GameTest {
  protected:

@@ -24,4 +24,9 @@ double FastestSeconds(int runs, const std::function<void()>& work) {
   return fastest;
 }
 
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
 }  // namespace Kavento

@@ -91,6 +91,8 @@ TEST_F(Session, FiftyPicturesLeaveNothingBehind) {
   ReportFigure("fifty_pictures_object_growth", after.Objects - before.Objects, 0);
 }
 
+/// Each save is set against the ordinary frames just before it, as the load on the machine drifts over the run; the
+/// fastest of all saves set against the fastest of all ordinary frames would pair moments of unlike load.
 TEST_F(Session, AnAutosaveOfTheLargestPicture) {
   constexpr int kSaves = 30;
   constexpr int kFramesOfASave = 6;
@@ -99,22 +101,24 @@ TEST_F(Session, AnAutosaveOfTheLargestPicture) {
   int left = picture.PolygonCount() / 2;
   easel.FillAllBut(left);
 
-  double without = std::numeric_limits<double>::infinity();
-  double with = without;
+  std::vector<double> frames;
+  std::vector<double> added;
   for (int save = 0; save < kSaves; ++save) {
     player.Wait(1);
     easel.FillAllBut(--left);
     SecondsOfFrames(kFramesOfASave);
-    without = std::min(without, SecondsOfFrames(kFramesOfASave));
+    const double without = SecondsOfFrames(kFramesOfASave);
     const double start = FastestSeconds(1, [&] { saver.SaveSoon(); });
     const double capture = SecondsOfFrames(1);
     ASSERT_TRUE(saver.IsMakingScreenshot());
-    with = std::min(with, start + capture + SecondsOfFrames(kFramesOfASave - 1));
+    const double with = start + capture + SecondsOfFrames(kFramesOfASave - 1);
     ASSERT_FALSE(saver.IsMakingScreenshot());
+    frames.push_back(without / kFramesOfASave);
+    added.push_back(with - without);
   }
-  const double frame = without / kFramesOfASave;
-  fmt::print("autosave {:.2f} ms, frame {:.2f} ms\n", (with - without) * 1000, frame * 1000);
-  ReportFigure("autosave_in_ordinary_frames", (with - without) / frame, 1.5);
+  const double frame = Median(frames);
+  fmt::print("autosave {:.2f} ms, frame {:.2f} ms\n", Median(added) * 1000, frame * 1000);
+  ReportFigure("autosave_in_ordinary_frames", Median(added) / frame, 1.5);
 }
 
 }  // namespace
