@@ -99,14 +99,14 @@ std::vector<Rect> FrameChanges::Compare(const DrawData& frame, IVec2 size, Color
     after = after.first(after.size() - 1);
   }
   AddUnmatched(before, after, bounds);
-  for (Mark& mark : marks) mark.Mesh = nullptr;
+  for (Mark& mark : marks) mark.MeshCommand = nullptr;
   _previous = std::move(marks);
   return Gather(bounds);
 }
 
 void FrameChanges::AddEdits(const Mark& before, const Mark& after, std::vector<Rect>& bounds) {
-  if (!after.Mesh || before.Edits == after.Edits) return;
-  const DrawCommand& command = *after.Mesh;
+  if (!after.MeshCommand || before.Edits == after.Edits) return;
+  const DrawCommand& command = *after.MeshCommand;
   for (const Rect& edited : command.Mesh->EditedSince(before.Edits, command.MeshToPixels, command.MeshMaterial)) {
     const Rect shown = Rect{glm::floor(edited.min), glm::ceil(edited.max)}.Intersection(after.Bounds);
     if (!shown.IsEmpty()) bounds.push_back(shown);
@@ -150,7 +150,7 @@ void FrameChanges::AddMesh(const DrawCommand& command, const Rect& screen, std::
   const size_t digest = DigestOf(command.Program, command.Area, mesh.Revision(), command.MeshToPixels, glyphs,
                                  material.Tint, material.Gray, material.Bleed, material.MinWidth, material.MaxWidth);
   if (const Rect shown = command.Area.Bounds.Intersection(screen); !shown.IsEmpty())
-    marks.push_back({.Digest = digest, .Bounds = shown, .Mesh = &command, .Edits = mesh.Edits()});
+    marks.push_back({.Digest = digest, .Bounds = shown, .MeshCommand = &command, .Edits = mesh.Edits()});
 }
 
 void FrameChanges::AddTriangles(const DrawData& frame, const DrawCommand& command, std::vector<Mark>& marks) {

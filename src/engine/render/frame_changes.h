@@ -33,7 +33,7 @@ class FrameChanges {
   struct Mark {
     size_t Digest;
     Rect Bounds;
-    const DrawCommand* Mesh = nullptr;  ///< Only while the frame is compared.
+    const DrawCommand* MeshCommand = nullptr;  ///< Only while the frame is compared.
     uint64_t Edits = 0;
   };
 
