@@ -193,6 +193,8 @@ TEST_F(AdsTest, ImpressionsSayNullOnlyForAMissingPrecisionOrPlacement) {
   StartAds();
   Mediator().OnInterstitialImpressionTracked.Raise(
       {.ADUnitIdentifier = "u", .NetworkName = "n", .AdFormat = "Interstitial"});
+  Mediator().OnRewardedImpressionTracked.Raise({.ADUnitIdentifier = "r", .ApplovinRevenuePrecision = "exact"});
+  Mediator().OnInterstitialImpressionTracked.Raise({.ADUnitIdentifier = "e", .ApplovinRevenuePrecision = ""});
   Mediator().OnBannerImpressionTracked.Raise({.ADUnitIdentifier = "b", .ApplovinRevenuePrecision = "exact"});
   Step(2);
 
@@ -209,6 +211,12 @@ TEST_F(AdsTest, ImpressionsSayNullOnlyForAMissingPrecisionOrPlacement) {
   EXPECT_THAT(lines, ElementsAre("ads_interstitial_impression placement=null adunit_id=u network_name=n "
                                  "network_placement_id= precision=null",
                                  "ad_impression ad_source=n ad_unit_name=u ad_format=Interstitial",
+                                 "ads_rewarded_impression placement=null adunit_id=r network_name= "
+                                 "network_placement_id= precision=exact",
+                                 "ad_impression ad_source= ad_unit_name=r ad_format=",
+                                 "ads_interstitial_impression placement=null adunit_id=e network_name= "
+                                 "network_placement_id= precision=",
+                                 "ad_impression ad_source= ad_unit_name=e ad_format=",
                                  "ad_impression ad_source= ad_unit_name=b ad_format="));
 }
 

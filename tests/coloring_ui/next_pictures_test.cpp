@@ -19,6 +19,12 @@ class NextPicturesTest : public StateTest {
     config->SetRemoteConfigValue(GameEnums::RemoteConfigs::start_picture_order, std::move(order));
   }
 
+  /// As the game finishes a picture: its progress is kept, complete.
+  void Complete(const std::string& key) {
+    state->SaveProgressImage(key, {.Timestamp = DateTime::UtcNow().Ticks(), .Completed = true, .Progress = 1});
+    state->FinishImage(key, DateTime::UtcNow());
+  }
+
   /// The keys of the pair that follows picture "1".
   static std::string Next(bool skipPremium = false) {
     const NextPictures next = ChooseNextPictures("1", skipPremium);
@@ -28,7 +34,7 @@ class NextPicturesTest : public StateTest {
 
 TEST_F(NextPicturesTest, TheStartingOrderOffersEachFreshPictureOnce) {
   SetCatalogue({{.Key = "1"}, {.Key = "2"}, {.Key = "3"}, {.Key = "4"}, {.Key = "5"}});
-  state->FinishImage("2", DateTime::UtcNow());
+  Complete("2");
   SetOrder(" 1,2,9,5,4,3 ");
 
   EXPECT_EQ(Next(), "5 4");
@@ -52,8 +58,19 @@ TEST_F(NextPicturesTest, APremiumPictureIsTheLastResortInTheTutorialAndBesideAno
 TEST_F(NextPicturesTest, TheLastPictureFillsBothPlacesAndHiddenOnesNone) {
   SetCatalogue({{.Key = "1"}, {.Key = "2"}, {.Key = "3", .Hidden = true}});
   EXPECT_EQ(Next(), "2 2");
-  state->FinishImage("2", DateTime::UtcNow());
+  Complete("2");
   EXPECT_EQ(Next(), "none");
+}
+
+TEST_F(NextPicturesTest, TheStartingOrderAsksOnlyThatAPictureHasNoProgress) {
+  SetCatalogue({{.Key = "1"}, {.Key = "2"}, {.Key = "3"}, {.Key = "4"}});
+  // In the finished list, but with no progress kept.
+  state->CompletedImages()["2"] = DateTime::UtcNow();
+  SetOrder("2,3");
+  EXPECT_EQ(Next(), "2 3");
+  SetOrder("4,4,3");
+  EXPECT_EQ(Next(), "4 4");
+  EXPECT_EQ(store->GetString("UsedNextImages"), "2,3,4,4");
 }
 
 TEST_F(NextPicturesTest, DailyPicturesFollowADailyOne) {

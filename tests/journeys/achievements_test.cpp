@@ -3,6 +3,7 @@
 #include "engagement/achievements/achievement_manager.h"
 #include "engine/core/signal_bus.h"
 #include "engine/storage/nrbf.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "shell/config/game_config.h"
@@ -221,6 +222,42 @@ TEST_F(AchievementsJourney, AToastWaitsForDialogsAndLeavesAtAFlickUpwardsOnly) {
   player.WaitUntilGone(Toast("earned"), 1.5);
   player.Tap(Toast("Tap to claim"));
   player.WaitFor(Target::WithText("Use 5 hints").In("ClaimAchievement"));
+}
+
+TEST_F(AchievementsJourney, AFlickIsMeasuredFromWhereTheDragBegan) {
+  Begin();
+  AdvanceAchievement(Beginer_UseHints, 5);
+  signals->Fire<ShowAchievementToastSignal>();
+  player.WaitFor(Toast("earned"));
+  player.Wait(1.5);
+  const Vec2 press = player.CenterOf(Toast("earned"));
+  const auto upBy = [&](float units) { return press + Vec2(0, units * Canvas::ScaleFactor()); };
+  // The drag begins 25 units up and goes on for 25 more: 50 from the press, but only 25 of dragging.
+  player.Press(press);
+  player.MoveTo(upBy(25), 0);
+  player.MoveTo(upBy(50), 0.2);
+  player.Wait(0.3);
+  player.Release();
+  player.Wait(2);
+  EXPECT_TRUE(player.Sees(Toast("earned")));
+
+  player.Drag(Toast("earned"), {0, 60});
+  player.WaitUntilGone(Toast("earned"), 1.5);
+}
+
+TEST_F(AchievementsJourney, AToastClaimedBeforeItShowsStillShowsAndClaimsNothingMore) {
+  Begin();
+  AdvanceAchievement(Beginer_UseHints, 5);
+  ASSERT_TRUE(RuntimeGameConfig::AchievementManager->Claim(Beginer_UseHints));
+  const unsigned hints = state->Boosters().at(SymbolItems::Hint);
+  signals->Fire<ShowAchievementToastSignal>();
+  player.WaitFor(Toast("earned"));
+  player.Drag(Toast("earned"), {0, 60});
+  player.Tap(player.WaitFor(Toast("Tap to claim")));
+  player.WaitFor("Beginer_UseHints/Date");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("ClaimAchievement/Ok"));
+  EXPECT_EQ(state->Boosters().at(SymbolItems::Hint), hints);
 }
 
 TEST_F(AchievementsJourney, AToastClaimsOverTheOpenTabToo) {

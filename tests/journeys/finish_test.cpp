@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "coloring_ui/capture/screen_capture_manager.h"
 #include "coloring_ui/capture/screenshot_camera.h"
 #include "coloring_ui/finish/ui_win_menu.h"
@@ -18,6 +20,7 @@
 #include "state/runtime_game_config.h"
 #include "support/faulty_disk.h"
 #include "support/game/easel.h"
+#include "support/game/engagement_steps.h"
 #include "support/game/finish_steps.h"
 #include "support/game/menu_steps.h"
 #include "support/screens.h"
@@ -182,8 +185,17 @@ TEST_F(FinishJourney, AnEventPictureShowsItsProgressAndSuggestsTheEventsOthers) 
   WaitForFinishScreen(*this);
   WaitForPreviews(*this);
   player.Wait(1);
-  player.Screenshot("finish-event");
+  const Bitmap screen = player.Screenshot("finish-event");
 
+  // Beside the picture, from the title down to the sheet, the backdrop is the event's colour throughout.
+  const Rect stage = player.WaitFor("WinMenu/Stage").Transform().WorldRect();
+  const Color32 eventColor = Color32::From(events.ImageBackColor());
+  const auto isEventColor = [&](int y) {
+    const Color32 pixel = screen.At(2, screen.Height() - y);
+    return std::abs(pixel.r - eventColor.r) + std::abs(pixel.g - eventColor.g) + std::abs(pixel.b - eventColor.b) <= 6;
+  };
+  const auto rows = std::views::iota(static_cast<int>(stage.min.y) + 1, static_cast<int>(stage.max.y));
+  EXPECT_GE(std::ranges::count_if(rows, isEventColor), std::ssize(rows) * 9 / 10);
   EXPECT_TRUE(player.Sees(Target::Containing("1/").In("WinMenu")));
   for (const GameObject* tile : player.FindAll(Target::Of<UIWinMenuImageItem>())) {
     EXPECT_TRUE(events.GetImageModel(tile->GetComponent<UIWinMenuImageItem>()->GetItemId()));
@@ -211,7 +223,7 @@ TEST_F(FinishJourney, WithNothingLeftToColourItSaysSoAndKeepsClearOfTheBanner) {
   adStage->ClosesByItself = true;
   SetRemote(RemoteConfigs::banner_all_screens, "1");
   easel.Open(Pictures::kFox);
-  for (const auto& [key, picture] : state->Images()->Images) state->FinishImage(key, DateTime::UtcNow());
+  for (const auto& [key, picture] : state->Images()->Images) StoreProgress(*this, key, 1);
   easel.Finish();
   WaitForFinishScreen(*this);
   const Rect banner = player.WaitFor("AdBanner/Strip").Transform().WorldRect();

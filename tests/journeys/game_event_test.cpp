@@ -2,6 +2,7 @@
 #include "engagement/events/ui_game_event_box.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "library_ui/library/category_ids.h"
 #include "shell/config/game_config.h"
 #include "state/runtime_game_config.h"
@@ -143,6 +144,36 @@ TEST_F(GameEventJourney, RunsFromItsBannerToItsEndAndTheNextStartsClean) {
   player.Tap("GameEventStarted/Ok");
   EXPECT_EQ(player.TextOf("EventProgress/Count"), "0/4");
   EXPECT_EQ(state->Boosters().at(Hint), 3u + 3 * (1 + 2 + 3));
+}
+
+TEST_F(GameEventJourney, TheHelpDrawsTheGiftsThatTheEventCardShows) {
+  LaunchToStartWindow();
+  player.Tap("GameEventStarted/Ok");
+  player.WaitFor("EventHeader/EventProgress/Box/Body");
+  // Each box by its goal, whether that shows, and the colour of its body.
+  const auto gifts = [this](const std::string& card) {
+    std::vector<std::tuple<std::string, float, Color>> looks;
+    for (GameObject* body : player.FindAll(card + "/Box/Body")) {
+      const Text& goal = *body->Find("Goal")->GetComponent<Text>();
+      looks.emplace_back(goal.GetText(), goal.Alpha(), body->GetComponent<Image>()->GetColor());
+    }
+    return looks;
+  };
+  const auto shown = gifts("EventHeader/EventProgress");
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(std::get<0>(shown[1]), "2");
+
+  player.Tap("EventHeader/Info");
+  player.WaitFor("GameEventTutorial/Ok");
+  player.Settle(1);
+  player.Screenshot("event-help-card");
+  EXPECT_EQ(gifts("GameEventTutorial/EventCard"), shown);
+  player.Tap("GameEventTutorial/Ok");
+  player.Settle(1);
+  player.Screenshot("event-help-gift");
+  const auto gift = gifts("GameEventTutorial");
+  ASSERT_EQ(gift.size(), 1u);
+  EXPECT_EQ(std::get<2>(gift[0]), std::get<2>(shown[0]));
 }
 
 TEST_F(GameEventJourney, AnUnfinishedEventClosesAndASwipedRewardLetsTheFinishScreenGoOn) {

@@ -1,3 +1,4 @@
+#include "ads/ads_manager.h"
 #include "engine/render/display.h"
 #include "support/game/finish_steps.h"
 #include "support/game/menu_steps.h"
@@ -110,6 +111,8 @@ TEST_F(TutorialJourney, ANewPlayerSeesOnlyTheTutorialsHandAndNoPromoBadge) {
     ASSERT_FALSE(player.Sees("FirstColorHint/Hand/Picture"));
   }
   player.TapAt(Fingertip());
+  // The badge waits for a video to offer, and would show by now with one ready.
+  player.WaitUntil("a video is ready", AdsManager::IsRewardedReady);
   player.Wait(8);
   EXPECT_FALSE(player.Sees("PromoBadge/Offer"));
 }

@@ -32,10 +32,8 @@ class Chooser {
     return !_events->IsFinished() && !_events->IsAllCompleted() && _events->IsGameEventPicture(_currentKey);
   }
 
-  /// A picture that was completed on another device has no progress here.
-  bool IsFresh(const std::string& key) const {
-    return key != _currentKey && !_state->IsImageWorkedOn(key) && !_state->IsImageInCompleted(key);
-  }
+  /// Finished pictures count as worked on: the game keeps their progress, also those finished on another device.
+  bool IsFresh(const std::string& key) const { return key != _currentKey && !_state->IsImageWorkedOn(key); }
 
   std::vector<std::string> UnusedStartOrder() const {
     const std::string order = _config->GetRemoteConfigValue(GameEnums::RemoteConfigs::start_picture_order);
@@ -56,7 +54,7 @@ class Chooser {
     NextPictures next;
     for (const std::string& key : candidates) {
       const Picture picture = _state->Images()->GetImage(key);
-      if (!picture || !IsFresh(key) || picture == next.Left) continue;
+      if (!picture || !IsFresh(key)) continue;
       MarkUsed(key);
       (next.Left ? next.Right : next.Left) = picture;
       if (next.Right) break;

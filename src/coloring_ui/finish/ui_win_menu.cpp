@@ -44,14 +44,8 @@ constexpr float kSlideTime = 0.5f;
 constexpr float kSettleTime = 1;
 constexpr float kReplayBlockTime = 3;
 constexpr int kLibraryHintRounds = 3;
-/// The title is readable on a backdrop this light.
-constexpr float kLeastBackdropBrightness = 0.8f;
 
 void PlayClick() { AudioManager::PlayOneShot(GameEnums::Sounds::Button); }
-
-Color Paled(Color color) {
-  return Lerp(color, Color::White(), InverseLerp(color.Grayscale(), 1, kLeastBackdropBrightness));
-}
 
 std::string RandomCongratulation() {
   const std::vector<std::string> words = Split(LocalizationManager::GetValue("congratz_words"), '|');
@@ -119,7 +113,7 @@ void UIWinMenu::ShowStatus() {
 void UIWinMenu::ShowEventProgress() {
   _gameEventProgressPanel->Owner().SetActive(IsEventPicture());
   if (!IsEventPicture()) return;
-  _backgroundImage->SetBrush({Paled(_gameEventsManager->ImageBackColor()), Theme::kFinishBackdrop.To});
+  _backgroundImage->SetBrush(_gameEventsManager->ImageBackColor());
   _gameEventProgressPanel->Init(IsEventPictureJustCompleted());
 }
 

@@ -40,8 +40,11 @@ std::string ProgressTextOf(const AchievementManager::Toast& toast) {
 
 }  // namespace
 
+void UIAchievementToast::OnBeginDrag(const PointerEventData& event) { _dragStartPos = event.Position; }
+
 void UIAchievementToast::OnDrag(const PointerEventData& event) {
-  const Vec2 moved = (event.Position - event.PressPosition) / Canvas::ScaleFactor();
+  if (!_dragStartPos) return;
+  const Vec2 moved = (event.Position - *_dragStartPos) / Canvas::ScaleFactor();
   _wasDrag |= moved.y > kFlickDistance && moved.y > std::abs(moved.x);
 }
 
@@ -95,13 +98,13 @@ Routine UIAchievementToast::CoShowToasts() {
 }
 
 Routine UIAchievementToast::CoShow(Toast toast) {
-  AchievementManager& manager = *RuntimeGameConfig::AchievementManager;
-  const Achievement* const achievement = manager.Settings().GetAchievement(toast.AchievementType);
-  // The player may have claimed it since the toast was queued.
-  if (!achievement || manager.GetProgress(toast.AchievementType)->IsClaimed()) co_return;
+  const Achievement* const achievement =
+      RuntimeGameConfig::AchievementManager->Settings().GetAchievement(toast.AchievementType);
+  if (!achievement) co_return;
   SetUp(toast, *achievement);
   _toast = toast;
   _wasDrag = false;
+  _dragStartPos.reset();
 
   _motion = Sequence(this)
                 .Append(TweenAnchoredY(Transform(), _startPosY, kSlideTime))

@@ -18,6 +18,7 @@ namespace Kavento::Faceton {
 /// leads to the achievement, and a flick sends it away. The main menu and the colouring scene own one each.
 class UIAchievementToast : public Component, public IDragHandler {
  public:
+  void OnBeginDrag(const PointerEventData& event) override;
   void OnDrag(const PointerEventData& event) override;
 
  private:
@@ -51,6 +52,8 @@ class UIAchievementToast : public Component, public IDragHandler {
   float _startPosY = 0;
   /// A dialog is open.
   bool _pause = false;
+  /// Where the drag of the toast on screen began: a flick is measured from there.
+  std::optional<Vec2> _dragStartPos;
   bool _wasDrag = false;
 };
 

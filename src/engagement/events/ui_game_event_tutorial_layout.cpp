@@ -1,36 +1,37 @@
 #include "coloring_ui/boosters/booster_look.h"
+#include "engagement/events/game_events_manager.h"
 #include "engagement/events/ui_game_event_box.h"
+#include "engagement/events/ui_game_event_stage_bar.h"
 #include "engagement/events/ui_game_event_tutorial.h"
-#include "engine/ui/slider.h"
 #include "library_ui/dialogs/dialog_layout.h"
 #include "toolkit/theme/widgets.h"
 
 namespace Kavento::Faceton {
 namespace {
 
-Node AddSampleBox(Node parent, float scale, int goal, bool isOpened) {
-  UIGameEventBox& box = BuildGameEventBox(parent, scale);
-  box.SetColors(Color::Hex(0xFF8FA3), Theme::kGemRose);
-  box.SetGoal(goal, isOpened);
-  return box;
-}
+/// Clear of the page arrows on either side.
+constexpr float kCardWidth = 640;
 
-void DrawProgress(Node room) {
-  constexpr int kLevels = 3;
-  const Widget<Slider> bar = Theme::ProgressBar(room, "Bar").Size(520, 32).Shift(-24, -80);
-  bar.Part<Image>()->SetColor(Theme::kCard);
-  bar->SetValue(0.5f);
-  for (int level = 1; level <= kLevels; ++level) {
-    const Vec2 anchor(static_cast<float>(level) / kLevels, 0.5f);
-    AddSampleBox(bar, 0.28f, 2 * level, level == 1).Anchors(anchor, anchor).Shift(-20, 64);
+/// The help's pictures of the event card and of a gift, drawn with the gifts of the stage that the card shows, in
+/// their colours.
+class UIGameEventHelpCard : public UIGameEventStageBar {
+ public:
+  Handle<UIGameEventBox> Gift;
+
+ private:
+  void OnEnable() override {
+    ShowCurrent();
+    Gift->Init(0, _events->GetStage(), true);
   }
-}
+};
 
-void DrawGift(Node room) {
+void DrawGift(Node room, UIGameEventHelpCard& card) {
   BoosterLook::Of(GameEnums::SymbolItems::Hint).AddGem(room).Size(120).Shift(-140, 80);
   Theme::Gem(room, "Picture", Theme::kGemGreen, "image-fill").Size(136).Shift(0, 110);
   BoosterLook::Of(GameEnums::SymbolItems::MagicWand).AddGem(room).Size(120).Shift(140, 90);
-  AddSampleBox(room, 0.5f, 0, true).Shift(0, -100);
+  UIGameEventBox& gift = BuildGameEventBox(room, 0.5f);
+  Node(gift).Shift(0, -100);
+  card.Gift = gift;
 }
 
 }  // namespace
@@ -38,8 +39,11 @@ void DrawGift(Node room) {
 UIGameEventTutorial& BuildGameEventTutorial() {
   auto [dialog, panel] = BuildDialog<UIGameEventTutorial>("GameEventTutorial");
   dialog.LayOutPages(panel);
-  DrawProgress(dialog.AddPage("we_tutorial_title", "we_tutorial_desc_1"));
-  DrawGift(dialog.AddPage("we_tutorial_title", "we_tutorial_desc_2"));
+  UIGameEventHelpCard& card = *AddNode(dialog.AddPage("we_tutorial_title", "we_tutorial_desc_1"), "EventCard")
+                                   .Width(kCardWidth)
+                                   .Add<UIGameEventHelpCard>();
+  LayOutStageBar(card);
+  DrawGift(dialog.AddPage("we_tutorial_title", "we_tutorial_desc_2"), card);
   const Node last = dialog.AddPage("we_tutorial_title", "we_tutorial_desc_3");
   Theme::Gem(last, "Trophy", Theme::kGemGold, "trophy-fill").Size(300);
   return dialog;
