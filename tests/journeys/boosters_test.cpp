@@ -6,6 +6,7 @@
 #include "coloring/viewer/viewer_manager.h"
 #include "coloring_ui/boosters/ui_magic_all_in_item.h"
 #include "coloring_ui/palette/ui_symbols_panel.h"
+#include "engine/ui/scroll_snap.h"
 #include "shell/config/game_config.h"
 #include "shell/signals/viewer_signals.h"
 #include "support/game/viewer_test.h"
@@ -179,10 +180,16 @@ TEST_F(BoosterJourney, WithNoVideoThePanelSaysSoOrGivesOneRewardFree) {
   OpenFoxWith(SymbolItems::Hint, 0);
   EXPECT_FALSE(player.Sees("Hint/Add"));
   player.Tap("Palette/Hint");
+  // The pager flicks to the page that says so and, once it rests there, swings straight back.
+  ScrollSnap& pager = *player.WaitFor("Offer/Pager").GetComponent<ScrollSnap>();
+  std::vector<int> rests;
+  pager.OnChangeEnd.Subscribe(&listener, [&](int page) { rests.push_back(page); });
   player.Tap("Offer/Watch");
-  player.Wait(0.6);
+  player.WaitUntil("the pager rests on its second page", [&] { return !rests.empty(); });
   EXPECT_TRUE(player.Sees(Target::Containing("No video")));
   player.Screenshot("add-booster-no-video");
+  player.Wait(0.5);
+  EXPECT_THAT(rests, testing::ElementsAre(1, 0));
   EXPECT_EQ(Stored(SymbolItems::Hint), 0u);
 
   config->SetRemoteConfigValue(RemoteConfigs::free_action_if_no_rewards, "1");
