@@ -140,7 +140,8 @@ TEST_F(BoosterJourney, ACancelledVideoGrantsNothingAndTheBackKeyClosesOnlyThePan
   EXPECT_TRUE(player.Sees("AdBanner/Strip"));
 }
 
-TEST_F(BoosterJourney, ALastWandThatFinishesThePictureLeavesNoToastAndNoOfferOverIt) {
+// The toasts keep their own time over the finish: the long tap's its four seconds, the wand's until it has shown.
+TEST_F(BoosterJourney, ALastWandThatFinishesThePictureOpensNoOfferOverIt) {
   OpenFoxWith(SymbolItems::MagicWand, 1);
   easel.FillAllBut(1);
   player.Tap(Swatch(easel.Picture().ColorCount()));
@@ -149,12 +150,15 @@ TEST_F(BoosterJourney, ALastWandThatFinishesThePictureLeavesNoToastAndNoOfferOve
   const LayerImageItem& last = easel.Picture().GetImageElements().back();
   easel.Tap(last);
   player.TapAt(Easel::PointOf(last));
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees("LongTapToast/Card"));
   for (const double wait : {0.5, 0.5, 0.2}) {
     player.Wait(wait);
-    for (const char* part : {"LongTapToast/Card", "PaletteToast/Bubble", "AddBooster/Content"}) {
-      EXPECT_FALSE(player.Sees(part)) << part;
-    }
+    EXPECT_FALSE(player.Sees("AddBooster/Content"));
   }
+  player.WaitUntilGone("LongTapToast/Card", 4);
+  player.WaitUntilGone("PaletteToast/Bubble", 1);
+  EXPECT_FALSE(player.Sees("AddBooster/Content"));
 }
 
 TEST_F(BoosterJourney, AllInFillsThePictureForOneUseAndNeverOutlivesTheScreen) {

@@ -157,6 +157,24 @@ TEST_F(ViewerMenuJourney, WithoutAutomaticSelectionAToastAsksForAColourAndAnothe
   player.WaitUntilGone("LongTapToast/Card", 1);
 }
 
+// A second colour chosen while the colour toast fades out asks it to go again: that asks nothing of the wand's toast.
+TEST_F(ViewerMenuJourney, AColourChosenWhileTheColourToastLeavesLeavesTheWandsToastAlone) {
+  SetRemote(RemoteConfigs::auto_select_next_symbol, "0");
+  OpenFox();
+  player.WaitFor(Target::Containing("Pick a colour"));
+  player.Wait(0.5);
+  const Vec2 second = player.CenterOf(Swatch(2));
+  player.Tap(Swatch(1));
+  player.TapAt(second);
+  ASSERT_EQ(easel.Selected(), &easel.ColorNumbered(2));
+  ASSERT_TRUE(player.Sees(Target::Containing("Pick a colour")));
+  player.WaitUntilGone("PaletteToast/Bubble");
+  player.Tap("Palette/Wand");
+  player.WaitFor(Target::Containing("fill all of its colour"));
+  player.Wait(2);
+  EXPECT_TRUE(player.Sees(Target::Containing("fill all of its colour")));
+}
+
 TEST_F(ViewerMenuJourney, TheBackPreviewShowsThePictureAsFinished) {
   OpenFox();
   BackPreview& preview = Inject<BackPreview>();
