@@ -49,6 +49,19 @@ TEST_F(ViewerMenuJourney, ANewPlayerIsLedToTheFirstFillWhateverThePromoBadgeDoes
   EXPECT_TRUE(RunState::TutorShowed);
 }
 
+TEST_F(ViewerMenuJourney, TheFirstColourHintFliesToAPolygonThatCanBeFilledNow) {
+  RunState::TutorShowed = false;
+  OpenFox();
+  player.WaitFor("FirstColorHint/Bubble");
+  // As if the colour's first polygon lay outside the chosen area.
+  LayerSymbolItem& first = easel.ColorNumbered(1);
+  first.GetImageItems().front()->SetCanShow(false);
+  const LayerImageItem& shown = *Easel::Unfilled(first).front();
+  player.TapAt(Vec2(Display::Size()) / 2.0f);
+  player.Wait(3);
+  EXPECT_LT(glm::distance(view->Position(), shown.GetCenter()), 0.01f);
+}
+
 TEST_F(ViewerMenuJourney, TheBackKeySavesAndShowsOneInterstitialOnTheWayOut) {
   SetRemote(RemoteConfigs::inter_start_time, "0");
   OpenFox();

@@ -88,6 +88,7 @@ void UIFirstColorHint::OnClickTutor() {
   Disarm();
   _signalBus->Fire(GetNextSymbolSignal{[this](const LayerSymbolItem* symbol) {
     if (!symbol) return;
+    // Outside the chosen area a polygon is hidden and refuses taps, so the camera would lead to a refusal.
     const auto& polygons = symbol->GetImageItems();
     const auto unfilled = std::ranges::find_if(polygons, &LayerImageItem::CanBeFilled);
     if (unfilled != polygons.end()) FlyTo(**unfilled);
