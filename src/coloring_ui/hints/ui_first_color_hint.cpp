@@ -68,7 +68,8 @@ void UIFirstColorHint::Disarm() {
 }
 
 void UIFirstColorHint::ShowHand() {
-  // The tutorial has a hand of its own, which points elsewhere.
+  // The tutorial has a hand of its own: this one would sweep to a polygon of another colour, which the tutorial
+  // refuses.
   if (RunState::TutorShowed || !IsNewPlayer() || TutorialManager::Activate()) return;
   _hand->Owner().SetActive(true);
   _hand->SetLocalPosition(kHandStart);
