@@ -62,6 +62,27 @@ TEST_F(ViewerMenuJourney, TheFirstColourHintFliesToAPolygonThatCanBeFilledNow) {
   EXPECT_LT(glm::distance(view->Position(), shown.GetCenter()), 0.01f);
 }
 
+// Its first way out is the whole overview, where only the chosen colour keeps its numbers; once the player has zoomed
+// by hand, it leads back to the fitted picture.
+TEST_F(ViewerMenuJourney, TheZoomButtonLeadsOutToTheOverviewFirstAndToTheFitOnceThePlayerHasZoomed) {
+  OpenFox();
+  player.Settle();
+  const float fit = view->OrthoSize();
+  const auto press = [&] {
+    player.Tap("TopBar/Zoom");
+    player.Settle();
+    return view->OrthoSize();
+  };
+  EXPECT_LT(press(), fit / 2);
+  EXPECT_FLOAT_EQ(press(), view->CameraMinMaxOrthoZoom().y);
+  player.Screenshot("zoom-out-first-press");
+  EXPECT_LT(press(), fit / 2);
+  player.Wheel(Vec2(Display::Size()) / 2.0f, 1);
+  player.Settle();
+  EXPECT_FLOAT_EQ(press(), fit);
+  player.Screenshot("zoom-out-to-the-fit");
+}
+
 TEST_F(ViewerMenuJourney, TheBackKeySavesAndShowsOneInterstitialOnTheWayOut) {
   SetRemote(RemoteConfigs::inter_start_time, "0");
   OpenFox();
