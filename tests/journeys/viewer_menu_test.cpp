@@ -62,8 +62,8 @@ TEST_F(ViewerMenuJourney, TheFirstColourHintFliesToAPolygonThatCanBeFilledNow) {
   EXPECT_LT(glm::distance(view->Position(), shown.GetCenter()), 0.01f);
 }
 
-// Its first way out is the whole overview, where only the chosen colour keeps its numbers; once the player has zoomed
-// by hand, it leads back to the fitted picture.
+// Its first way out is the whole overview, which shows no numbers; once the player has zoomed by hand, it leads back to
+// the fitted picture.
 TEST_F(ViewerMenuJourney, TheZoomButtonLeadsOutToTheOverviewFirstAndToTheFitOnceThePlayerHasZoomed) {
   OpenFox();
   player.Settle();
