@@ -6,6 +6,7 @@
 #include "coloring/viewer/viewer_manager.h"
 #include "coloring_ui/boosters/ui_magic_all_in_item.h"
 #include "coloring_ui/palette/ui_symbols_panel.h"
+#include "engine/ui/scroll_snap.h"
 #include "shell/config/game_config.h"
 #include "shell/signals/viewer_signals.h"
 #include "support/game/viewer_test.h"
@@ -139,7 +140,8 @@ TEST_F(BoosterJourney, ACancelledVideoGrantsNothingAndTheBackKeyClosesOnlyThePan
   EXPECT_TRUE(player.Sees("AdBanner/Strip"));
 }
 
-TEST_F(BoosterJourney, ALastWandThatFinishesThePictureLeavesNoToastAndNoOfferOverIt) {
+// The toasts keep their own time over the finish: the long tap's its four seconds, the wand's until it has shown.
+TEST_F(BoosterJourney, ALastWandThatFinishesThePictureOpensNoOfferOverIt) {
   OpenFoxWith(SymbolItems::MagicWand, 1);
   easel.FillAllBut(1);
   player.Tap(Swatch(easel.Picture().ColorCount()));
@@ -148,12 +150,15 @@ TEST_F(BoosterJourney, ALastWandThatFinishesThePictureLeavesNoToastAndNoOfferOve
   const LayerImageItem& last = easel.Picture().GetImageElements().back();
   easel.Tap(last);
   player.TapAt(Easel::PointOf(last));
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees("LongTapToast/Card"));
   for (const double wait : {0.5, 0.5, 0.2}) {
     player.Wait(wait);
-    for (const char* part : {"LongTapToast/Card", "PaletteToast/Bubble", "AddBooster/Content"}) {
-      EXPECT_FALSE(player.Sees(part)) << part;
-    }
+    EXPECT_FALSE(player.Sees("AddBooster/Content"));
   }
+  player.WaitUntilGone("LongTapToast/Card", 4);
+  player.WaitUntilGone("PaletteToast/Bubble", 1);
+  EXPECT_FALSE(player.Sees("AddBooster/Content"));
 }
 
 TEST_F(BoosterJourney, AllInFillsThePictureForOneUseAndNeverOutlivesTheScreen) {
@@ -179,10 +184,16 @@ TEST_F(BoosterJourney, WithNoVideoThePanelSaysSoOrGivesOneRewardFree) {
   OpenFoxWith(SymbolItems::Hint, 0);
   EXPECT_FALSE(player.Sees("Hint/Add"));
   player.Tap("Palette/Hint");
+  // The pager flicks to the page that says so and, once it rests there, swings straight back.
+  ScrollSnap& pager = *player.WaitFor("Offer/Pager").GetComponent<ScrollSnap>();
+  std::vector<int> rests;
+  pager.OnChangeEnd.Subscribe(&listener, [&](int page) { rests.push_back(page); });
   player.Tap("Offer/Watch");
-  player.Wait(0.6);
+  player.WaitUntil("the pager rests on its second page", [&] { return !rests.empty(); });
   EXPECT_TRUE(player.Sees(Target::Containing("No video")));
   player.Screenshot("add-booster-no-video");
+  player.Wait(0.5);
+  EXPECT_THAT(rests, testing::ElementsAre(1, 0));
   EXPECT_EQ(Stored(SymbolItems::Hint), 0u);
 
   config->SetRemoteConfigValue(RemoteConfigs::free_action_if_no_rewards, "1");

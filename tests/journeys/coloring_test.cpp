@@ -85,7 +85,7 @@ TEST_P(ColoringJourney, ThreeFillsSurviveARelaunchInTheirOrder) {
   EXPECT_EQ(RuntimeGameConfig::StartGameState, "continue");
 }
 
-TEST_P(ColoringJourney, OnlyATapOnAnotherColourSoundsWrong) {
+TEST_P(ColoringJourney, OnlyATapOnAnotherColourOrOutsideTheChosenAreaSoundsWrong) {
   easel.Open(Pictures::kHeart);
   const LayerImageItem& right = *easel.Selected()->GetImageItems().front();
   const auto distanceFromRight = [&](const LayerImageItem& polygon) {
@@ -105,6 +105,12 @@ TEST_P(ColoringJourney, OnlyATapOnAnotherColourSoundsWrong) {
   EXPECT_THAT(soundsOfTapAt(easel.PointOf(right)), testing::ElementsAre(HasSubstr("ColoringRight")));
   easel.Select(wrong.Symbol());
   EXPECT_THAT(soundsOfTapAt(easel.PointOf(right)), IsEmpty()) << "on a filled polygon";
+  EXPECT_EQ(easel.Filled(), std::vector{right.Index()});
+
+  // As if another area were chosen: even its own colour is refused there.
+  for (LayerImageItem& polygon : easel.Picture().GetImageElements()) polygon.SetCanShow(false);
+  EXPECT_THAT(soundsOfTapAt(easel.PointOf(wrong)), testing::ElementsAre(HasSubstr("ColoringWrong")))
+      << "on polygons outside the chosen area";
   EXPECT_EQ(easel.Filled(), std::vector{right.Index()});
 }
 

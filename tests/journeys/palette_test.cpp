@@ -1,6 +1,7 @@
 #include "coloring_ui/palette/ui_symbols_panel.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "support/game/menu_steps.h"
 #include "support/game/viewer_test.h"
@@ -95,6 +96,19 @@ TEST_F(PaletteJourney, PowerSavingMovesTheRingAndTheBarAtOnce) {
   EXPECT_GT(progress, 0);
   player.Wait(1);
   EXPECT_EQ(bar.Value(), progress);
+}
+
+// The wheel scrolls the list under the pointer: over the strip it would otherwise also zoom the picture.
+TEST_F(PaletteJourney, TheWheelOverTheStripScrollsItAndLeavesThePictureAlone) {
+  OpenFox();
+  player.Settle();
+  const ScrollRect& strip = *Inject<UISymbolsPanel>().Owner().GetComponentInChildren<ScrollRect>();
+  const float zoom = view->ZoomCoef();
+  const float position = strip.HorizontalNormalizedPosition();
+  player.Wheel(player.CenterOf(Swatch(2)), -2);
+  player.Settle();
+  EXPECT_NE(strip.HorizontalNormalizedPosition(), position);
+  EXPECT_EQ(view->ZoomCoef(), zoom);
 }
 
 TEST_F(PaletteJourney, InArabicTheStripRunsAndScrollsFromTheRight) {

@@ -77,7 +77,7 @@ TEST_F(PopupsJourney, WithNoVideoTheUnlockDialogSaysSoOrUnlocksForFree) {
   AskToUnlock(Fox());
   player.Tap("Watch");
   player.WaitFor("NoVideo");
-  player.WaitUntilGone("NoVideo");
+  player.WaitUntilGone("NoVideo", 1);
   player.Back();
   EXPECT_EQ(answers, "closed ");
 

@@ -49,6 +49,40 @@ TEST_F(ViewerMenuJourney, ANewPlayerIsLedToTheFirstFillWhateverThePromoBadgeDoes
   EXPECT_TRUE(RunState::TutorShowed);
 }
 
+TEST_F(ViewerMenuJourney, TheFirstColourHintFliesToAPolygonThatCanBeFilledNow) {
+  RunState::TutorShowed = false;
+  OpenFox();
+  player.WaitFor("FirstColorHint/Bubble");
+  // As if the colour's first polygon lay outside the chosen area.
+  LayerSymbolItem& first = easel.ColorNumbered(1);
+  first.GetImageItems().front()->SetCanShow(false);
+  const LayerImageItem& shown = *Easel::Unfilled(first).front();
+  player.TapAt(Vec2(Display::Size()) / 2.0f);
+  player.Wait(3);
+  EXPECT_LT(glm::distance(view->Position(), shown.GetCenter()), 0.01f);
+}
+
+// Its first way out is the whole overview, which shows no numbers; once the player has zoomed by hand, it leads back to
+// the fitted picture.
+TEST_F(ViewerMenuJourney, TheZoomButtonLeadsOutToTheOverviewFirstAndToTheFitOnceThePlayerHasZoomed) {
+  OpenFox();
+  player.Settle();
+  const float fit = view->OrthoSize();
+  const auto press = [&] {
+    player.Tap("TopBar/Zoom");
+    player.Settle();
+    return view->OrthoSize();
+  };
+  EXPECT_LT(press(), fit / 2);
+  EXPECT_FLOAT_EQ(press(), view->CameraMinMaxOrthoZoom().y);
+  player.Screenshot("zoom-out-first-press");
+  EXPECT_LT(press(), fit / 2);
+  player.Wheel(Vec2(Display::Size()) / 2.0f, 1);
+  player.Settle();
+  EXPECT_FLOAT_EQ(press(), fit);
+  player.Screenshot("zoom-out-to-the-fit");
+}
+
 TEST_F(ViewerMenuJourney, TheBackKeySavesAndShowsOneInterstitialOnTheWayOut) {
   SetRemote(RemoteConfigs::inter_start_time, "0");
   OpenFox();
@@ -155,6 +189,24 @@ TEST_F(ViewerMenuJourney, WithoutAutomaticSelectionAToastAsksForAColourAndAnothe
   player.Screenshot("long-tap-toast");
   player.Tap("LongTapToast/Close");
   player.WaitUntilGone("LongTapToast/Card", 1);
+}
+
+// A second colour chosen while the colour toast fades out asks it to go again: that asks nothing of the wand's toast.
+TEST_F(ViewerMenuJourney, AColourChosenWhileTheColourToastLeavesLeavesTheWandsToastAlone) {
+  SetRemote(RemoteConfigs::auto_select_next_symbol, "0");
+  OpenFox();
+  player.WaitFor(Target::Containing("Pick a colour"));
+  player.Wait(0.5);
+  const Vec2 second = player.CenterOf(Swatch(2));
+  player.Tap(Swatch(1));
+  player.TapAt(second);
+  ASSERT_EQ(easel.Selected(), &easel.ColorNumbered(2));
+  ASSERT_TRUE(player.Sees(Target::Containing("Pick a colour")));
+  player.WaitUntilGone("PaletteToast/Bubble");
+  player.Tap("Palette/Wand");
+  player.WaitFor(Target::Containing("fill all of its colour"));
+  player.Wait(2);
+  EXPECT_TRUE(player.Sees(Target::Containing("fill all of its colour")));
 }
 
 TEST_F(ViewerMenuJourney, TheBackPreviewShowsThePictureAsFinished) {

@@ -99,6 +99,7 @@ void ViewerGestures::HandleMouse() {
 void ViewerGestures::HandleWheel() {
   const Vec2 point = _input->MousePosition();
   const float axis = _input->Wheel() * kWheelAxisPerNotch;
+  // Over the interface the wheel scrolls what lies there, and must not zoom the picture as well.
   if (std::abs(axis) <= kLeastWheelAxis || !(_press || IsOverPicture(point))) return;
   // About the middle of the view: the wheel zooms and never pans.
   _camera->ZoomCamera(axis, _gameConfig->GetCameraOrthoZoomSpeedMouse());

@@ -129,15 +129,16 @@ void ViewerManager::CheckColliders(const PendingTap& tap) {
   if (!picture || !_currentSymbol || picture->Areas().TakesTap(point)) return;
 
   const PolygonLayers& layers = picture->Coordinator().Layers();
+  // A filled polygon no longer takes taps; one outside the chosen area still does, and refuses them.
   std::vector<LayerImageItem*> candidates;
   bool isOnFill = false;
   for (const int index : layers.Overlap(point, TouchSizeValue(tap) * _pinchZoom->ZoomCoef())) {
     LayerImageItem& item = picture->GetImageElements()[index];
-    if (item.CanBeFilled()) candidates.push_back(&item);
+    if (!item.IsComplete()) candidates.push_back(&item);
     if (item.IsComplete() && layers.Contains(index, point)) isOnFill = true;
   }
   for (LayerImageItem* item : candidates) {
-    if (!ClickChecked(*item)) continue;
+    if (!item->CanShow() || !ClickChecked(*item)) continue;
     if (tap.IsLongTap) CountLongTapFill();
     return ClickAction(_currentSymbol, item, point);
   }
@@ -176,7 +177,7 @@ void ViewerManager::AnswerWrongTap(const PendingTap& tap, const std::vector<Laye
   if (!tap.IgnoreVibro && TryVibrate()) AudioManager::PlayOneShot(GameEnums::Sounds::ColoringWrong);
   if (!IsColor(_currentSymbol) || !_gameConfig->GetRemoteConfigBooleanValue(RemoteConfigs::app_color_error)) return;
   for (LayerImageItem* item : candidates) {
-    if (!item->CheckCanWrongClick(_currentSymbol->Color)) continue;
+    if (!item->CanShow() || !item->CheckCanWrongClick(_currentSymbol->Color)) continue;
     item->WrongClickToItem(_currentSymbol->Color);
     TryVibrate();
     return;

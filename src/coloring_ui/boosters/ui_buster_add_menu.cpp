@@ -27,14 +27,13 @@ using GameEnums::RemoteConfigs;
 constexpr float kSlideTime = 0.5f;
 constexpr int kVideoPage = 0;
 constexpr int kNoVideoPage = 1;
-constexpr float kNoVideoReadingTime = 1.2f;
 /// The next video is asked for only when the first has closed, which is also when its reward comes.
 constexpr float kNextVideoWait = 1;
 
-void TurnBackWhenRead(ScrollSnap& pager) {
+/// A tap without a video flicks the pager to the page that says so, and it swings straight back.
+void TurnBackAtRest(ScrollSnap& pager) {
   pager.OnChangeEnd.Subscribe(&pager, [&pager](int page) {
-    if (page == kNoVideoPage)
-      Tween::DelayedCall(&pager, kNoVideoReadingTime, [&pager] { pager.ChangePage(kVideoPage); });
+    if (page == kNoVideoPage) pager.ChangePage(kVideoPage);
   });
 }
 
@@ -46,8 +45,8 @@ void UIBusterAddMenu::Awake() {
   for (Button* button : {_addOffer.CloseButton, _doubleOffer.CloseButton, _doubleClaimButton}) {
     button->OnClick.Subscribe(this, &UIBusterAddMenu::CloseBanner);
   }
-  TurnBackWhenRead(*_addOffer.Pager);
-  TurnBackWhenRead(*_doubleOffer.Pager);
+  TurnBackAtRest(*_addOffer.Pager);
+  TurnBackAtRest(*_doubleOffer.Pager);
 }
 
 void UIBusterAddMenu::OpenBanner(GameEnums::SymbolItems symbol, RewardCallback rewardCallback, bool canUseFactor) {

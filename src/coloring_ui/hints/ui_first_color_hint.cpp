@@ -68,7 +68,8 @@ void UIFirstColorHint::Disarm() {
 }
 
 void UIFirstColorHint::ShowHand() {
-  // The tutorial has a hand of its own, which points elsewhere.
+  // The tutorial has a hand of its own: this one would sweep to a polygon of another colour, which the tutorial
+  // refuses.
   if (RunState::TutorShowed || !IsNewPlayer() || TutorialManager::Activate()) return;
   _hand->Owner().SetActive(true);
   _hand->SetLocalPosition(kHandStart);
@@ -88,6 +89,7 @@ void UIFirstColorHint::OnClickTutor() {
   Disarm();
   _signalBus->Fire(GetNextSymbolSignal{[this](const LayerSymbolItem* symbol) {
     if (!symbol) return;
+    // Outside the chosen area a polygon is hidden and refuses taps, so the camera would lead to a refusal.
     const auto& polygons = symbol->GetImageItems();
     const auto unfilled = std::ranges::find_if(polygons, &LayerImageItem::CanBeFilled);
     if (unfilled != polygons.end()) FlyTo(**unfilled);

@@ -21,8 +21,6 @@ constexpr float kUntilHidden = std::numeric_limits<float>::infinity();
 
 }  // namespace
 
-void UIViewerToast::Awake() { _signalBus->Subscribe<CompleteImageSignal>(this, &UIViewerToast::Dismiss); }
-
 void UIViewerToast::Show(float wait, float showTime) {
   _coShowToast.Stop();
   _coShowToast = StartRoutine(CoShowToast(wait, showTime));
@@ -34,16 +32,8 @@ Routine UIViewerToast::CoShowToast(float wait, float showTime) {
   _canvasGroup->Owner().SetActive(true);
   co_await CoFade(1);
   co_await WaitUntil([this] { return _needHide; }, showTime);
-  co_await CoHideToast();
-}
-
-void UIViewerToast::Dismiss() {
-  _coShowToast.Stop();
-  _coShowToast = StartRoutine(CoHideToast());
-}
-
-Routine UIViewerToast::CoHideToast() {
   co_await CoFade(0);
+  // Cleared only now: a request made while the toast fades out was for this toast, and must not end the next one.
   _needHide = false;
   _canvasGroup->Owner().SetActive(false);
 }
@@ -56,7 +46,6 @@ Routine UIViewerToast::CoFade(float alpha) {
 }
 
 void UILongTapViewerHint::Awake() {
-  UIViewerToast::Awake();
   _signalBus->Subscribe<ShowLongTapHintSignal>(this, &UILongTapViewerHint::ShowToast);
   _closeButton->OnClick.Subscribe(this, &UILongTapViewerHint::HideToast);
 }
@@ -64,7 +53,6 @@ void UILongTapViewerHint::Awake() {
 void UILongTapViewerHint::ShowToast() { Show(0, kLongTapShowTime); }
 
 void UIPaletteHint::Awake() {
-  UIViewerToast::Awake();
   _signalBus->Subscribe<ShowPaletteToastSignal>(this, &UIPaletteHint::ShowToast);
   _signalBus->Subscribe<HidePaletteToastSignal>(this, [this](const HidePaletteToastSignal& signal) {
     if (signal.MagicWandHint == _isMagicWandHint) HideToast();

@@ -16,15 +16,13 @@ class VibroManager;
 struct HidePaletteToastSignal;
 struct ShowPaletteToastSignal;
 
-/// A toast of the colouring screen: it vibrates, fades in, stays, and fades out, at the latest with the picture's last
-/// fill. The scene owns it.
+/// A toast of the colouring screen: it vibrates, fades in, stays, and fades out. The scene owns it.
 class UIViewerToast : public Component {
  public:
   /// Takes effect once the toast is fully shown.
   void HideToast() { _needHide |= _coShowToast.IsRunning(); }
 
  protected:
-  void Awake() override;
   /// Starts again from the present alpha. The toast stays for `showTime` seconds at most.
   void Show(float wait, float showTime);
 
@@ -34,8 +32,6 @@ class UIViewerToast : public Component {
 
  private:
   Routine CoShowToast(float wait, float showTime);
-  void Dismiss();
-  Routine CoHideToast();
   Routine CoFade(float alpha);
 
   Injected<VibroManager> _vibroManager;

@@ -19,7 +19,6 @@ using AdvancedMethods::SafeInvoke;
 
 constexpr int kButtonPage = 0;
 constexpr int kNoVideoPage = 1;
-constexpr float kNoVideoReadingTime = 1.5f;
 
 }  // namespace
 
@@ -72,9 +71,9 @@ void UIPremiumImageBanner::OnRewardAdsClick() {
   TryUnlock() ? CloseBanner() : _rewardedScrollSnap->ChangePage(kNoVideoPage);
 }
 
+// A tap without a video swings the reward area out to the page that says so and straight back.
 void UIPremiumImageBanner::OnRewardSelectionChangeEndEvent(int page) {
-  if (page != kNoVideoPage) return;
-  Tween::DelayedCall(this, kNoVideoReadingTime, [this] { _rewardedScrollSnap->ChangePage(kButtonPage); });
+  if (page == kNoVideoPage) _rewardedScrollSnap->ChangePage(kButtonPage);
 }
 
 bool UIPremiumImageBanner::TryUnlock() {
