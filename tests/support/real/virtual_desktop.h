@@ -14,7 +14,10 @@ namespace Kavento {
 /// An X server of the test's own, with no window manager. It becomes the DISPLAY of the programs that the test starts.
 class VirtualDesktop {
  public:
-  VirtualDesktop();
+  explicit VirtualDesktop(IVec2 size = {1280, 1024});
+
+  /// All that shows on the desktop of DISPLAY.
+  static Bitmap Screenshot();
 
  private:
   RunningProgram _server;
