@@ -24,11 +24,13 @@ class RefusalTest : public testing::Test {
       std::optional<uint32_t> id;
       Await("the message box", [&] { return (id = DesktopWindow::FindTopLevel("Faceton cannot start")).has_value(); });
       const DesktopWindow box(*id);
+      const bool fits = box.Size().x <= kNarrowScreen.x;
+      EXPECT_TRUE(fits) << "a narrow screen holds it: it is " << box.Size().x << " pixels wide";
       Bitmap screen;
-      Await("the message box's picture", [&] { return !(screen = box.Screenshot()).Pixels().empty(); });
+      Await("the message box's picture",
+            [&] { return !(screen = fits ? box.Screenshot() : VirtualDesktop::Screenshot()).Pixels().empty(); });
       SaveScreen(screenName, screen);
       SaveScreen(std::string(screenName) + "-desktop", VirtualDesktop::Screenshot());
-      EXPECT_LE(screen.Size().x, kNarrowScreen.x) << "it fits a narrow screen";
       EXPECT_TRUE(game.Process.IsRunning()) << "it waits for the box to be closed";
       // A close that comes as the box opens can go unheard.
       Await("the message box to close", [&] {

@@ -87,6 +87,11 @@ Bitmap DesktopWindow::Screenshot() const {
   return screen;
 }
 
+IVec2 DesktopWindow::Size() const {
+  const auto frame = Owned(xcb_get_geometry_reply(_connection, xcb_get_geometry(_connection, _id), nullptr));
+  return frame ? IVec2(frame->width, frame->height) : IVec2(0);
+}
+
 void DesktopWindow::Click(IVec2 point) const { PressButton(point, kLeftButton); }
 
 void DesktopWindow::TurnWheel(IVec2 point) const { PressButton(point, kWheelUp); }

@@ -36,8 +36,10 @@ class DesktopWindow {
   DesktopWindow& operator=(const DesktopWindow&) = delete;
   ~DesktopWindow();
 
-  /// Empty while it is minimised, and once it is gone.
+  /// Empty while it is minimised, once it is gone, and while it reaches past the desktop.
   Bitmap Screenshot() const;
+  /// Zero once it is gone.
+  IVec2 Size() const;
 
   void Click(IVec2 point) const;
   /// One notch, away from the user.
