@@ -19,7 +19,7 @@
 namespace Kavento {
 namespace {
 
-/// About 360 pixels in the box's font: a message box fits a narrow screen.
+/// Lines so long make a box about 370 pixels wide in its usual font, which a narrow screen holds.
 constexpr size_t kMessageColumns = 52;
 
 constexpr IVec2 kPortrait{9, 16};
