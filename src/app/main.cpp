@@ -58,7 +58,8 @@ void InstallPlatform(Container& services, const CommandLine& line) {
 }
 
 InstanceLock LockDataFolder(const Path& folder) try { return InstanceLock(folder); } catch (const FileError& error) {
-  throw std::runtime_error(fmt::format("Your progress could not be saved. {}.", error.what()));
+  throw std::runtime_error(fmt::format("{} cannot start, because it cannot save your progress in its data folder. {}.",
+                                       Application::kProductName, error.what()));
 }
 
 /// `isStarted` turns true once the game runs.

@@ -12,6 +12,7 @@
 #include "shell/config/game_config.h"
 #include "shell/debug/debug_mode_manager.h"
 #include "shell/lifecycle/app_lifecycle_manager.h"
+#include "shell/signals/image_list_signals.h"
 #include "state/runtime_game_config.h"
 #include "support/faulty_disk.h"
 #include "support/game/easel.h"
@@ -202,6 +203,41 @@ TEST_F(SettingsJourney, TheButtonsLeadToTheSupportTheShareSheetThePoliciesAndThe
   EXPECT_EQ(Easel(*this).WaitForPicture().Key(), Pictures::kHeart);
   EXPECT_EQ(RuntimeGameConfig::ViewMode, GameEnums::ImageListMode::Tutorial);
 }
+
+struct Refusal {
+  const char* Language;
+  std::string Told;
+};
+
+class RefusedLinkJourney : public SettingsJourney, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedLinkJourney, ALinkThatTheDesktopRefusesIsToldInTheWindow) {
+  SetLanguage(GetParam().Language);
+  SetRemote(RemoteConfigs::mail_support, "help@a.example");
+  session->ProgramsFail = true;
+  LaunchToLibrary(*this);
+  const auto expectTold = [&](const std::string& link, const std::string& address) {
+    player.WaitFor(Target::WithText(GetParam().Told + "\n" + address).In("SystemPrompt"));
+    player.Settle(1);
+    player.Screenshot(fmt::format("link-refused-{}-{}", link, GetParam().Language));
+    player.Tap("SystemPrompt/Button0");
+    player.WaitUntilGone("SystemPrompt");
+  };
+
+  OpenSettings();
+  player.Tap("Settings/Help");
+  expectTold("mail", "help@a.example");
+  player.Back();
+  signals->Fire(ShowRateUsDialogSignal{.Native = true});
+  player.Tap("SystemPrompt/Button0");
+  expectTold("store", "market://details?id=io.kavento.faceton");
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusedLinkJourney,
+                         testing::Values(Refusal{"en", "This link couldn’t be opened on this device."},
+                                         Refusal{"es", "No se ha podido abrir el enlace en este dispositivo."},
+                                         Refusal{"ar", "تعذّر فتح الرابط على هذا الجهاز."}),
+                         [](const auto& info) { return std::string(info.param.Language); });
 
 TEST_F(SettingsJourney, OnlyAQuickRunOfTapsOnTheTitleBringsTheDevelopersRows) {
   LaunchToLibrary(*this);

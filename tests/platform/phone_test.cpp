@@ -3,6 +3,7 @@
 #include "platform/desktop/phone/notification_center.h"
 #include "platform/desktop/sdk/journal.h"
 #include "platform/share_sheet.h"
+#include "support/environment_change.h"
 #include "support/platform_test.h"
 
 namespace Kavento {
@@ -44,6 +45,37 @@ TEST_F(PhoneTest, AnInteractiveSessionStartsTheProgramItselfWithoutAShell) {
   EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(testing::HasSubstr("no-such-program")));
   for (int look = 0; look < 1000 && !Files::Exists(home / "a b; $c"); ++look) Clock().Sleep(0.01);
   EXPECT_TRUE(Files::Exists(home / "a b; $c"));
+}
+
+TEST_F(PhoneTest, AnInteractiveSessionSaysOnceWhichLinksTheDesktopRefused) {
+  const Path programs = home / "programs";
+  EnvironmentChange path;
+  path.Set("PATH", programs.string());
+  Files::Write(programs / "xdg-open", "#!/bin/sh\ncase \"$1\" in https://opens.example/) exit 0;; esac\nexit 4\n");
+  std::filesystem::permissions(programs / "xdg-open", std::filesystem::perms::owner_exec,
+                               std::filesystem::perm_options::add);
+  DesktopSession desktop(true, "");
+  std::vector<std::string> refused;
+  desktop.OnRefused.Subscribe(&*runtime, [&](const std::string& url) { refused.push_back(url); });
+
+  // The programs run in real time.
+  const auto stepUntil = [&](size_t count) {
+    for (int look = 0; look < 500 && refused.size() < count; ++look) {
+      Step();
+      Clock().Sleep(0.01);
+    }
+  };
+  for (const char* url : {"https://opens.example/", "mailto:help@a.example", "fb://page/1"}) desktop.OpenUrl(url);
+  EXPECT_THAT(refused, IsEmpty()) << "it answers on a later frame";
+  stepUntil(2);
+  std::filesystem::remove(programs / "xdg-open");
+  desktop.OpenUrl("https://no-opener.example/");
+  stepUntil(4);
+  EXPECT_THAT(refused,
+              testing::UnorderedElementsAre("mailto:help@a.example", "fb://page/1", "https://no-opener.example/"));
+  EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(testing::HasSubstr("Cannot start xdg-open")));
+  EXPECT_THAT(TakeLog(Log::Level::Warning),
+              Contains(testing::HasSubstr("xdg-open failed with exit status 4: xdg-open mailto:help@a.example")));
 }
 
 TEST_F(PhoneTest, SharingSavesACopyWithoutReplacingOneAndLeavesTheGameOnce) {

@@ -9,6 +9,7 @@
 #include "support/loopback_server.h"
 #include "support/real/real_time.h"
 #include "support/real/twin_test.h"
+#include "support/screens.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -121,6 +122,27 @@ TEST_F(PlayingTest, ALinkOpenedWhileTheGameRunsRevealsItsPictureInThatGame) {
       opened.push_back(event["parameters"]["picture_id"].AsString());
   }
   EXPECT_THAT(opened, testing::Contains(hidden));
+}
+
+TEST_F(PlayingTest, AMailThatTheDesktopCannotOpenIsToldInTheWindow) {
+  const Path programs = realHome / "programs";
+  Files::Write(programs / "xdg-open",
+               "#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+  std::filesystem::permissions(programs / "xdg-open", std::filesystem::perms::owner_exec,
+                               std::filesystem::perm_options::add);
+  SetRemote(GameEnums::RemoteConfigs::mail_support, "help@a.example");
+  session->ProgramsFail = true;
+  Start({"env", "PATH=" + programs.string() + ":" + std::getenv("PATH"), RealGame::kProgram});
+
+  Click("LibraryPage/SettingsButton");
+  Click("Settings/Help");
+  player.WaitFor("SystemPrompt/Button0");
+  player.Settle(1);
+  ExpectAlike(player.CenterOf("SystemPrompt/Panel"));
+  SaveScreen("real-link-refused", real->Window().Screenshot());
+  Click("SystemPrompt/Button0");
+  CloseWindow();
+  real->ExpectOrderlyExit();
 }
 
 /// Builds the content with one more picture, as the keeper of a content server would.

@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 
 class RefusalTest : public testing::Test {
  public:
+  static constexpr IVec2 kNarrowScreen{500, 900};
+
   /// On a desktop, the reason shows in a message box too, which is looked at and closed.
   void ExpectRefusal(const std::string& reason, const RealGame::Command& command = {RealGame::kProgram},
                      std::string_view screenName = {}) {
@@ -22,9 +24,13 @@ class RefusalTest : public testing::Test {
       std::optional<uint32_t> id;
       Await("the message box", [&] { return (id = DesktopWindow::FindTopLevel("Faceton cannot start")).has_value(); });
       const DesktopWindow box(*id);
+      const bool fits = box.Size().x <= kNarrowScreen.x;
+      EXPECT_TRUE(fits) << "a narrow screen holds it: it is " << box.Size().x << " pixels wide";
       Bitmap screen;
-      Await("the message box's picture", [&] { return !(screen = box.Screenshot()).Pixels().empty(); });
+      Await("the message box's picture",
+            [&] { return !(screen = fits ? box.Screenshot() : VirtualDesktop::Screenshot()).Pixels().empty(); });
       SaveScreen(screenName, screen);
+      SaveScreen(std::string(screenName) + "-desktop", VirtualDesktop::Screenshot());
       EXPECT_TRUE(game.Process.IsRunning()) << "it waits for the box to be closed";
       // A close that comes as the box opens can go unheard.
       Await("the message box to close", [&] {
@@ -71,15 +77,18 @@ TEST_F(RefusalTest, ASecondCopyTouchesNothingOfTheFirst) {
   first.ExpectOrderlyExit();
 }
 
-TEST_F(RefusalTest, ADataFolderThatTakesNoSaveIsNamed) {
-  const VirtualDesktop desktop;
+TEST_F(RefusalTest, ADataFolderThatTakesNoSaveIsNamedAfterSayingThatTheGameCannotStart) {
+  const VirtualDesktop desktop(kNarrowScreen);
   RealGame::Command command = {RealGame::kProgram};
   // Without this capability, root too is bound by permissions.
   if (geteuid() == 0) command.insert(command.begin(), {"setpriv", "--bounding-set=-dac_override", "--inh-caps=-all"});
 
   Files::Write(data / ".lock", "");
   fs::permissions(data, fs::perms::owner_write, fs::perm_options::remove);
-  ExpectRefusal(data.string() + ": Permission denied", command, "refusal-unwritable");
+  ExpectRefusal(
+      "faceton: Faceton cannot start, because it cannot save your progress in its data folder. Cannot write to " +
+          data.string() + ": Permission denied.",
+      command, "refusal-unwritable");
   fs::permissions(data, fs::perms::owner_write, fs::perm_options::add);
 
   fs::remove_all(data);

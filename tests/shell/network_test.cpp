@@ -75,10 +75,11 @@ TEST_F(NetworkTest, TheReturnOfTheNetworkIsAnnouncedOnceForEachOutage) {
 
 TEST_F(NetworkTest, TheSupportAddressCannotAddFieldsToTheMail) {
   AnalyticsManager::SessionID = "abc";
-  config->SetRemoteConfigValue(GameEnums::RemoteConfigs::mail_support, "help@example.test?bcc=x");
+  config->SetRemoteConfigValue(GameEnums::RemoteConfigs::mail_support, "help@example.test?bcc=x&cc=y#z");
   CreatePersistent<ZendeskManager>().OpenHelp();
-  EXPECT_THAT(launched, ElementsAre(Contains("mailto:help@example.test%3Fbcc%3Dx?subject=Faceton%20Support%20Request"
-                                             "&body=%0A%0A%0A%0A%0ASession%20ID%3A%20abc")));
+  EXPECT_THAT(launched,
+              ElementsAre(Contains("mailto:help@example.test%3Fbcc%3Dx%26cc%3Dy%23z?subject=Faceton%20Support%20Request"
+                                   "&body=%0A%0A%0A%0A%0ASession%20ID%3A%20abc")));
 }
 
 }  // namespace

@@ -12,11 +12,15 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/string_utils.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/display.h"
 
 namespace Kavento {
 namespace {
+
+/// Lines so long make a box about 370 pixels wide in its usual font, which a narrow screen holds.
+constexpr size_t kMessageColumns = 52;
 
 constexpr IVec2 kPortrait{9, 16};
 constexpr IVec2 kSmallest{180, 320};
@@ -83,6 +87,41 @@ bool LoadDriver() {
   return driverLoaded;
 }
 
+/// The longest start of `word` that fills a line: up to a slash, where a path has one, and never inside a letter.
+size_t LineOf(std::string_view word, size_t columns) {
+  if (word.size() <= columns) return word.size();
+  const size_t slash = word.rfind('/', columns - 1);
+  if (slash != std::string_view::npos && slash > 0) return slash + 1;
+  size_t end = columns;
+  while (end > 1 && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) --end;
+  return end;
+}
+
+/// SDL's box on X11 draws each line as it comes, however wide, so a long message is broken here into lines, between
+/// words where it can be.
+std::string Wrapped(std::string_view message, size_t columns) {
+  std::vector<std::string> lines;
+  for (const std::string_view paragraph : SplitViews(message, '\n')) {
+    lines.emplace_back();
+    for (std::string_view word : SplitViews(paragraph, ' ')) {
+      if (!lines.back().empty() && lines.back().size() + 1 + word.size() <= columns) {
+        lines.back() += ' ';
+        lines.back() += word;
+        continue;
+      }
+      if (!lines.back().empty()) lines.emplace_back();
+      while (word.size() > columns) {
+        const size_t length = LineOf(word, columns);
+        lines.back() = word.substr(0, length);
+        lines.emplace_back();
+        word.remove_prefix(length);
+      }
+      lines.back() = word;
+    }
+  }
+  return Join(lines, "\n");
+}
+
 /// A swap that keeps the back buffer's pixels lets a frame redraw only what changed, with no copy of its own.
 bool AskToKeepBackBuffer() {
   const EGLDisplay display = eglGetCurrentDisplay();
@@ -94,7 +133,7 @@ bool AskToKeepBackBuffer() {
 }  // namespace
 
 void ShowMessageBox(const std::string& title, const std::string& message) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(message, kMessageColumns).c_str(), nullptr);
 }
 
 Window::Window(WindowOptions options) : _options(std::move(options)) {

@@ -19,7 +19,7 @@ void MakersPageLink::Open(std::string address) {
 Routine MakersPageLink::CoOpen(std::string address) {
   _leftApp = false;
   const std::string& pageId = Inject<ServiceSettings>().FacebookPageId;
-  if (!pageId.empty()) InternetManager::OpenURL("fb://page/" + pageId);
+  if (!pageId.empty()) InternetManager::OpenAppLink("fb://page/" + pageId);
   co_await Seconds(kAppStartTime);
   if (!_leftApp) InternetManager::OpenURL(address);
 }

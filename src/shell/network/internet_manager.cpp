@@ -2,11 +2,24 @@
 
 #include "engine/net/reachability.h"
 #include "platform/app_links.h"
+#include "shell/feedback/native_popup_manager.h"
 #include "shell/lifecycle/coroutine_manager.h"
+#include "shell/localization/localization_manager.h"
 
 namespace Kavento::Faceton {
+namespace {
 
 constexpr double kPollSeconds = 5;
+
+/// What a player could use by hand: the recipient of a mail, which is all of it that they would type, or the address.
+std::string ShownAddress(std::string_view url) {
+  constexpr std::string_view kMail = "mailto:";
+  if (!url.starts_with(kMail)) return std::string(url);
+  url.remove_prefix(kMail.size());
+  return std::string(url.substr(0, url.find('?')));
+}
+
+}  // namespace
 
 bool InternetManager::CheckInternetConnection() {
   if (Inject<Reachability>().IsReachable()) return true;
@@ -22,9 +35,24 @@ void InternetManager::OpenURL(const std::string& url) {
   if (!url.empty()) Inject<AppLinks>().OpenUrl(url);
 }
 
+void InternetManager::OpenAppLink(const std::string& url) {
+  if (_instance) _instance->_appLinks.insert(url);
+  OpenURL(url);
+}
+
 void InternetManager::Initialize() {
   _instance = this;
+  Inject<AppLinks>().OnRefused.Subscribe(this, &InternetManager::OnLinkRefused);
   CheckInternetConnection();
+}
+
+void InternetManager::OnLinkRefused(const std::string& url) {
+  const NativePopupManager* const popups = Injected<NativePopupManager>();
+  if (_appLinks.contains(url) || !popups) return;
+  const std::string shown = ShownAddress(url);
+  const std::string text = LocalizationManager::GetValue("error_message_cantopen");
+  popups->ShowPopup(LocalizationManager::GetValue(LocalizationKey::error_message_title),
+                    shown.empty() ? text : text + "\n" + shown, false);
 }
 
 void InternetManager::CheckInternetStatus() {

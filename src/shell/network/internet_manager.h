@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "engine/core/event.h"
@@ -15,8 +16,11 @@ class InternetManager : public Component, public IInitializable {
  public:
   static bool CheckInternetConnection();
   static bool CheckWiFiConnection();
-  /// Opens an address in the browser, the store or the mail client. An empty one is ignored.
+  /// Opens an address in the browser, the store or the mail client. An empty one is ignored; the player is told of
+  /// one that nothing opens.
   static void OpenURL(const std::string& url);
+  /// Tries an app's own link, of which the player is not told if nothing opens it: the caller has another way.
+  static void OpenAppLink(const std::string& url);
 
   void Initialize() override;
   /// Starts to watch for the network, unless it does already.
@@ -28,11 +32,13 @@ class InternetManager : public Component, public IInitializable {
  private:
   void OnApplicationPause(bool paused) override;
   Routine CoCheckInternetStatus();
+  void OnLinkRefused(const std::string& url);
 
   static inline Handle<InternetManager> _instance;
 
   Injected<GlobalCoroutineManager> _coroutineManager;
   RoutineHandle _checkInternetStatusCoroutine;
+  std::set<std::string> _appLinks;
 };
 
 }  // namespace Kavento::Faceton

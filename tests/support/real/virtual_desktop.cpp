@@ -22,13 +22,21 @@ auto Owned(Reply* reply) {
 
 }  // namespace
 
-VirtualDesktop::VirtualDesktop() : _server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-noreset"}) {
+VirtualDesktop::VirtualDesktop(IVec2 size)
+    : _server({"Xvfb", "-displayfd", "1", "-screen", "0", fmt::format("{}x{}x24", size.x, size.y), "-noreset"}) {
   // It picks a free number and prints it, perhaps among warnings, once it takes connections.
   std::string printed;
   std::smatch number;
   const std::regex numberLine("(?:^|\n)([0-9]+)\n");
   Await("Xvfb", [&] { return std::regex_search(printed = _server.Output(), number, numberLine); });
   setenv("DISPLAY", (":" + number.str(1)).c_str(), true);
+}
+
+Bitmap VirtualDesktop::Screenshot() {
+  xcb_connection_t* const connection = xcb_connect(nullptr, nullptr);
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  xcb_disconnect(connection);
+  return DesktopWindow(root).Screenshot();
 }
 
 std::optional<uint32_t> DesktopWindow::Find(const std::string& title) {
@@ -77,6 +85,11 @@ Bitmap DesktopWindow::Screenshot() const {
                 std::span(xcb_get_image_data(image.get()), xcb_get_image_data_length(image.get())));
   for (Color32& pixel : screen.Pixels()) pixel = {pixel.b, pixel.g, pixel.r, UINT8_MAX};
   return screen;
+}
+
+IVec2 DesktopWindow::Size() const {
+  const auto frame = Owned(xcb_get_geometry_reply(_connection, xcb_get_geometry(_connection, _id), nullptr));
+  return frame ? IVec2(frame->width, frame->height) : IVec2(0);
 }
 
 void DesktopWindow::Click(IVec2 point) const { PressButton(point, kLeftButton); }

@@ -14,7 +14,10 @@ namespace Kavento {
 /// An X server of the test's own, with no window manager. It becomes the DISPLAY of the programs that the test starts.
 class VirtualDesktop {
  public:
-  VirtualDesktop();
+  explicit VirtualDesktop(IVec2 size = {1280, 1024});
+
+  /// All that shows on the desktop of DISPLAY.
+  static Bitmap Screenshot();
 
  private:
   RunningProgram _server;
@@ -33,8 +36,10 @@ class DesktopWindow {
   DesktopWindow& operator=(const DesktopWindow&) = delete;
   ~DesktopWindow();
 
-  /// Empty while it is minimised, and once it is gone.
+  /// Empty while it is minimised, once it is gone, and while it reaches past the desktop.
   Bitmap Screenshot() const;
+  /// Zero once it is gone.
+  IVec2 Size() const;
 
   void Click(IVec2 point) const;
   /// One notch, away from the user.

@@ -29,6 +29,7 @@ std::string SchemeOf(std::string_view url) {
 
 DesktopSession::DesktopSession(bool isInteractive, std::string launchLink, const std::optional<Path>& inboxFolder)
     : _isInteractive(isInteractive), _launchLink(std::move(launchLink)) {
+  if (_isInteractive) Runtime::Current().On(FramePhase::Input).Subscribe(this, &DesktopSession::CollectChildren);
   if (!inboxFolder) return;
   _inbox = std::make_unique<LinkInbox>(*inboxFolder);
   Runtime::Current().On(FramePhase::Input).Subscribe(this, &DesktopSession::CollectLinks);
@@ -36,11 +37,16 @@ DesktopSession::DesktopSession(bool isInteractive, std::string launchLink, const
 
 DesktopSession::~DesktopSession() = default;
 
-void DesktopSession::Launch(const Command& command) {
+void DesktopSession::Launch(const Command& command, Action<> onFailure) {
   OnLaunch.Raise(command);
-  if (!_isInteractive) return;
+  const auto fail = [&] {
+    if (onFailure) MainThread::Post(Guarded(this, std::move(onFailure)));
+  };
+  if (!_isInteractive) {
+    if (ProgramsFail) fail();
+    return;
+  }
 
-  std::erase_if(_children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
   std::vector<char*> arguments;
   for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
   arguments.push_back(nullptr);
@@ -48,9 +54,29 @@ void DesktopSession::Launch(const Command& command) {
   pid_t child = 0;
   if (const int error = posix_spawnp(&child, arguments.front(), nullptr, nullptr, arguments.data(), environ)) {
     Log::Error(fmt::format("Cannot start {}: {}", command.front(), std::generic_category().message(error)));
+    fail();
     return;
   }
-  _children.push_back(child);
+  _children.push_back({child, command, std::move(onFailure)});
+}
+
+/// Each frame, so that a failure is heard while the player still waits for what they tapped.
+void DesktopSession::CollectChildren() {
+  std::vector<Action<>> failures;
+  std::erase_if(_children, [&failures](Child& child) {
+    int status = 0;
+    const pid_t ended = waitpid(child.Id, &status, WNOHANG);
+    if (ended == 0) return false;
+    if (ended == child.Id && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) return true;
+    if (ended == child.Id) {
+      const std::string end = WIFEXITED(status) ? fmt::format("exit status {}", WEXITSTATUS(status))
+                                                : fmt::format("signal {}", WTERMSIG(status));
+      Log::Warning(fmt::format("{} failed with {}: {}", child.Arguments.front(), end, Join(child.Arguments, " ")));
+    }
+    if (child.OnFailure) failures.push_back(std::move(child.OnFailure));
+    return true;
+  });
+  for (const Action<>& failure : failures) failure();
 }
 
 void DesktopSession::MoveToBackground() {
@@ -87,9 +113,10 @@ void DesktopSession::OpenUrl(const std::string& url) {
   if (scheme == kOwnScheme) {
     Receive(url);
   } else if (std::ranges::count(kOutsideSchemes, scheme) > 0) {
-    Launch({"xdg-open", url});
+    Launch({"xdg-open", url}, [this, url] { OnRefused.Raise(url); });
   } else {
     Log::Warning(fmt::format("Nothing opens addresses of the scheme \"{}\".", scheme));
+    MainThread::Post(Guarded(this, [this, url] { OnRefused.Raise(url); }));
   }
 }
 

@@ -28,8 +28,9 @@ class DesktopSession : public Service, public Clipboard, public AppLinks {
   DesktopSession(bool isInteractive, std::string launchLink, const std::optional<Path>& inboxFolder = std::nullopt);
   ~DesktopSession() override;
 
-  /// Starts a program with these very arguments, through no shell, and does not wait for it.
-  void Launch(const Command& command);
+  /// Starts a program with these very arguments, through no shell, and does not wait for it. `onFailure` runs on a
+  /// later frame if the program cannot start or ends with a failure.
+  void Launch(const Command& command, Action<> onFailure = {});
   void MoveToBackground();
   /// As a phone does for a link that opens a game in the background.
   void BringToFront();
@@ -43,15 +44,24 @@ class DesktopSession : public Service, public Clipboard, public AppLinks {
 
   /// For tests.
   Event<Command> OnLaunch;
+  /// For tests: the programs that a session which starts none would have run fail.
+  bool ProgramsFail = false;
 
  private:
+  struct Child {
+    pid_t Id;
+    Command Arguments;
+    Action<> OnFailure;
+  };
+
   void Receive(std::string link);
   void CollectLinks();
+  void CollectChildren();
 
   bool _isInteractive;
   std::string _launchLink;
   std::string _copiedText;
-  std::vector<pid_t> _children;
+  std::vector<Child> _children;
   std::unique_ptr<LinkInbox> _inbox;
 };
 
