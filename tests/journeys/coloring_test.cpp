@@ -269,15 +269,20 @@ TEST_P(ColoringJourney, APictureThatCannotBeLoadedLeadsBackToTheLibrary) {
   damaged.resize(damaged.size() / 2);
   const Path file = easel.AddDownloaded(damaged);
 
-  for (const char* key : {Pictures::kDownloaded, "no such picture"}) {
+  const auto expectRefusal = [&](const char* key, const char* text) {
     SceneLoader::Instance->LoadViewer(key, false, "Library");
-    player.WaitFor(Target::WithText(LocalizationManager::GetValue(LocalizationKey::error_message_cantload)));
+    player.WaitFor(Target::WithText(LocalizationManager::GetValue(text)));
     player.Tap("SystemPrompt/Button0");
     WaitForScene(Scenes::ProjectList);
     WaitForLibrary(*this);
-  }
+  };
+  // Online, the connection is not what failed.
+  for (const char* key : {Pictures::kDownloaded, "no such picture"}) expectRefusal(key, "error_message_cantload_retry");
   EXPECT_FALSE(Files::Exists(file));
   TakeExceptions();
+  reachability->Force(NetworkReachability::NotReachable);
+  expectRefusal(Pictures::kDownloaded, "error_message_cantload");
+  reachability->Force(NetworkReachability::ReachableViaLocalAreaNetwork);
 
   easel.Open(Pictures::kBalloon);
   easel.Fill(Polygon(0));

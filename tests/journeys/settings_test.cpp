@@ -258,6 +258,17 @@ TEST_F(SettingsJourney, OnlyAQuickRunOfTapsOnTheTitleBringsTheDevelopersRows) {
   player.WaitFor("RateUs/Stars");
 }
 
+TEST_F(SettingsJourney, ClearingTheCloudWithoutTheCloudServiceDoesNothing) {
+  DebugModeManager::SetDebug(true);
+  LaunchToLibrary(*this);
+  state->Settings()->SyncEnableNew = true;
+  CloudHandler::Instance = nullptr;
+  OpenSettings();
+  player.Tap(player.ScrollTo("Clear Cloud"));
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Settings/Tutorial"));
+}
+
 TEST_F(SettingsJourney, ErasureLeavesNothingOfThePlayerAndFollowsNoLink) {
   const Path outside = folders->Pictures / "holiday.png";
   InEarlierRun([&] {

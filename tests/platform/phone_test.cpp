@@ -115,6 +115,15 @@ TEST_F(PhoneTest, NotificationsFallDueInTheBackgroundRepeatAndOutlastTheProcess)
   EXPECT_THAT(nextLaunch.Planned(), ElementsAre(testing::Field(&PlannedNotification::Id, 3)));
 }
 
+TEST_F(PhoneTest, PlannedNotificationsThatDoNotReadAreNamedInTheLog) {
+  const Path file = folders->State / "planned.json";
+  for (const std::string_view damage : {"", "[{\"Id\"", "{\"Images\": [1]}"}) {
+    Files::Write(file, damage);
+    EXPECT_THAT(NotificationCenter(file).Planned(), testing::IsEmpty());
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(testing::HasSubstr("planned.json are damaged"))) << damage;
+  }
+}
+
 TEST_F(PhoneTest, TheBridgeRefusesWhatJavaWouldRefuse) {
   EXPECT_THROW(java->CallStatic("no.such.Class", "run", {}), JavaError);
   EXPECT_THROW(java->Call(java->Activity(), "noSuchMethod", {}), JavaError);

@@ -178,7 +178,8 @@ TEST_F(CloudTest, ADamagedCopyGivesWayToTheOtherAndAForcedSaveWaitsForTheMerge) 
   EXPECT_EQ(TakeExceptions().size(), 1);
 }
 
-TEST_F(CloudTest, LostSettingsComeBackAndAreNotOverwrittenBeforeTheyWereRead) {
+// They are read once, so a start that did not keep them would lose them here and in the cloud.
+TEST_F(CloudTest, LostSettingsComeBackForGoodAndAreNotOverwrittenBeforeTheyWereRead) {
   SettingsModel stored;
   stored.OneHandControl = true;
   Put(kSettings, DateTime::UtcNow(), ToNrbf(stored));
@@ -197,11 +198,14 @@ TEST_F(CloudTest, LostSettingsComeBackAndAreNotOverwrittenBeforeTheyWereRead) {
 
   LaunchToMainScene();
   EXPECT_TRUE(state->Settings()->OneHandControl);
+  EXPECT_TRUE(state->Settings()->SyncEnableNew) << "the copy's own switch is off";
   AwaitSync();
   state->Settings()->Sounds = false;
   state->SaveSettings();
   AwaitSync();
-  EXPECT_FALSE(FromNrbf<SettingsModel>(records.Read(kSettings)).Sounds);
+  const SettingsModel uploaded = FromNrbf<SettingsModel>(records.Read(kSettings));
+  EXPECT_FALSE(uploaded.Sounds);
+  EXPECT_TRUE(uploaded.OneHandControl);
 }
 
 TEST_F(CloudTest, WhatTheCloudBringsIsAnnouncedOnlyWhileTheMainMenuShows) {

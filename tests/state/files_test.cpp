@@ -100,6 +100,29 @@ TEST_F(FilesTest, AServerThatSendsTextNothingOrGarbageIsPassedOver) {
   EXPECT_EQ(Get({"Icons", "missing", true}), "");
 }
 
+TEST_F(FilesTest, AFileThatIsEmptyOrDoesNotUnpackIsNamedInTheLogAndFetchedAnew) {
+  server.Answer("/db/served empty", FileReply(""));
+  server.Answer("/db/served garbage", FileReply("\xff\xff\xff"));
+  server.Answer("/db/cached", FileReply(Packed("sound")));
+  server.Answer("/db/shipped", FileReply(Packed("sound")));
+  Files::Write(DataFile("Icons/cached"), "");
+  Ship("Icons/shipped", "\xff\xff\xff");
+  for (const char* name : {"served empty", "served garbage"}) EXPECT_EQ(Get({"Icons", name, true}), "") << name;
+  for (const char* name : {"cached", "shipped"}) EXPECT_EQ(Get({"Icons", name, true}), "sound") << name;
+  EXPECT_EQ(
+      Await<std::shared_ptr<const PictureFile>>([&](auto answer) { files->LoadImageAsset("served empty", answer); }),
+      nullptr);
+
+  const auto damaged = [](const std::string& file, const char* reason) {
+    return testing::AllOf(HasSubstr(file), HasSubstr(fmt::format(" is damaged: {}", reason)));
+  };
+  EXPECT_THAT(
+      TakeLog(Log::Level::Error),
+      ElementsAre(damaged("/db/served%20empty", "it is empty"), damaged("/db/served%20garbage", "it does not unpack"),
+                  damaged(DataFile("Icons/cached").string(), "it is empty"),
+                  damaged("Icons/shipped", "it does not unpack"), damaged("/db/served%20empty", "it is empty")));
+}
+
 TEST_F(FilesTest, ADownloadThatCannotBeCachedIsStillDelivered) {
   server.Answer("/db/a", FileReply("content"));
   FaultyDisk disk("Icons");
@@ -219,10 +242,19 @@ TEST_F(FilesTest, ATextureTakesItsSizeFromItsFileUnlessItIsOblong) {
   EXPECT_EQ(Decode("raw", Noise(64, 64), IVec2(256))->Size(), IVec2(64));
   EXPECT_EQ(Decode("etc", Noise(32, 32), IVec2(256), TextureFormat::ETC2_RGBA8)->Size(), IVec2(64));
   EXPECT_EQ(Decode("oblong", Noise(64, 32), {64, 32})->Size(), IVec2(64, 32));
+  EXPECT_EQ(Decode("nothing", {}, IVec2(16)), nullptr);
+  EXPECT_THAT(TakeLog(Log::Level::Error), IsEmpty()) << "no file came";
+
+  Bytes overlong = Noise(64, 64);
+  overlong.resize(overlong.size() + 3);
   EXPECT_EQ(Decode("tiny", Noise(16, 16), IVec2(16)), nullptr);
   EXPECT_EQ(Decode("no png", ImageFile::Tagged(Noise(32, 32)), IVec2(32)), nullptr);
   EXPECT_EQ(Decode("misfit", Noise(64, 64), {64, 32}), nullptr);
-  EXPECT_THAT(TakeExceptions(), SizeIs(1));
+  EXPECT_EQ(Decode("overlong", overlong, IVec2(256)), nullptr);
+  EXPECT_THAT(TakeLog(Log::Level::Error),
+              testing::IsSupersetOf({HasSubstr("The file tiny is damaged: it holds only 1024 bytes"),
+                                     HasSubstr("The file no png is damaged"), HasSubstr("The file misfit is damaged"),
+                                     HasSubstr("The file overlong is damaged")}));
 }
 
 TEST_F(FilesTest, RequestsForOneKeyShareATextureThatLastsUntilTheLastRelease) {

@@ -12,6 +12,7 @@
 #include "shell/config/game_config.h"
 #include "shell/feedback/native_popup_manager.h"
 #include "shell/lifecycle/coroutine_manager.h"
+#include "shell/network/internet_manager.h"
 #include "shell/scenes/ui_splash_screen.h"
 #include "shell/signals/viewer_signals.h"
 #include "state/files/file_manager.h"
@@ -51,8 +52,10 @@ void PictureLoader::LoadAssetImage(std::shared_ptr<const PictureFile> file) {
 
 void PictureLoader::ReportFailure() {
   const Action<> leave = Guarded(this, [this] { _signalBus->Fire<EndViewerSignal>(); });
-  Inject<NativePopupManager>().ShowPopup(LocalizationKey::error_message_title, LocalizationKey::error_message_cantload,
-                                         LocalizationKey::ok, leave, leave);
+  // Online, the file was damaged or no server had it whole: the player's connection is not to blame.
+  const char* const text =
+      InternetManager::CheckInternetConnection() ? "error_message_cantload_retry" : "error_message_cantload";
+  Inject<NativePopupManager>().ShowPopup("error_message_title", text, true, {{"ok", leave}}, leave);
 }
 
 void PictureLoader::OnNewImageStarted() {

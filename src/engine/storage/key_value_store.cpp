@@ -1,6 +1,7 @@
 #include "engine/storage/key_value_store.h"
 
 #include "engine/core/log.h"
+#include "engine/core/string_utils.h"
 #include "engine/storage/json_record.h"
 
 namespace Kavento {
@@ -15,10 +16,21 @@ struct StoredValues {
   RECORD(StoredValues, (), Integers, Floats, Texts)
 };
 
+/// Another program's JSON reads as a store without values, so a document must name one of the tables at least.
+bool HoldsATable(const Json& document) {
+  const auto& tables = TypeOf<StoredValues>().As<RecordType>().Fields;
+  return document.IsObject() && std::ranges::any_of(document.Members(), [&](const Json::Member& member) {
+           return std::ranges::any_of(tables,
+                                      [&](const auto& table) { return EqualsIgnoreCase(table.JsonName, member.Name); });
+         });
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(const Path& folder) : _file(folder / kFileName) {
-  if (!Load(_file)) _isChanged = Load(Files::BackupOf(_file));
+  if (Load(_file)) return;
+  _isBackupTheSoundCopy = Load(Files::BackupOf(_file));
+  _isChanged = _isBackupTheSoundCopy;
 }
 
 KeyValueStore::~KeyValueStore() { Save(); }
@@ -26,8 +38,10 @@ KeyValueStore::~KeyValueStore() { Save(); }
 bool KeyValueStore::Load(const Path& file) {
   if (!Files::Exists(file)) return false;
   try {
-    const std::optional<StoredValues> stored = ParseJson<StoredValues>(Files::ReadText(file));
-    if (!stored) throw FormatError("it is empty");
+    const Json document = ParseJsonDocument(Files::ReadText(file), JsonMode::Strict);
+    if (document.IsNull()) throw FormatError("it is empty");
+    if (!HoldsATable(document)) throw FormatError("it holds none of the tables of settings");
+    const std::optional<StoredValues> stored = FromJson<StoredValues>(document);
     _values.insert(stored->Integers.begin(), stored->Integers.end());
     _values.insert(stored->Floats.begin(), stored->Floats.end());
     _values.insert(stored->Texts.begin(), stored->Texts.end());
@@ -81,8 +95,10 @@ void KeyValueStore::Save() {
     if (const auto* text = std::get_if<std::string>(&value)) stored.Texts[key] = *text;
   }
   try {
-    Files::WriteWithBackup(_file, ToJson(stored).IndentedText());
-    _isChanged = false;
+    const std::string text = ToJson(stored).IndentedText();
+    // Until the file is sound again, the backup is the only copy that is.
+    _isBackupTheSoundCopy ? Files::Write(_file, text) : Files::WriteWithBackup(_file, text);
+    _isChanged = _isBackupTheSoundCopy = false;
   } catch (const FileError& error) {
     Log::Error(error.what());
   }

@@ -16,7 +16,7 @@ class KeyValueStore {
  public:
   static constexpr std::string_view kFileName = "preferences.json";
 
-  /// Loads the folder's store; its backup when that is damaged; or starts empty.
+  /// Loads the folder's store; its backup when that is damaged or holds none of the store's tables; or starts empty.
   explicit KeyValueStore(const Path& folder);
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -48,6 +48,8 @@ class KeyValueStore {
   Path _file;
   std::map<std::string, Value, std::less<>> _values;
   bool _isChanged = false;
+  /// The file did not load where its backup did.
+  bool _isBackupTheSoundCopy = false;
 };
 
 }  // namespace Kavento

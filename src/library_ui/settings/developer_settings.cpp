@@ -86,7 +86,8 @@ void TestNotification() {
 }
 
 void ClearCloud() {
-  if (Inject<RuntimeGameConfig>().Settings()->SyncEnableNew) CloudHandler::Instance->DeleteAllRecords();
+  CloudHandler* const cloud = CloudHandler::Instance;
+  if (cloud && Inject<RuntimeGameConfig>().Settings()->SyncEnableNew) cloud->DeleteAllRecords();
 }
 
 bool IsMemoryToolOn() { return UserPrefsManager::GetInt(DebugMemoryTool::kStateKey) == 1; }

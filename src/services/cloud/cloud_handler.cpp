@@ -157,8 +157,11 @@ Routine CloudHandler::ReadSettings(CloudListing items) {
     settings = Deserialize<SettingsModel>(*record);
   }
   if (settings) {
+    // This installation syncs, whatever the copy says of the one that wrote it.
     settings->SyncEnableNew = true;
     _runtimeGameConfig->SetSettingsFromCloud(std::move(settings));
+    // Kept in memory alone, they would be lost at the next start, since they are not asked for again, and that start's
+    // first save of the settings would upload the old ones over them.
     _runtimeGameConfig->SaveSettings();
     if (CloudMerge::IsMainMenuActive()) _signalBus->Fire<UpdateSettingsSignal>();
   }

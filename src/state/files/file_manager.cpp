@@ -79,7 +79,7 @@ Routine FileManager::CoParseAsset(ContentFile file, Bytes bytes, Asset (*parse)(
           [parse, bytes = std::move(bytes)] { return std::make_shared<const Asset>(parse(bytes)); });
     }
   } catch (const std::runtime_error& error) {
-    DebugManager::LogExceptionFormat(error, "The file {} is damaged: {}", file.Name, error.what());
+    StorageManager::ReportDamaged(file.Name, error);
   }
   if (!asset) StorageManager::DeleteCached(file);
   SafeInvoke(callback, std::move(asset));

@@ -5,6 +5,7 @@
 #include "engine/core/workers.h"
 #include "engine/net/url.h"
 #include "engine/storage/folders.h"
+#include "engine/storage/format_error.h"
 #include "services/codecs/clzf_plugin.h"
 #include "shell/config/game_config.h"
 #include "shell/debug/debug_manager.h"
@@ -30,13 +31,20 @@ std::optional<Path> ShippedPath(const ContentFile& file) {
   return IsPlayers(file) ? std::nullopt : PathInFolder(Inject<Folders>().Assets / file.Folder, file.Name);
 }
 
+/// Throws FormatError for a file that holds nothing, or nothing that unpacks.
 Bytes Unpacked(Bytes bytes, bool compressed) {
-  return compressed ? ClzfPlugin::Decompress(bytes).value_or(Bytes()) : std::move(bytes);
+  if (bytes.empty()) throw FormatError("it is empty");
+  if (!compressed) return bytes;
+  std::optional<Bytes> unpacked = ClzfPlugin::Decompress(bytes);
+  if (!unpacked || unpacked->empty()) throw FormatError("it does not unpack");
+  return std::move(*unpacked);
 }
 
 Routine CoRead(Path path, bool compressed, Bytes& bytes) {
   try {
     bytes = co_await RunOnWorker([path, compressed] { return Unpacked(Files::Read(path), compressed); });
+  } catch (const FormatError& error) {
+    StorageManager::ReportDamaged(path.string(), error);
   } catch (const FileError& error) {
     DebugManager::LogException(error);
   }
@@ -46,7 +54,7 @@ Routine CoRead(Path path, bool compressed, Bytes& bytes) {
 Bytes UnpackAndCache(Bytes body, bool compressed, const Path& cachePath) {
   Bytes bytes = Unpacked(std::move(body), compressed);
   try {
-    if (!bytes.empty()) Files::Write(cachePath, bytes);
+    Files::Write(cachePath, bytes);
   } catch (const FileError& error) {
     DebugManager::LogException(error);
   }
@@ -63,6 +71,10 @@ AudioClipRef GetLocalAudioFile(const Path& path) {
 }
 
 }  // namespace
+
+void StorageManager::ReportDamaged(std::string_view file, const std::exception& reason) {
+  DebugManager::LogExceptionFormat(reason, "The file {} is damaged: {}", file, reason.what());
+}
 
 void StorageManager::Initialize() {
   _appLifecycleManager->OnSceneUnloadedSignal.Subscribe(this, &StorageManager::DropDownloads);
@@ -172,13 +184,17 @@ Routine StorageManager::LoadFileFromStorageCoroutine(DownloadFileInfo download) 
 Routine StorageManager::CoDownload(std::string url, ContentFile file, int timeout, Bytes& bytes) {
   std::optional<Bytes> body;
   const auto keepBody = [&body](std::optional<Bytes> received) { body = std::move(received); };
-  co_await NetworkManager::GetFileRequestCoroutine(std::move(url), keepBody, timeout);
+  co_await NetworkManager::GetFileRequestCoroutine(url, keepBody, timeout);
   if (!body) co_return;
 
-  bytes = co_await RunOnWorker(
-      [body = std::move(*body), compressed = file.Compressed, path = *GetLocalPath(file)]() mutable {
-        return UnpackAndCache(std::move(body), compressed, path);
-      });
+  try {
+    bytes = co_await RunOnWorker(
+        [body = std::move(*body), compressed = file.Compressed, path = *GetLocalPath(file)]() mutable {
+          return UnpackAndCache(std::move(body), compressed, path);
+        });
+  } catch (const FormatError& error) {
+    ReportDamaged(url, error);
+  }
 }
 
 void StorageManager::DropDownloads() {

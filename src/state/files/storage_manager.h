@@ -45,6 +45,8 @@ class StorageManager : public Service, public IInitializable {
   static bool IsCached(const ContentFile& file);
   /// A failure is logged.
   static void DeleteCached(const ContentFile& file);
+  /// Logs, and reports, that what `file` names cannot be used, and why.
+  static void ReportDamaged(std::string_view file, const std::exception& reason);
 
  private:
   struct DownloadFileInfo {

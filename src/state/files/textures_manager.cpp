@@ -3,11 +3,13 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/workers.h"
+#include "engine/storage/format_error.h"
 #include "shell/config/game_config.h"
 #include "shell/debug/debug_manager.h"
 #include "shell/lifecycle/app_lifecycle_manager.h"
 #include "shell/lifecycle/coroutine_manager.h"
 #include "state/files/image_file.h"
+#include "state/files/storage_manager.h"
 #include "toolkit/helpers/advanced_methods.h"
 
 namespace Kavento::Faceton {
@@ -61,12 +63,21 @@ Routine TexturesManager::CoLoadTextures() {
 }
 
 Routine TexturesManager::CoDecode(LoadingImage& image) {
-  if (std::ssize(image.File) <= _gameConfig->ScreenshotMiniSize) co_return;
+  // Without bytes nothing came, which is told where it failed.
+  if (image.File.empty()) co_return;
+  if (std::ssize(image.File) <= _gameConfig->ScreenshotMiniSize) {
+    StorageManager::ReportDamaged(image.Key, FormatError(fmt::format("it holds only {} bytes", image.File.size())));
+    co_return;
+  }
   const auto raw =
       co_await RunOnWorker([file = std::move(image.File), format = image.Format, size = image.Size]() mutable {
         return ImageFile::Decode(std::move(file), format, size);
       });
-  const auto texture = raw ? CreateTexture(raw->Data, image.Format, raw->Size) : nullptr;
+  if (!raw) {
+    StorageManager::ReportDamaged(image.Key, FormatError("its PNG does not decode"));
+    co_return;
+  }
+  const auto texture = CreateTexture(raw->Data, image.Format, raw->Size, image.Key);
   if (!texture) co_return;
   texture->Name = image.Key;
   _loadedTextures[image.Key] = {texture};
@@ -86,7 +97,8 @@ void TexturesManager::UnloadImageTexture(std::string key, bool force) {
   _loadedTextures.erase(held);
 }
 
-std::shared_ptr<Texture> TexturesManager::CreateTexture(ByteView data, TextureFormat textureFormat, IVec2 size) {
+std::shared_ptr<Texture> TexturesManager::CreateTexture(ByteView data, TextureFormat textureFormat, IVec2 size,
+                                                        std::string_view file) {
   if (data.empty()) return nullptr;
   auto texture = PopTexture(textureFormat, size);
   try {
@@ -97,7 +109,7 @@ std::shared_ptr<Texture> TexturesManager::CreateTexture(ByteView data, TextureFo
     texture->LoadRawData(data);
     return texture;
   } catch (const std::invalid_argument& error) {
-    DebugManager::LogException(error);
+    file.empty() ? DebugManager::LogException(error) : StorageManager::ReportDamaged(file, error);
     if (texture) PushTexture(std::move(texture));
     return nullptr;
   }

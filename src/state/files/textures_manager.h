@@ -36,8 +36,10 @@ class TexturesManager : public Service, public IInitializable {
   /// Forgets a texture whatever its count, and leaves it to those who have it.
   void RemoveImageTexture(std::string key) { _loadedTextures.erase(key); }
 
-  /// A texture of raw data, reusing a released one where it can. Null, and logged, when the data does not fit.
-  std::shared_ptr<Texture> CreateTexture(ByteView data, TextureFormat textureFormat, IVec2 size);
+  /// A texture of raw data, reusing a released one where it can. Null, and logged, when the data does not fit: as a
+  /// damaged `file` when one is named.
+  std::shared_ptr<Texture> CreateTexture(ByteView data, TextureFormat textureFormat, IVec2 size,
+                                         std::string_view file = {});
   void PushTexture(std::shared_ptr<Texture> texture);
   /// Drops the released textures that have waited too long for reuse; with `force`, all of them.
   void ClearTempTextures(bool force);

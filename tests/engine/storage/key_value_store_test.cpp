@@ -26,14 +26,16 @@ TEST_F(KeyValueStoreTest, KeepsTypedValuesFromOneSaveToTheNextLaunch) {
   EXPECT_FALSE(loaded.HasKey("gone"));
 }
 
-TEST_F(KeyValueStoreTest, ADamagedFileFallsBackToItsBackupAndIsMended) {
+TEST_F(KeyValueStoreTest, ADamagedFileFallsBackToItsBackupWhichStaysAsItWas) {
   const Path file = folders->Config / KeyValueStore::kFileName;
-  for (const std::string_view damage : {"", "{\"Integers\": {\"level\"", "[1]"}) {
+  for (const std::string_view damage : {"", "{\"Integers\": {\"level\"", "[1]", "{}", "{\"Images\": [1, 2, 3]}"}) {
     for (const int level : {1, 2}) KeyValueStore(folders->Config).SetInt("level", level);
+    const std::string backup = Files::ReadText(Files::BackupOf(file));
     Files::Write(file, damage);
-    EXPECT_EQ(KeyValueStore(folders->Config).GetInt("level"), 1);
-    EXPECT_EQ(KeyValueStore(folders->Config).GetInt("level"), 1);
-    EXPECT_THAT(TakeLog(Log::Level::Error), testing::ElementsAre(testing::HasSubstr("damaged")));
+    EXPECT_EQ(KeyValueStore(folders->Config).GetInt("level"), 1) << damage;
+    EXPECT_EQ(Files::ReadText(Files::BackupOf(file)), backup) << damage;
+    EXPECT_EQ(KeyValueStore(folders->Config).GetInt("level"), 1) << damage;
+    EXPECT_THAT(TakeLog(Log::Level::Error), testing::ElementsAre(testing::HasSubstr("damaged"))) << damage;
     KeyValueStore(folders->Config).DeleteAll();
   }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
+#include "engine/storage/format_error.h"
 #include "engine/storage/json_record.h"
 #include "platform/desktop/local_settings.h"
 #include "platform/desktop/phone/desktop_session.h"
@@ -22,7 +23,15 @@ std::optional<DateTime> NextTurnAfter(const PlannedNotification& notification, D
 NotificationCenter::NotificationCenter(Path file) : _file(std::move(file)) {
   Log::Catching([this] {
     if (!Files::Exists(_file)) return;
-    _planned = ParseJson<decltype(_planned)>(Files::ReadText(_file), JsonMode::Lenient).value_or(_planned);
+    try {
+      // One notification that does not read is left out; a file that holds no list at all is damaged.
+      auto planned =
+          FromJson<decltype(_planned)>(ParseJsonDocument(Files::ReadText(_file), JsonMode::Strict), JsonMode::Lenient);
+      if (!planned) throw FormatError("it holds no list of notifications");
+      _planned = std::move(*planned);
+    } catch (const FormatError& error) {
+      Log::Error(fmt::format("The planned notifications in {} are damaged: {}", _file.string(), error.what()));
+    }
   });
   TakeDue();
   Runtime::Current().On(FramePhase::Input).Subscribe(this, &NotificationCenter::Poll);
