@@ -16,6 +16,7 @@
 #include "support/program.h"
 #include "support/real/real_time.h"
 #include "support/real/twin_test.h"
+#include "support/screens.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -135,8 +136,11 @@ TEST_F(PlayingTest, FillsThatAReadOnlyFolderRefusedAreWrittenAtTheQuitOnceTheFol
     std::optional<FaultyDisk> disk(folders->Data.native());
     disk->FillUp();
     for (const int index : Fill(1)) notes.Add(index);
+    const Target ok = Target::WithText(LocalizationManager::GetValue("ok")).In("SystemPrompt");
     player.WaitFor(Target::WithText(LocalizationManager::GetValue("error_message_cantsave")).In("SystemPrompt"));
-    Click(Target::WithText(LocalizationManager::GetValue("ok")).In("SystemPrompt"));
+    ExpectAlike(player.CenterOf(ok));
+    SaveScreen("read-only-folder-window", real->Window().Screenshot());
+    Click(ok);
     for (const int index : Fill(kFills - 1)) notes.Add(index);
     const size_t libraryStarts = RealGame::LibraryStartsIn(realHome.Root());
     Click("TopBar/Back");
