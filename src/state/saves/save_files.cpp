@@ -179,6 +179,7 @@ void SaveFiles::SaveText(const SaveFile& file, std::string text, bool async) {
 
 void SaveFiles::SaveInBackground(std::vector<SaveDraft> drafts) {
   auto [jobs, retries] = PrepareSave(std::move(drafts));
+  if (jobs.empty() && retries.empty()) return;
   backgroundSave = RunOnWorker([jobs = std::move(jobs), retries = std::move(retries)]() mutable {
     return WriteAll(std::move(jobs), std::move(retries));
   });
