@@ -58,11 +58,11 @@ void RuntimeGameConfig::Init() {
   UserPrefsManager::SetBoolean(UserPrefsKeys::is_show_achievement_promo, true, true);
 }
 
-// Counters such as the achievements' change without a save of their own, and a game that has left the player's
-// sight may be ended without a word.
+// Counters such as the achievements' change without a save of their own, writes that failed are to be tried again,
+// and a game that has left the player's sight may be ended without a word.
 void RuntimeGameConfig::KeepUserDataSaved() {
   auto& application = Inject<Application>();
-  const auto save = [this, &application] { SaveUserDataIfChanged(application.IsQuitRequested()); };
+  const auto save = [this, &application] { SaveUnsaved(application.IsQuitRequested()); };
   application.OnPause.Subscribe(this, [save](bool paused) {
     if (paused) save();
   });

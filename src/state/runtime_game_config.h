@@ -22,6 +22,7 @@ class GameConfig;
 class GlobalCoroutineManager;
 class ImageLibrary;
 class SaveFiles;
+struct SaveDraft;
 class WorkHistoryImages;
 struct GameEventsModel;
 struct MusicsModel;
@@ -101,12 +102,15 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
   std::vector<std::string>& ShowedTwiceHotImages() { return UserData()->ShowedTwiceHotImages; }
   const ImageMap& DailyImages() const;
 
-  // Each of these has written its file when it returns. A failure is logged and leaves the previous file.
+  // Each of these has written its file when it returns. A failure is logged and leaves the previous file, and the
+  // write is tried again by every later save until it succeeds.
   void SaveUserData();
-  /// Writes the user data if it has changed since it was read or last written; with `wait`, before it returns, and
-  /// otherwise on a worker. The game does so whenever a scene ends, it goes to the background, or it quits.
-  void SaveUserDataIfChanged(bool wait);
+  /// Writes the user data if it has changed since it was read or last saved, and whatever earlier saves could not
+  /// write; with `wait`, before it returns, and otherwise on a worker. The game does so whenever a scene ends, it goes
+  /// to the background, or it quits.
+  void SaveUnsaved(bool wait);
   void SaveProgressImages();
+  /// Also writes the user data if it has changed, as it holds what the boosters earned.
   void SaveMagicItems();
   /// Also uploads them when the cloud save is on.
   void SaveSettings();
@@ -116,7 +120,8 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
   /// `name` is a picture's key, with or without ".save". Calls back once, with null when there is no readable file.
   /// Progress that could not be written in this game comes back as it was.
   void LoadProgressImage(const std::string& name, Action<std::shared_ptr<ProgressRecord>> callback);
-  /// Also brings the picture's entry in the progress index up to date, and saves the index. False after a failure.
+  /// Also brings the picture's entry in the progress index up to date, and saves the index and the user data if it
+  /// has changed, as it holds what the fills earned. False after a failure.
   bool SaveProgressImage(const std::string& name, const ProgressRecord& record);
   /// The same without waiting for the disk.
   void SaveProgressImageInBackground(const std::string& name, const ProgressRecord& record);
@@ -181,6 +186,10 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
  private:
   void Init();
   void KeepUserDataSaved();
+  /// What writes the user data, if it has changed since it was last handed to the disk.
+  std::optional<SaveDraft> TakeChangedUserData();
+  /// The picture's file, the user data if it has changed, and the index; nothing for a name that is not a plain one.
+  std::optional<std::vector<SaveDraft>> ProgressDrafts(const std::string& name, const ProgressRecord& record);
   void ApplyFrameMode();
   void MarkCompleted(const std::string& key, DateTime time);
 
@@ -197,8 +206,6 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
   Injected<GlobalCoroutineManager> _globalCoroutineManager;
 
   std::unique_ptr<SaveFiles> _saves;
-  /// What a failed write could not keep on disk, by picture: the picture opens with it again until a write succeeds.
-  std::map<std::string, std::shared_ptr<const ProgressRecord>> _unsavedProgress;
   std::unique_ptr<Faceton::ImageLibrary> _imageLibrary;
   std::unique_ptr<Faceton::WorkHistoryImages> _workHistoryImages;
 
@@ -217,7 +224,8 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
   HeldRecord<TopBannersModel> _topBanners;
   HeldRecord<LocalizationModel> _localization;
   HeldRecord<LocalizationModel> _defaultLocalization;
-  /// What the file of the user data holds, as far as this game knows; nothing until it has been read.
+  /// What the file of the user data holds, or will once the writes that failed are tried again; nothing until it has
+  /// been read.
   std::optional<Bytes> _writtenUserData;
 
   bool _firstInitialized = false;

@@ -19,11 +19,9 @@ SaveFile ProgressFile(const std::string& name) {
   return {KeyOf(name).append(kEnding), GameEnums::GameConfigs::saves_path};
 }
 
-Routine CoLoadProgress(SaveFiles& saves, std::string name, std::shared_ptr<const ProgressRecord> unsaved,
-                       Action<std::shared_ptr<ProgressRecord>> callback) {
+Routine CoLoadProgress(SaveFiles& saves, std::string name, Action<std::shared_ptr<ProgressRecord>> callback) {
   Loaded<ProgressRecord> loaded;
   co_await saves.LoadAsync(ProgressFile(name), loaded);
-  if (unsaved) loaded.Value = std::make_shared<ProgressRecord>(*unsaved);
   AdvancedMethods::SafeInvoke(callback, loaded.Value);
 }
 
@@ -52,39 +50,36 @@ void RestoreCompletions(const ProgressImagesGlobalModel& index, DateMap& complet
 }  // namespace
 
 void RuntimeGameConfig::LoadProgressImage(const std::string& name, Action<std::shared_ptr<ProgressRecord>> callback) {
-  const auto unsaved = _unsavedProgress.find(KeyOf(name));
-  _globalCoroutineManager->StartRoutine(CoLoadProgress(
-      *_saves, name, unsaved == _unsavedProgress.end() ? nullptr : unsaved->second, std::move(callback)));
+  _globalCoroutineManager->StartRoutine(CoLoadProgress(*_saves, name, std::move(callback)));
 }
 
 bool RuntimeGameConfig::SaveProgressImage(const std::string& name, const ProgressRecord& record) {
-  if (!SaveFiles::SaveObject(ProgressFile(name), record)) {
-    _unsavedProgress[KeyOf(name)] = std::make_shared<const ProgressRecord>(record);
-    return false;
-  }
-  _unsavedProgress.erase(KeyOf(name));
-  ProgressImagesGlobal().Images[KeyOf(name)] = std::make_shared<ProgressEntry>(record);
-  SaveProgressImages();
-  return true;
+  std::optional<std::vector<SaveDraft>> drafts = ProgressDrafts(name, record);
+  return drafts && SaveFiles::Save(std::move(*drafts));
 }
 
 void RuntimeGameConfig::SaveProgressImageInBackground(const std::string& name, const ProgressRecord& record) {
-  // Should this write fail too, what it holds is the newest that the picture had.
-  if (const auto unsaved = _unsavedProgress.find(KeyOf(name)); unsaved != _unsavedProgress.end()) {
-    unsaved->second = std::make_shared<const ProgressRecord>(record);
+  if (std::optional<std::vector<SaveDraft>> drafts = ProgressDrafts(name, record)) {
+    SaveFiles::SaveInBackground(std::move(*drafts));
   }
-  ProgressImagesGlobal().Images[KeyOf(name)] = std::make_shared<ProgressEntry>(record);
-  _progressImages.Set(ProgressImages());
-  // A copy of the index would share its entries with the game, so its bytes are made here.
-  SaveFiles::SaveInBackground(
-      {{ProgressFile(name), [record] { return ToNrbf(record); }},
-       {ProgressImagesModel::kFileName, [index = ToNrbf(*ProgressImages())] { return index; }}});
 }
 
-void RuntimeGameConfig::DeleteProgressImage(const std::string& imageId) {
-  _unsavedProgress.erase(KeyOf(imageId));
-  SaveFiles::Delete(ProgressFile(imageId));
+std::optional<std::vector<SaveDraft>> RuntimeGameConfig::ProgressDrafts(const std::string& name,
+                                                                        const ProgressRecord& record) {
+  const SaveFile file = ProgressFile(name);
+  if (!SaveFiles::GetLocalPath(file)) return std::nullopt;
+  ProgressImagesGlobal().Images[KeyOf(name)] = std::make_shared<ProgressEntry>(record);
+  _progressImages.Set(ProgressImages());
+
+  // The picture's file comes before the index, and what its fills earned goes with them.
+  std::vector<SaveDraft> drafts{{file, [record] { return ToNrbf(record); }}};
+  if (std::optional<SaveDraft> userData = TakeChangedUserData()) drafts.push_back(std::move(*userData));
+  // A copy of the index would share its entries with the game, so its bytes are made here.
+  drafts.push_back({ProgressImagesModel::kFileName, [index = ToNrbf(*ProgressImages())] { return index; }});
+  return drafts;
 }
+
+void RuntimeGameConfig::DeleteProgressImage(const std::string& imageId) { SaveFiles::Delete(ProgressFile(imageId)); }
 
 RoutineHandle RuntimeGameConfig::CheckProgressImagesSaves() {
   return _globalCoroutineManager->StartRoutine(CoCheckProgressImagesSaves());

@@ -100,29 +100,40 @@ std::string RuntimeGameConfig::RemoveUnusedLanguages() {
 
 void RuntimeGameConfig::SaveUserData() {
   _userData.Set(UserData());
-  if (SaveFiles::SaveObject(UserDataModel::kFileName, *UserData())) _writtenUserData = ToNrbf(*UserData());
+  _writtenUserData = ToNrbf(*UserData());
+  SaveFiles::Save({{UserDataModel::kFileName, [this] { return *_writtenUserData; }}});
   UserPrefsManager::SetString(UserPrefsKeys::last_assets_folder, Inject<Folders>().Data.native(), true);
 }
 
-void RuntimeGameConfig::SaveUserDataIfChanged(bool wait) {
-  if (!_writtenUserData) return;
+std::optional<SaveDraft> RuntimeGameConfig::TakeChangedUserData() {
+  if (!_writtenUserData) return std::nullopt;
   Bytes content = ToNrbf(*UserData());
-  if (content == *_writtenUserData) return;
-  if (wait) return SaveUserData();
+  if (content == *_writtenUserData) return std::nullopt;
 
   _userData.Set(UserData());
   _writtenUserData = content;
-  SaveFiles::SaveInBackground({{UserDataModel::kFileName, [content = std::move(content)] { return content; }}});
   // The settings store is written in the frame, so only when it must.
   const std::string folder = Inject<Folders>().Data.native();
   if (UserPrefsManager::GetString(UserPrefsKeys::last_assets_folder) != folder) {
     UserPrefsManager::SetString(UserPrefsKeys::last_assets_folder, folder, true);
   }
+  return SaveDraft{UserDataModel::kFileName, [content = std::move(content)] { return content; }};
+}
+
+void RuntimeGameConfig::SaveUnsaved(bool wait) {
+  std::vector<SaveDraft> drafts;
+  if (auto userData = TakeChangedUserData()) drafts.push_back(std::move(*userData));
+  wait ? static_cast<void>(SaveFiles::Save(std::move(drafts))) : SaveFiles::SaveInBackground(std::move(drafts));
 }
 
 void RuntimeGameConfig::SaveProgressImages() { Save(_progressImages); }
 
-void RuntimeGameConfig::SaveMagicItems() { Save(_magicItems); }
+void RuntimeGameConfig::SaveMagicItems() {
+  _magicItems.Set(MagicItems());
+  std::vector<SaveDraft> drafts{{MagicItemsModel::kFileName, [this] { return ToNrbf(*MagicItems()); }}};
+  if (auto userData = TakeChangedUserData()) drafts.push_back(std::move(*userData));
+  SaveFiles::Save(std::move(drafts));
+}
 
 void RuntimeGameConfig::SaveSettings() {
   Save(_settings);

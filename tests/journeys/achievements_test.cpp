@@ -83,6 +83,7 @@ TEST_F(AchievementsJourney, FillsAndAWandLastHoweverTheGameEndsAfterThem) {
   } endings[] = {{"left, then quit", true, false, false},
                  {"left, then killed", true, false, true},
                  {"sent to the background, then killed", false, true, true},
+                 {"killed in the picture", false, false, true},
                  {"quit in the picture", false, false, false}};
   for (const auto& [name, leaves, minimizes, isKilled] : endings) {
     SCOPED_TRACE(name);
@@ -122,6 +123,7 @@ TEST_F(AchievementsJourney, FillsAndAWandLastHoweverTheGameEndsAfterThem) {
     InEarlierRun([&] {
       Begin();
       OpenTab(*this, MainMenuTabs::Achievements);
+      EXPECT_EQ(state->Boosters().at(SymbolItems::MagicWand), 2u);
       EXPECT_EQ(player.TextOf(player.ScrollTo("Beginer_UseMagicWand")), "Use 3 magic wands 1/3");
       EXPECT_EQ(player.TextOf(player.ScrollTo("Beginer_ColorFragments")),
                 fmt::format("Fill 500 polygons {}/500", fills));

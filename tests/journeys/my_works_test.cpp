@@ -191,6 +191,27 @@ TEST_F(MyWorksJourney, AWorkLeftWhileItCannotBeSavedOpensAgainWithItsFillsUntilA
   TakeExceptions();
 }
 
+TEST_F(MyWorksJourney, AWorkLeftWhileItCannotBeSavedIsWrittenWhenTheGameQuits) {
+  InEarlierRun([&] {
+    std::optional<FaultyDisk> disk;
+    FillOnAFullDisk(disk);
+    TapText("ok");
+    player.WaitUntilGone("SystemPrompt");
+    for (int fill = 0; fill < 2; ++fill) FillOne();
+    GoBack();
+    disk.reset();
+    TakeExceptions();
+  });
+  EXPECT_EQ(SavedFills(), 3u);
+
+  LaunchToLibrary(*this);
+  OpenTab(*this, MainMenuTabs::MyWorks);
+  WaitForLibrary(*this);
+  OpenPictureFromMenu(*this, kFoxPicture);
+  easel.WaitForPicture();
+  EXPECT_EQ(std::ssize(easel.Filled()), 3);
+}
+
 TEST_F(MyWorksJourney, TheListKeepsItsPlaceAcrossAPictureButNotAcrossTheSwitch) {
   LaunchToLibrary(*this);
   for (int index = 0; index < 12; ++index)

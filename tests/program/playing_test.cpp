@@ -1,12 +1,19 @@
+#include <pwd.h>
+#include <unistd.h>
+
 #include <csignal>
 
 #include "engagement/achievements/achievement_manager.h"
 #include "engine/core/string_utils.h"
 #include "engine/net/http_client.h"
+#include "engine/storage/nrbf.h"
 #include "program/nginx.h"
+#include "shell/localization/localization_manager.h"
 #include "state/runtime_game_config.h"
+#include "support/faulty_disk.h"
 #include "support/game/menu_steps.h"
 #include "support/loopback_server.h"
+#include "support/program.h"
 #include "support/real/real_time.h"
 #include "support/real/twin_test.h"
 #include "support/screens.h"
@@ -66,6 +73,92 @@ TEST_P(SignalTest, TheGameSavesBeforeItEnds) {
   EXPECT_THAT(easel.Filled(), UnorderedElementsAreArray(filled));
   const auto polygons = RuntimeGameConfig::AchievementManager->GetProgress(Beginer_ColorFragments);
   EXPECT_EQ(polygons->ProgressCount(), std::ssize(filled)) << "the achievements' progress is saved too";
+}
+
+TEST_F(PlayingTest, KilledInThePictureTheNextStartHasTheFillsTheSpentWandAndTheirCredit) {
+  const Path boosters = RealGame::DataFolder(realHome.Root()) / "Data" / MagicItemsModel::kFileName;
+  InEarlierRun([&] {
+    Start();
+    OpenPicture(Pictures::kFox);
+    Fill(kFills);
+    Click("Palette/Wand");
+    Easel easel(*this);
+    const Rect middle{Vec2(kPhone) * Vec2(0.2f, 0.35f), Vec2(kPhone) * Vec2(0.8f, 0.7f)};
+    const auto& polygons = AssetImage::Instance->GetImageElements();
+    Click(Easel::PointOf(*std::ranges::find_if(polygons, [&](const LayerImageItem& polygon) {
+      return !polygon.IsComplete() && middle.Contains(Easel::PointOf(polygon));
+    })));
+    player.Wait(2);
+    Await("the spent wand's save", [&] {
+      return Files::Exists(boosters) &&
+             FromNrbf<MagicItemsModel>(Files::Read(boosters)).MagicItems.at(GameEnums::SymbolItems::MagicWand) == 2;
+    });
+    for (const int index : easel.Filled()) notes.Add(index);
+    real->Process.Signal(SIGKILL);
+    EXPECT_EQ(real->AwaitExit(), 128 + SIGKILL);
+  });
+  AdoptRealSaves();
+  std::vector<int> filled;
+  for (const Json& index : notes.Items()) filled.push_back(static_cast<int>(index.AsInteger()));
+  ASSERT_GT(filled.size(), kFills);
+
+  Easel easel(*this);
+  easel.Open(Pictures::kFox);
+  EXPECT_THAT(easel.Filled(), UnorderedElementsAreArray(filled));
+  EXPECT_EQ(state->Boosters().at(GameEnums::SymbolItems::MagicWand), 2u);
+  AchievementManager& achievements = *RuntimeGameConfig::AchievementManager;
+  EXPECT_EQ(achievements.GetProgress(Beginer_ColorFragments)->ProgressCount(), std::ssize(filled));
+  EXPECT_EQ(achievements.GetProgress(Beginer_UseMagicWand)->ProgressCount(), 1);
+}
+
+/// Root ignores the modes of folders, so the game is then played by another user: FACETON_PLAYER, or nobody.
+TEST_F(PlayingTest, FillsThatAReadOnlyFolderRefusedAreWrittenAtTheQuitOnceTheFolderTakesThemAgain) {
+  RealGame::Command command{RealGame::kProgram};
+  if (geteuid() == 0) {
+    const char* name = getenv("FACETON_PLAYER");
+    const passwd* user = getpwnam(name ? name : "nobody");
+    ASSERT_NE(user, nullptr);
+    command = {"setpriv", fmt::format("--reuid={}", user->pw_uid), fmt::format("--regid={}", user->pw_gid),
+               "--clear-groups", RealGame::kProgram};
+    for (const Path& folder : {realHome.Root(), realHome / ".config", realHome / ".config/faceton", realHome / ".local",
+                               realHome / ".local/share", realHome / ".local/state"}) {
+      std::filesystem::create_directories(folder);
+      ASSERT_EQ(chown(folder.c_str(), user->pw_uid, user->pw_gid), 0);
+    }
+  }
+  const Path data = RealGame::DataFolder(realHome.Root());
+  const auto allowWrites = [&](bool allow) { RunProgram({"chmod", "-R", allow ? "u+w" : "a-w", data}); };
+
+  InEarlierRun([&] {
+    Start(command);
+    OpenPicture(Pictures::kFox);
+    allowWrites(false);
+    std::optional<FaultyDisk> disk(folders->Data.native());
+    disk->FillUp();
+    for (const int index : Fill(1)) notes.Add(index);
+    const Target ok = Target::WithText(LocalizationManager::GetValue("ok")).In("SystemPrompt");
+    player.WaitFor(Target::WithText(LocalizationManager::GetValue("error_message_cantsave")).In("SystemPrompt"));
+    ExpectAlike(player.CenterOf(ok));
+    SaveScreen("read-only-folder-window", real->Window().Screenshot());
+    Click(ok);
+    for (const int index : Fill(kFills - 1)) notes.Add(index);
+    const size_t libraryStarts = RealGame::LibraryStartsIn(realHome.Root());
+    Click("TopBar/Back");
+    Await("the window's library", [&] { return RealGame::LibraryStartsIn(realHome.Root()) > libraryStarts; });
+    allowWrites(true);
+    disk.reset();
+    real->Process.Signal(SIGTERM);
+    EXPECT_EQ(real->AwaitExit(), EXIT_SUCCESS);
+    TakeExceptions();
+  });
+  AdoptRealSaves();
+  std::vector<int> filled;
+  for (const Json& index : notes.Items()) filled.push_back(static_cast<int>(index.AsInteger()));
+  ASSERT_EQ(filled.size(), kFills);
+
+  Easel easel(*this);
+  easel.Open(Pictures::kFox);
+  EXPECT_THAT(easel.Filled(), UnorderedElementsAreArray(filled));
 }
 
 TEST_F(PlayingTest, TheWindowFollowsTheWheelAResizeAndMinimising) {

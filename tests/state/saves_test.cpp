@@ -233,10 +233,76 @@ TEST_F(SavesTest, AFullDiskOrAFailedRenameLeavesThePreviousState) {
       EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("UserData.save"), HasSubstr("1.save")));
     }
     EXPECT_EQ(FromNrbf<UserDataModel>(Files::Read(DataFile("Data/UserData.save"))).TutorialComplete, 1);
+    EXPECT_EQ(FromNrbf<ProgressRecord>(Files::Read(DataFile("Saves/1.save"))).Progress, 0.5f);
     RestartAndLoad();
     EXPECT_EQ(state->UserData()->TutorialComplete, 2) << "the quit writes what the full disk refused";
-    EXPECT_EQ(LoadProgress("1")->Progress, 0.5f);
-    EXPECT_EQ(state->ImageCompletePercent("1"), 0.5f);
+    EXPECT_EQ(LoadProgress("1")->Progress, 0.75f);
+    EXPECT_EQ(state->ImageCompletePercent("1"), 0.75f);
+  }
+}
+
+TEST_F(SavesTest, AFailedSaveIsWrittenByTheNextSaveOfAnyKindNewestFirst) {
+  RestartAndLoad();
+  TakeLog(Log::Level::Error);
+  {
+    FaultyDisk disk(".save");
+    disk.FillUp();
+    state->UserData()->TutorialComplete = 2;
+    state->SaveUnsaved(false);
+    EXPECT_FALSE(state->SaveProgressImage("1", Progress(2, 0.75f)));
+    ASSERT_EQ(std::ssize(TakeExceptions()), 2);
+    EXPECT_EQ(LoadProgress("1")->Progress, 0.75f) << "the picture opens as it was left";
+
+    disk.Repair();
+    std::vector<std::string> written;
+    disk.Watch([&](const Path& file) {
+      const std::string name = file.filename().native();
+      const size_t ending = name.find(".save");
+      if (ending == std::string::npos) return;
+      if (std::ranges::count(written, name.substr(0, ending)) == 0) written.push_back(name.substr(0, ending));
+    });
+    state->SaveSettings();
+    EXPECT_THAT(written, ElementsAre("Settings", "1", "ProgressImages", "UserData"));
+  }
+  EXPECT_EQ(FromNrbf<UserDataModel>(Files::Read(DataFile("Data/UserData.save"))).TutorialComplete, 2);
+  EXPECT_EQ(FromNrbf<ProgressRecord>(Files::Read(DataFile("Saves/1.save"))).Progress, 0.75f);
+
+  const Bytes saved = Files::Read(DataFile("Saves/1.save"));
+  state->SaveSettings();
+  EXPECT_EQ(Files::Read(DataFile("Saves/1.save")), saved) << "a write that succeeded is not done again";
+  state->DeleteProgressImage("1");
+  {
+    FaultyDisk disk(".save");
+    disk.FillUp();
+    state->SaveProgressImage("2", Progress(3, 0.5f));
+    state->DeleteProgressImage("2");
+    TakeExceptions();
+  }
+  state->SaveSettings();
+  EXPECT_FALSE(Files::Exists(DataFile("Saves/2.save"))) << "a deleted picture's failed write is not tried again";
+}
+
+TEST_F(SavesTest, WhatTheFillsAndTheBoostersEarnedIsWrittenWithThem) {
+  using Save = void (*)(RuntimeGameConfig&);
+  const std::pair<const char*, Save> saves[] = {
+      {"the picture", [](RuntimeGameConfig& state) { state.SaveProgressImage("1", Progress(1, 0.5f)); }},
+      {"the picture on a worker",
+       [](RuntimeGameConfig& state) {
+         state.SaveProgressImageInBackground("1", Progress(1, 0.5f));
+         SaveFiles::Delete(SaveFile("absent"));  // This waits for the write.
+       }},
+      {"the boosters", [](RuntimeGameConfig& state) { state.SaveMagicItems(); }}};
+  RestartAndLoad();
+  for (const auto& [name, save] : saves) {
+    SCOPED_TRACE(name);
+    RuntimeGameConfig::AchievementManager->ProgressUp(GameEnums::AchievementType::Beginer_ColorFragments);
+    const int credit =
+        RuntimeGameConfig::AchievementManager->GetProgress(GameEnums::AchievementType::Beginer_ColorFragments)
+            ->ProgressCount();
+    save(*state);
+    const auto saved = FromNrbf<UserDataModel>(Files::Read(DataFile("Data/UserData.save")));
+    ASSERT_TRUE(saved.Achievements.contains(GameEnums::AchievementType::Beginer_ColorFragments));
+    EXPECT_EQ(saved.Achievements.at(GameEnums::AchievementType::Beginer_ColorFragments)->ProgressCount(), credit);
   }
 }
 

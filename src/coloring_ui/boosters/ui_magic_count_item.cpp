@@ -1,6 +1,8 @@
 #include "coloring_ui/boosters/ui_magic_count_item.h"
 
 #include "ads/ads_manager.h"
+#include "coloring/picture/asset_image.h"
+#include "coloring/progress/picture_progress.h"
 #include "coloring/tutorial/tutorial_manager.h"
 #include "coloring_ui/boosters/ui_booster_anim.h"
 #include "engine/core/signal_bus.h"
@@ -29,6 +31,8 @@ void UIMagicCountItem::SetCurrentCount(std::uint32_t count) {
   ShowCount();
   if (TutorialManager::Activate()) return;
   _runtimeGameConfig->Boosters()[MagicItem()] = count;
+  // What a use filled and earned reaches the disk with what it cost.
+  if (AssetImage::Instance) AssetImage::Instance->Progress().Write();
   _runtimeGameConfig->SaveMagicItems();
 }
 

@@ -32,8 +32,9 @@ void UIMagicHintItem::UseHint() {
     _signalBus->Fire(GetNextSymbolSignal{[this](LayerSymbolItem* next) { _oldSymbolItem = next; }});
   }
   _signalBus->Fire(FindLayerImageBySymbolSignal{_oldSymbolItem});
-  SpendUse();
+  // Counted before the use is spent, so that the save of the count carries it.
   RuntimeGameConfig::AchievementManager->ProgressUpAllTiers(GameEnums::AchievementType::Beginer_UseHints);
+  SpendUse();
 }
 
 // The hints are the player's at once, should the screen be left; the badge counts them when they have flown in.

@@ -31,11 +31,12 @@ void UIMagicWandItem::OnSetSymbol(LayerSymbolItem* symbol, float animDelay) {
   if (symbol != _symbol) _signalBus->Fire(HidePaletteToastSignal{.MagicWandHint = true});
 }
 
+// Counted before the use is spent, so that the save of the count carries it.
 void UIMagicWandItem::OnUseSymbol(LayerSymbolItem* symbol) {
-  UIMagicCountItem::OnUseSymbol(symbol);
   if (symbol == _symbol) {
     RuntimeGameConfig::AchievementManager->ProgressUpAllTiers(GameEnums::AchievementType::Beginer_UseMagicWand);
   }
+  UIMagicCountItem::OnUseSymbol(symbol);
   _signalBus->Fire(HidePaletteToastSignal{.MagicWandHint = true});
 }
 

@@ -47,17 +47,21 @@ class SaveFiles : public Object {
   static std::optional<Path> GetLocalPath(const SaveFile& file);
 
   /// Replaces the file and keeps its previous version as a backup, unless that version did not load and the backup did.
-  /// A failure is logged, and changes nothing.
+  /// A failure is logged and leaves the file as it was; the write is then pending (see Save).
   template <class Record>
   static bool SaveObject(const SaveFile& file, const Record& record) {
-    return WriteFile(file, ToNrbf(record));
+    return Save({{file, [&record] { return ToNrbf(record); }}});
   }
   /// The same for a text, which must have two bytes at least. With `async`, it does not wait for the write.
   static void SaveText(const SaveFile& file, std::string text, bool async);
-  /// Saves the files in order on a worker, up to the first that fails. Whatever next reads, writes or deletes a save
-  /// file waits for them.
+  /// Writes the files in order, up to the first that fails. A write that fails, or is not tried after that, stays
+  /// pending with its content until a later write of its file succeeds: each save, this one too when all of its files
+  /// were written, first tries the pending writes again, newest first. True when the files of this save were written;
+  /// with none, it only tries the pending writes.
+  static bool Save(std::vector<SaveDraft> drafts);
+  /// The same on a worker. Whatever next reads, writes or deletes a save file waits for it.
   static void SaveInBackground(std::vector<SaveDraft> drafts);
-  /// Deletes the file and its backup.
+  /// Deletes the file and its backup, and drops its pending write.
   static void Delete(const SaveFile& file);
 
   /// Tries the player's copies, and then the shipped default.
@@ -68,8 +72,14 @@ class SaveFiles : public Object {
   }
 
   /// Tries the file and then its backup: in the data folder, and then where that folder was at the last save.
+  /// A write that is pending holds what the file would have, which comes before every copy on disk.
   template <class Record>
   Routine LoadSaved(SaveFile file, Loaded<Record>& loaded) {
+    if (std::optional<Bytes> pending = PendingContent(file)) {
+      co_await LoadContentAsync(std::move(*pending), loaded.Value);
+      if (loaded.Value) loaded.Source = SaveSource::Saved;
+      if (loaded.Value) co_return;
+    }
     for (const Copy& copy : SavedCopies(file)) {
       co_await LoadFileAsync(copy.File, &ReadSaved<Record>, loaded.Value);
       if (!loaded.Value) continue;
@@ -92,12 +102,17 @@ class SaveFiles : public Object {
   };
 
   template <class Record>
-  static std::shared_ptr<Record> ReadSaved(const Path& path) {
-    auto record = std::make_shared<Record>(FromNrbf<Record>(Files::Read(path)));
+  static std::shared_ptr<Record> ParseSaved(ByteView content) {
+    auto record = std::make_shared<Record>(FromNrbf<Record>(content));
     if constexpr (std::derived_from<Record, DataModel>) {
       if (!record->CheckValid()) return nullptr;
     }
     return record;
+  }
+
+  template <class Record>
+  static std::shared_ptr<Record> ReadSaved(const Path& path) {
+    return ParseSaved<Record>(Files::Read(path));
   }
 
   template <class Record>
@@ -116,12 +131,22 @@ class SaveFiles : public Object {
     }
   }
 
-  static bool WriteFile(const SaveFile& file, ByteView content);
+  template <class Record>
+  static Routine LoadContentAsync(Bytes content, std::shared_ptr<Record>& record) {
+    try {
+      record = co_await RunOnWorker([content = std::move(content)] { return ParseSaved<Record>(content); });
+    } catch (const std::exception& error) {
+      ReportUnparsed(error);
+    }
+  }
+
+  static std::optional<Bytes> PendingContent(const SaveFile& file);
   static std::vector<Copy> SavedCopies(const SaveFile& file);
   std::optional<Path> ShippedDefault(const SaveFile& file);
   /// A backup that had to stand in for its file stays the backup at the next write, which replaces the file alone.
   static void NoteLoaded(const SaveFile& file, const Copy& copy);
   static void ReportUnreadable(const Path& path, const std::exception& error);
+  static void ReportUnparsed(const std::exception& error);
 
   std::optional<StreamingConfig> _streamingConfig;
 };
