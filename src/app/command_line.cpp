@@ -6,6 +6,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/string_utils.h"
+#include "engine/net/certificates.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -25,6 +26,11 @@ IVec2 ParseSize(const std::string& text) {
 
 std::string CheckServer(const std::string& url) {
   return url.starts_with("http://") || url.starts_with("https://") ? "" : "expected an http or https address";
+}
+
+/// Trusted, a file of no certificates would turn every https server away, the public ones too.
+std::string CheckAuthorities(const std::string& file) {
+  return HoldsCertificates(file) ? "" : fmt::format("{} holds no certificate in PEM form", file);
 }
 
 std::string CheckLink(const std::string& link) {
@@ -48,7 +54,8 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, const char* const* arg
   app.add_option("--trust", line.TrustedAuthorities,
                  "Trust the certificate authorities of this PEM file too, such as that of a test server")
       ->type_name("FILE")
-      ->check(CLI::ExistingFile);
+      ->check(CLI::ExistingFile)
+      ->check(CheckAuthorities);
   app.add_option("--cloud-dir", line.CloudFolder, "Where the cloud save keeps its records")->type_name("DIR");
   app.add_option("link", line.LaunchLink, "A link to open, such as one from a notification")
       ->type_name("LINK")

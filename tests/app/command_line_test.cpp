@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "support/program.h"
+
 namespace Kavento::Faceton {
 namespace {
 
@@ -10,13 +12,26 @@ std::variant<CommandLine, int> Parse(std::vector<const char*> arguments) {
   return ParseCommandLine(static_cast<int>(arguments.size()), arguments.data());
 }
 
+/// An authority of one's own, as a test server's.
+struct Authority {
+  Authority() {
+    RunProgram({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout", Key,
+                "-out", Certificate});
+  }
+
+  TemporaryFolder Folder;
+  Path Certificate = Folder / "certificate.pem";
+  Path Key = Folder / "key.pem";
+};
+
 TEST(CommandLineTest, ReadsEveryOption) {
+  const Authority authority;
   const auto line =
       std::get<CommandLine>(Parse({"--size", "900x1200", "--server", "http://a", "--server", "https://b", "--trust",
-                                   FACETON_SOURCE_DIR "/README.md", "facetonart://picture?id=1"}));
+                                   authority.Certificate.c_str(), "facetonart://picture?id=1"}));
   EXPECT_EQ(line.WindowSize, IVec2(900, 1200));
   EXPECT_THAT(line.Servers, testing::ElementsAre("http://a", "https://b"));
-  EXPECT_EQ(line.TrustedAuthorities, FACETON_SOURCE_DIR "/README.md");
+  EXPECT_EQ(line.TrustedAuthorities, authority.Certificate);
   EXPECT_EQ(line.LaunchLink, "facetonart://picture?id=1");
 }
 
@@ -27,11 +42,25 @@ TEST(CommandLineTest, AMistakeGetsOneLineAndExitCodeTwo) {
                                                {"--size", "0x0"},
                                                {"--server", "file:///etc"},
                                                {"--trust", "/nowhere.pem"},
+                                               {"--trust", FACETON_SOURCE_DIR "/README.md"},
+                                               {"--trust", "/dev/null"},
                                                {"play"}};
   for (const auto& arguments : mistakes) {
     testing::internal::CaptureStderr();
-    EXPECT_EQ(std::get<int>(Parse(arguments)), 2) << arguments.back();
+    const auto exit = Parse(arguments);
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("faceton: [^\n]+\n"));
+    EXPECT_THAT(exit, testing::VariantWith<int>(2)) << arguments.back();
+  }
+}
+
+TEST(CommandLineTest, ATrustFileWithoutACertificateIsNamed) {
+  const Authority authority;
+  // A key is PEM too, but no authority.
+  for (const Path& file : {Path(FACETON_SOURCE_DIR "/README.md"), authority.Key}) {
+    testing::internal::CaptureStderr();
+    const auto exit = Parse({"--trust", file.c_str()});
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(file.string() + " holds no certificate"));
+    EXPECT_THAT(exit, testing::VariantWith<int>(2)) << file;
   }
 }
 

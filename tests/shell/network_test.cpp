@@ -1,3 +1,4 @@
+#include "engine/core/string_utils.h"
 #include "services/analytics/analytics_manager.h"
 #include "shell/lifecycle/coroutine_manager.h"
 #include "shell/network/internet_manager.h"
@@ -14,16 +15,21 @@ using namespace testing;
 class NetworkTest : public ConfiguredTest {
  protected:
   /// The bodies that the callback got, with "none" for a failure.
-  std::vector<std::string> Get(std::string_view path, bool setNetworkError = false) {
+  /// A path is on the server; anything else is a whole address.
+  std::string Address(std::string_view where) {
+    return where.starts_with("/") ? server.Url(where) : std::string(where);
+  }
+
+  std::vector<std::string> Get(std::string_view where, bool setNetworkError = false) {
     std::vector<std::string> answers;
     const auto note = [&](const HttpResponse* response) { answers.push_back(response ? response->Text() : "none"); };
-    Finish(NetworkManager::GetRequestCoroutine(server.Url(path), note, 2, false, setNetworkError));
+    Finish(NetworkManager::GetRequestCoroutine(Address(where), note, 2, false, setNetworkError));
     return answers;
   }
 
-  std::optional<Bytes> GetFile(std::string_view path) {
+  std::optional<Bytes> GetFile(std::string_view where) {
     std::optional<Bytes> file = Bytes{0};
-    Finish(NetworkManager::GetFileRequestCoroutine(server.Url(path), [&](auto bytes) { file = bytes; }, 2));
+    Finish(NetworkManager::GetFileRequestCoroutine(Address(where), [&](auto bytes) { file = bytes; }, 2));
     return file;
   }
 
@@ -53,6 +59,55 @@ TEST_F(NetworkTest, AWebPageIsNoFile) {
   EXPECT_THAT(GetFile("/picture"), Optional(ElementsAre(1, 2)));
   EXPECT_EQ(GetFile("/portal"), std::nullopt);
   EXPECT_EQ(GetFile("/missing"), std::nullopt);
+}
+
+TEST_F(NetworkTest, EachFailureIsLoggedOnceWithItsAddressAndWhy) {
+  std::optional<LoopbackServer> gone(std::in_place);
+  const std::string closed = gone->Url("/db/pages");
+  gone.reset();
+  const std::string secure = ReplaceAll(server.Url("/db/pages"), "http:", "https:");
+  server.Answer("/stall", {.Sent = LoopbackServer::Manner::Stalled});
+  server.Answer("/cut", {.Body = std::string(1000, 'x'), .Sent = LoopbackServer::Manner::CutOff});
+  server.Answer("/circle", {.Status = 302, .Headers = {{"Location", "/circle"}}});
+  server.Answer("/endless", {.Body = std::string(1 << 20, 'x'), .Sent = LoopbackServer::Manner::Endless});
+  server.Answer("/portal", {.Body = "Please log in", .ContentType = "text/html; charset=utf-8"});
+  server.Answer("/empty", {});
+  http->Patience = std::chrono::seconds(1);
+
+  const std::tuple<std::string, bool, std::string> kFailures[] = {
+      {closed, false, "Couldn't connect to server"},
+      {server.Url("/missing"), false, "The server answered 404"},
+      {server.Url("/stall"), false, "timed out after 2 s: the server took it but stalled"},
+      {server.Url("/cut"), false, "transfer closed"},
+      {server.Url("/circle"), false, "redirects"},
+      {server.Url("/endless"), false, "The body is over"},
+      {secure, false, "SSL"},
+      {server.Url("/portal"), true, "It answered with text/html; charset=utf-8, not a file"},
+      {server.Url("/empty"), true, "The file is empty"},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& [url, isFile, reason] : kFailures) {
+      if (isFile) {
+        EXPECT_THAT(GetFile(url).value_or(Bytes()), IsEmpty()) << url;
+      } else {
+        EXPECT_THAT(Get(url), SizeIs(1)) << url;
+      }
+      const std::vector<std::string> logged = TakeLog(Log::Level::Error);
+      if (round == 1) {
+        EXPECT_THAT(logged, IsEmpty()) << "asked again, " << url << " failed again in the same way";
+      } else {
+        EXPECT_THAT(logged, ElementsAre(AllOf(StartsWith("Could not get " + url + ": "), HasSubstr(reason))));
+      }
+    }
+  }
+}
+
+TEST_F(NetworkTest, AFailureAfterASuccessIsLoggedAgain) {
+  int asked = 0;
+  server.SetScript(
+      [&asked](const LoopbackServer::Request&) { return LoopbackServer::Reply{.Status = ++asked == 2 ? 200 : 503}; });
+  for (int time = 0; time < 3; ++time) Get("/db/pages");
+  EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(HasSubstr("503"), HasSubstr("503")));
 }
 
 TEST_F(NetworkTest, TheReturnOfTheNetworkIsAnnouncedOnceForEachOutage) {

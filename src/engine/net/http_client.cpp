@@ -50,7 +50,7 @@ void HttpClient::FinishIfOver(const Pending& pending) {
   if (connection.HasEnded()) {
     transfer->Finish(connection.TakeResponse());
   } else if (Time::UnscaledNow() >= pending.Deadline) {
-    transfer->Finish(connection.Failure(HttpResult::ConnectionError, "The request timed out"));
+    transfer->Finish(connection.TimedOut());
   }
 }
 

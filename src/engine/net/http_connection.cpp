@@ -131,6 +131,16 @@ HttpResponse HttpConnection::Failure(HttpResult result, std::string error) const
   return {.Result = result, .Status = Status(), .Error = std::move(error)};
 }
 
+HttpResponse HttpConnection::TimedOut() const {
+  curl_off_t connectedAfter = 0;
+  curl_easy_getinfo(_easy, CURLINFO_CONNECT_TIME_T, &connectedAfter);
+  const std::string after = fmt::format("The request timed out after {:g} s", _request.Timeout);
+  if (connectedAfter == 0) return Failure(HttpResult::ConnectionError, after + ", before the server took it");
+  if (Status() == 0) return Failure(HttpResult::ConnectionError, after + ": the server took it but stalled");
+  return Failure(HttpResult::ConnectionError,
+                 fmt::format("{}: the server stalled after {} bytes of its answer", after, _body.size()));
+}
+
 int HttpConnection::Status() const {
   long status = 0;
   curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);

@@ -46,6 +46,8 @@ class HttpConnection {
   bool HasEnded() const { return _ending.has_value(); }
   HttpResponse TakeResponse() { return std::move(*_ending); }
   HttpResponse Failure(HttpResult result, std::string error) const;
+  /// Says how far it got: whether the server was ever reached, and whether it stalled in the middle of its answer.
+  HttpResponse TimedOut() const;
 
  private:
   friend class HttpConnectionPool;

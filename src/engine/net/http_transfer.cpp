@@ -11,6 +11,10 @@ void HttpTransfer::Abort() {
   if (!IsDone()) Finish(_connection->Failure(HttpResult::ConnectionError, "The request was aborted"));
 }
 
+void HttpTransfer::TimeOut() {
+  if (!IsDone()) Finish(_connection->TimedOut());
+}
+
 void HttpTransfer::Finish(HttpResponse response) {
   _connection.reset();
   _response = std::move(response);

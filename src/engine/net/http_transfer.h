@@ -21,6 +21,8 @@ class HttpTransfer {
 
   /// Ends it at once with a connection error, unless it is done.
   void Abort();
+  /// As Abort, for one that has run out of time: the error says how far it got.
+  void TimeOut();
 
   /// Raised once, however it ends; never from within HttpClient::Send.
   Event<HttpResponse> OnDone;

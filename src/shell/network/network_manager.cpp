@@ -19,24 +19,61 @@ bool IsFile(const HttpResponse& response) {
   return response.Succeeded() && !response.Headers.empty() && contentType.find("charset") == contentType.npos;
 }
 
-[[maybe_unused]] const bool kNoErrorYetInEachGame =
-    (Runtime::AddFreshStart([] { NetworkManager::IsHaveNetworkError = false; }), true);
+/// What each address last failed with, so that asking it again to the same end is not told again.
+std::unordered_map<std::string, std::string> lastFailures;
+
+[[maybe_unused]] const bool kNoErrorYetInEachGame = (Runtime::AddFreshStart([] {
+                                                       NetworkManager::IsHaveNetworkError = false;
+                                                       lastFailures.clear();
+                                                     }),
+                                                     true);
+
+/// Why a response that arrived is of no use to the caller; nothing when it is.
+using Judge = std::optional<std::string> (*)(const HttpResponse&);
+
+std::optional<std::string> AnyAnswer(const HttpResponse&) { return std::nullopt; }
+
+std::optional<std::string> JudgeFile(const HttpResponse& response) {
+  if (!IsFile(response)) {
+    return fmt::format("It answered with {}, not a file", response.Header("Content-Type").value_or("no headers"));
+  }
+  if (response.Body.empty()) return "The file is empty";
+  return std::nullopt;
+}
+
+/// Logs a failure once, however often the same request fails again in the same way.
+void Tell(const std::string& url, const HttpResponse& response, Judge judge) {
+  const std::optional<std::string> reason = response.Succeeded() ? judge(response) : response.Error;
+  if (!reason) {
+    lastFailures.erase(url);
+    return;
+  }
+  const std::string line = fmt::format("{} {}: {}", response.IsUntrusted ? "Refused" : "Could not get", url, *reason);
+  const auto [last, isFirst] = lastFailures.try_emplace(url, line);
+  if (!isFirst && std::exchange(last->second, line) == line) return;
+  DebugManager::LogError(line);
+}
+
+Routine CoGet(std::string url, Action<const HttpResponse*> callback, int timeout, bool waitFrameBeforeDispose,
+              bool setNetworkError, Judge judge) {
+  url = WithoutDoubledSlash(url);
+  const auto transfer = Inject<HttpClient>().Send({.Url = url, .Timeout = static_cast<float>(std::max(timeout, 0))});
+  co_await WaitUntil([&] { return transfer->IsDone(); }, timeout);
+  transfer->TimeOut();
+
+  const HttpResponse& response = transfer->Response();
+  const bool failed = response.Result == HttpResult::ConnectionError || response.Result == HttpResult::ProtocolError;
+  if (failed && setNetworkError) NetworkManager::IsHaveNetworkError = true;
+  Tell(url, response, judge);
+  if (callback) callback(failed ? nullptr : &response);
+  if (waitFrameBeforeDispose) co_await NextFrame();
+}
 
 }  // namespace
 
 Routine NetworkManager::GetRequestCoroutine(std::string url, Action<const HttpResponse*> callback, int timeout,
                                             bool waitFrameBeforeDispose, bool setNetworkError) {
-  url = WithoutDoubledSlash(url);
-  const auto transfer = Inject<HttpClient>().Send({.Url = url, .Timeout = static_cast<float>(std::max(timeout, 0))});
-  co_await WaitUntil([&] { return transfer->IsDone(); }, timeout);
-  transfer->Abort();
-
-  const HttpResponse& response = transfer->Response();
-  const bool failed = response.Result == HttpResult::ConnectionError || response.Result == HttpResult::ProtocolError;
-  if (failed && setNetworkError) IsHaveNetworkError = true;
-  if (response.IsUntrusted) DebugManager::LogError(fmt::format("Refused {}: {}", url, response.Error));
-  if (callback) callback(failed ? nullptr : &response);
-  if (waitFrameBeforeDispose) co_await NextFrame();
+  return CoGet(std::move(url), std::move(callback), timeout, waitFrameBeforeDispose, setNetworkError, AnyAnswer);
 }
 
 Routine NetworkManager::GetFileRequestCoroutine(std::string url, Action<std::optional<Bytes>> callback, int timeout) {
@@ -44,7 +81,7 @@ Routine NetworkManager::GetFileRequestCoroutine(std::string url, Action<std::opt
   const auto keepBody = [&body](const HttpResponse* response) {
     if (response && IsFile(*response)) body = response->Body;
   };
-  co_await GetRequestCoroutine(std::move(url), keepBody, timeout, true);
+  co_await CoGet(std::move(url), keepBody, timeout, true, false, JudgeFile);
   if (callback) callback(std::move(body));
 }
 

@@ -20,16 +20,20 @@ int SecondsLeft(const DocumentRequest& request) {
 Routine GetTextCoroutine(DocumentRequest request, std::function<bool(const std::string&)> accept, bool* isSent) {
   const std::string path = Inject<GameConfig>().GetGameConfigValue(request.Document) + request.Suffix;
   bool isAccepted = false;
+  std::string server;
+  // One that failed on its way, such as a body over its limit, has been logged as it failed, and has no text to judge.
   const auto onResponse = [&](const HttpResponse* response) {
     try {
-      isAccepted = response && accept(response->Text());
+      isAccepted = response && response->Succeeded() && accept(response->Text());
     } catch (const FormatError& error) {
-      DebugManager::LogException(FormatError(fmt::format("The document \"{}\" is damaged: {}", path, error.what())));
+      DebugManager::LogException(
+          FormatError(fmt::format("The document \"{}\" is damaged: {} (sent by {})", path, error.what(), server)));
     }
   };
 
   bool isFirst = true;
   for (ServerPasses passes; const auto api = passes.Next(); isFirst = false) {
+    server = api->substr(0, api->size() - Inject<GameConfig>().ServerDefaultApi.size());
     if (!isFirst && Time::Now() >= request.Deadline) break;
     const int timeout = std::max(SecondsLeft(request), request.LeastTimeout);
     if (timeout <= 0) break;
