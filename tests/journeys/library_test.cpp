@@ -188,7 +188,7 @@ TEST_F(LibraryJourney, RemoteValuesSwayTheListAndShowUnstartedPicturesInGrey) {
   const Bitmap screen = player.Screenshot("menu-swaying-grey");
 
   const Vec2 fox = player.CenterOf(TileOf(kFoxPicture));
-  EXPECT_NEAR(fox.x, (540 - 221) / 2.0, 1);
+  EXPECT_NEAR(fox.x, (540 + 221) / 2.0, 1) << "the first row leans right";
   const Color32 fur = screen.At(static_cast<int>(fox.x), screen.Height() - static_cast<int>(fox.y));
   EXPECT_NEAR(fur.r, fur.b, 2);
   EXPECT_LT(fur.r, 220);
