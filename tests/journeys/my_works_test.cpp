@@ -238,6 +238,7 @@ TEST_F(MyWorksJourney, ALoneWorkStandsInTheMiddleOfTheSwayingListAndInItsCellOfA
         player.Tap("Switch/Finished");
         player.Tap("Switch/InProgress");
         WaitForPreviews(*this);
+        player.Settle(1);
         player.Screenshot(fmt::format("my-works-{}-{}", shot, list.name));
         return player.WaitFor(Work(state->WorkHistoryImages().Keys().front())).Transform().WorldRect();
       };
