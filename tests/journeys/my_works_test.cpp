@@ -249,7 +249,8 @@ TEST_F(MyWorksJourney, ALoneWorkStandsInTheMiddleOfTheSwayingListAndInItsCellOfA
       state->SaveProgressImage(work(1), {});
       const Rect first = firstWork("two-works");
       EXPECT_NEAR(lone.Center().x, first.Center().x + list.shift * Canvas::ScaleFactor(), 1) << list.name;
-      EXPECT_GE(lone.min.x, 0) << list.name << ": the lone work is cut at the screen's edge";
+      const float pageLeft = player.WaitFor("MyWorksPage").Transform().WorldRect().min.x;
+      EXPECT_GE(lone.min.x, pageLeft) << list.name << ": the lone work is cut at the page's edge";
       if (list.shift != 0) EXPECT_NEAR(lone.Center().x, kPhone.x / 2.0, 1) << "the first row leans right";
     });
   }
