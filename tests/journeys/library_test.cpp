@@ -11,6 +11,7 @@
 #include "state/catalogue/image_library.h"
 #include "state/runtime_game_config.h"
 #include "support/game/menu_steps.h"
+#include "toolkit/theme/theme.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -188,10 +189,48 @@ TEST_F(LibraryJourney, RemoteValuesSwayTheListAndShowUnstartedPicturesInGrey) {
   const Bitmap screen = player.Screenshot("menu-swaying-grey");
 
   const Vec2 fox = player.CenterOf(TileOf(kFoxPicture));
-  EXPECT_NEAR(fox.x, (540 - 221) / 2.0, 1);
+  EXPECT_NEAR(fox.x, (540 + 221) / 2.0, 1) << "the first row leans right";
   const Color32 fur = screen.At(static_cast<int>(fox.x), screen.Height() - static_cast<int>(fox.y));
   EXPECT_NEAR(fur.r, fur.b, 2);
   EXPECT_LT(fur.r, 220);
+}
+
+TEST_F(LibraryJourney, TheCategoryChipsScrollWithinTheColumnAtEveryWidth) {
+  for (const IVec2& window : {kPhone, kTablet, IVec2(1600, 900)}) {
+    ReplaceHome();
+    InEarlierRun([&] {
+      SetWindowSize(window);
+      // A returning player has the event's chip and the server's categories: more than the column holds.
+      MakeReturningPlayer(*this);
+      LaunchToLibrary(*this);
+      const std::string size = fmt::format("{}x{}", window.x, window.y);
+      const Rect canvas = player.WaitFor("LibraryPage/Body").Transform().WorldRect();
+      const float margin = Theme::kMargin * Canvas::ScaleFactor();
+      const auto nothingBesideTheColumn = [&](const std::string& shot) {
+        player.Settle(1);
+        const Bitmap screen = player.Screenshot("menu-chips-" + shot + "-" + size);
+        const Rect bar = player.WaitFor("Chips").Transform().WorldRect();
+        int stray = 0;
+        for (int y = static_cast<int>(bar.min.y) + 1; y < static_cast<int>(bar.max.y) - 1; ++y) {
+          for (int x = static_cast<int>(canvas.min.x); x < static_cast<int>(canvas.max.x); ++x) {
+            const bool besideTheColumn = x + 1 < canvas.min.x + margin || x > canvas.max.x - margin;
+            const Color32 pixel = screen.At(x, screen.Height() - 1 - y);
+            if (besideTheColumn && std::abs(pixel.r - 0xF6) + std::abs(pixel.b - 0xFA) > 4) ++stray;
+          }
+        }
+        EXPECT_EQ(stray, 0) << shot << " at " << size;
+      };
+      nothingBesideTheColumn("first");
+
+      GameObject& chips = player.WaitFor("Chips/Content");
+      GameObject& last = *chips.Children().back();
+      ASSERT_GT(chips.Transform().WorldRect().Size().x, canvas.Size().x) << size;
+      player.ScrollTo(last);
+      nothingBesideTheColumn("last");
+      EXPECT_LE(last.Transform().WorldRect().max.x, canvas.max.x - margin + 1) << size;
+      EXPECT_GE(last.Transform().WorldRect().min.x, canvas.min.x + margin - 1) << size;
+    });
+  }
 }
 
 }  // namespace

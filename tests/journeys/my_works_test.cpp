@@ -1,4 +1,5 @@
 #include "engine/storage/nrbf.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_rect.h"
 #include "library_ui/library/category_ids.h"
 #include "library_ui/library/ui_category_tab_controller.h"
@@ -238,26 +239,42 @@ TEST_F(MyWorksJourney, TheListKeepsItsPlaceAcrossAPictureButNotAcrossTheSwitch) 
   EXPECT_EQ(position(), 1);
 }
 
-TEST_F(MyWorksJourney, ALoneWorkStandsInTheMiddleOfTheSwayingList) {
-  SetRemote(GameEnums::RemoteConfigs::use_two_columns_square_list_for_phone, "0");
-  LaunchToLibrary(*this);
-  const auto work = [this](int index) { return state->ImageLibrary().NewImagesDict().nth(index)->first; };
-  state->SaveProgressImage(work(0), {});
-  state->WorkHistoryImages().UpdateKeys();
-  OpenTab(*this, MainMenuTabs::MyWorks);
-  WaitForLibrary(*this);
-  player.Tap("Switch/InProgress");
-  WaitForPreviews(*this);
-  player.Screenshot("my-works-lone-work");
-  EXPECT_NEAR(player.CenterOf(Work(work(0))).x, kPhone.x / 2, 1);
-
-  state->SaveProgressImage(work(1), {});
-  state->WorkHistoryImages().UpdateKeys();
-  player.Tap("Switch/Finished");
-  player.Tap("Switch/InProgress");
-  WaitForPreviews(*this);
-  player.Screenshot("my-works-two-works");
-  EXPECT_NEAR(player.CenterOf(Work(state->WorkHistoryImages().Keys().front())).x, (kPhone.x - 221) / 2, 1);
+TEST_F(MyWorksJourney, ALoneWorkStandsInTheMiddleOfTheSwayingListAndInItsCellOfAGrid) {
+  struct List {
+    const char* name;
+    IVec2 window;
+    const char* twoColumns;
+    float shift;
+  };
+  for (const List& list :
+       {List{"swaying", kPhone, "0", -221}, List{"two-columns", kPhone, "1", 0}, List{"tablet", kTablet, "0", 0}}) {
+    ReplaceHome();
+    InEarlierRun([&] {
+      SetWindowSize(list.window);
+      SetRemote(GameEnums::RemoteConfigs::use_two_columns_square_list_for_phone, list.twoColumns);
+      LaunchToLibrary(*this);
+      const auto work = [this](int index) { return state->ImageLibrary().NewImagesDict().nth(index)->first; };
+      const auto firstWork = [&](const std::string& shot) {
+        state->WorkHistoryImages().UpdateKeys();
+        player.Tap("Switch/Finished");
+        player.Tap("Switch/InProgress");
+        WaitForPreviews(*this);
+        player.Settle(1);
+        player.Screenshot(fmt::format("my-works-{}-{}", shot, list.name));
+        return player.WaitFor(Work(state->WorkHistoryImages().Keys().front())).Transform().WorldRect();
+      };
+      OpenTab(*this, MainMenuTabs::MyWorks);
+      WaitForLibrary(*this);
+      state->SaveProgressImage(work(0), {});
+      const Rect lone = firstWork("lone-work");
+      state->SaveProgressImage(work(1), {});
+      const Rect first = firstWork("two-works");
+      EXPECT_NEAR(lone.Center().x, first.Center().x + list.shift * Canvas::ScaleFactor(), 1) << list.name;
+      const float pageLeft = player.WaitFor("MyWorksPage").Transform().WorldRect().min.x;
+      EXPECT_GE(lone.min.x, pageLeft) << list.name << ": the lone work is cut at the page's edge";
+      if (list.shift != 0) EXPECT_NEAR(lone.Center().x, kPhone.x / 2.0, 1) << "the first row leans right";
+    });
+  }
 }
 
 }  // namespace

@@ -231,16 +231,23 @@ TEST_F(MainMenuTest, AnOddCountKeepsTheRoomThatAnEvenOneLeftBelowAPage) {
   EXPECT_EQ(roomBelow(3), 500);
 }
 
-TEST_F(MainMenuTest, ABonusPageOfAFewPicturesReachesNearlyToTheBottomOfTheView) {
+TEST_F(MainMenuTest, ABonusPageReachesNearlyToTheBottomOfTheViewWithAFewPicturesOrNone) {
+  const auto pageHeight = [this] { return Categories().PageOf(CategoryIds::kBonuses)->Transform().Size().y; };
+  // A tall phone, whose view is taller than the invitation to find more.
+  SetWindowSize({540, 1200});
   LaunchToLibrary(*this);
+  OpenCategory(*this, CategoryIds::kBonuses);
+  player.WaitFor("NoBonuses");
+  player.Settle(0.2);
+  EXPECT_EQ(pageHeight(), Categories().ScrollView().Viewport().Size().y - 340) << "without pictures";
+
   state->UnlockImage("1767225600101", "achievement", false, true);
   ReopenMainMenu(*this);
   player.Tap("HiddenImage/Close");
   WaitForLibrary(*this);
   OpenCategory(*this, CategoryIds::kBonuses);
   player.WaitFor(TileOf("1767225600101"));
-  EXPECT_EQ(Categories().PageOf(CategoryIds::kBonuses)->Transform().Size().y,
-            Categories().ScrollView().Viewport().Size().y - 340);
+  EXPECT_EQ(pageHeight(), Categories().ScrollView().Viewport().Size().y - 340) << "with one picture";
 }
 
 TEST_F(MainMenuTest, AToastTappedWhileColouringOpensTheAchievementsWithoutPopups) {

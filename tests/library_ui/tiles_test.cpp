@@ -134,6 +134,26 @@ TEST_F(TileTest, AGrownPreviewShrinksBackWhenTheSharePreviewClosesOnAChosenTile)
   EXPECT_EQ(preview.Size().x, width);
 }
 
+TEST_F(TileTest, TheSharePreviewClosingGivesAChosenLockedTileItsLockBack) {
+  signals->Subscribe<ShowWorkDialog>(&*runtime, [](const ShowWorkDialog& signal) { signal.Callback(true); });
+  struct Case {
+    const char* picture;
+    bool chosen;
+    bool lockShows;
+  };
+  for (const Case& test :
+       {Case{kLockedPicture, true, true}, Case{kLockedPicture, false, false}, Case{kFoxPicture, true, false}}) {
+    Show(test.picture);
+    Step();
+    GameObject& lock = *Target("Stage/Locked").Matches(true).front();
+    lock.SetActive(false);
+    if (test.chosen) player.LongTap(tile, 0.6);
+    signals->Fire<OnSharingZoomoutSignal>();
+    Step();
+    EXPECT_EQ(lock.ActiveSelf(), test.lockShows) << test.picture << (test.chosen ? " chosen" : "");
+  }
+}
+
 TEST_F(TileTest, ARecycledTileNeverShowsOrKeepsThePreviousPreview) {
   Show(kBalloonPicture);
   WaitForPreviews(*this);

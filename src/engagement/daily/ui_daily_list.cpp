@@ -100,9 +100,8 @@ UIImageItem& UIDailyList::CreateItem(const UIImageItem::Item& item) {
   tile.Select(_selectedDate);
   const int id = _currentMonthItemId++;
   const float stagger = _shape.Columns == kTabletColumns ? static_cast<float>(id % kTabletColumns) * kTabletStagger : 0;
-  Vec2 center = _shape.CenterOf(id) - Vec2(0, _monthTop + stagger);
   // A swaying list starts each month on the right, across from its heading.
-  if (_shape.Sway > 0) center.x = -center.x;
+  const Vec2 center = _shape.CenterOf(id) - Vec2(0, _monthTop + stagger);
   tile.Transform().SetAnchoredPosition(center);
   _rowsHeight = std::max(_rowsHeight, _shape.TileSize / 2 - center.y);
   return tile;

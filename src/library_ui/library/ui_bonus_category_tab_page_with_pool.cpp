@@ -1,5 +1,6 @@
 #include "library_ui/library/ui_bonus_category_tab_page_with_pool.h"
 
+#include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "library_ui/promos/makers_page_link.h"
 #include "services/analytics/analytics_manager.h"
@@ -36,8 +37,9 @@ void UIBonusCategoryTabPageWithPool::SetStatus(bool status) {
 void UIBonusCategoryTabPageWithPool::KeepMinimumHeight() {
   LayoutElement& element = Node(*this).Ensure<LayoutElement>();
   const auto* const view = Owner().GetComponentInParent<ScrollRect>();
-  if (Pool().ItemCount() == 0 || !view) return element.SetPreferredHeight(std::nullopt);
-  element.SetPreferredHeight(std::max(Pool().Transform().Size().y, view->Viewport().Size().y - kShorterThanView));
+  if (!view) return element.SetPreferredHeight(std::nullopt);
+  const float content = Owner().GetComponent<VerticalLayoutGroup>()->ContentLength(kVertical).value_or(0);
+  element.SetPreferredHeight(std::max(content, view->Viewport().Size().y - kShorterThanView));
 }
 
 float UIBonusCategoryTabPageWithPool::EndMargin() const { return DisplayInfo::IsTablet() ? 0 : kPhoneEndMargin; }

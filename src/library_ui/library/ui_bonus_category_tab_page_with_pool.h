@@ -28,7 +28,7 @@ class UIBonusCategoryTabPageWithPool : public UICategoryTabPageWithPool {
 
   float EndMargin() const override;
   void SetStatus(bool status) override;
-  /// While it has pictures, it reaches nearly to the bottom of the view.
+  /// With pictures or without, it reaches nearly to the bottom of the view.
   void KeepMinimumHeight();
   void FindMoreClick(const std::string& source);
 

@@ -22,8 +22,10 @@ UICategoryTabController& BuildCategoryTabs(Node parent) {
 
   const float top = DisplayInfo::IsTablet() ? kBarTabletTopOffset : kBarTopOffset;
   const float barHeight = top + Theme::kChipHeight + kBarBottomOffset;
-  const LineOptions chips{.Spacing = kChipGap, .Padding = {Theme::kMargin, top, Theme::kMargin, kBarBottomOffset}};
-  const Widget<ScrollRect> bar = Theme::ScrollList(tabs, "Chips", chips, kHorizontal).Height(barHeight).Top();
+  // The chips scroll within the column of the banners and the pictures, and are cut at its edges.
+  const LineOptions chips{.Spacing = kChipGap, .Padding = {0, top, 0, kBarBottomOffset}};
+  const Widget<ScrollRect> bar =
+      Theme::ScrollList(tabs, "Chips", chips, kHorizontal).Height(barHeight).Top().Sides(Theme::kMargin);
   tabs._buttonsRoot = bar->Content;
   tabs._buttonsEnsure = bar.Add<SimpleScrollRectEnsureVisible>();
 

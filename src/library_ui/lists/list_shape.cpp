@@ -25,7 +25,7 @@ ListShape ListShape::ForDevice() {
 Vec2 ListShape::CenterOf(int index) const {
   const int row = index / Columns;
   const float columnsFromMiddle = index % Columns - (Columns - 1) / 2.0f;
-  return {columnsFromMiddle * RowStep() + (row % 2 == 0 ? -Sway : Sway), -(row * RowStep() + TileSize / 2)};
+  return {columnsFromMiddle * RowStep() + (row % 2 == 0 ? Sway : -Sway), -(row * RowStep() + TileSize / 2)};
 }
 
 float ListShape::HeightOf(int count) const {

@@ -16,7 +16,7 @@ struct ListShape {
   int Columns = 1;
   float TileSize = 0;
   float Spacing = 0;
-  /// How far the tiles lean, to the left and to the right in turn.
+  /// How far the tiles lean, to the right and to the left in turn, from the first row on.
   float Sway = 0;
 };
 

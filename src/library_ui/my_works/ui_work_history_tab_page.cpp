@@ -17,6 +17,8 @@ namespace {
 constexpr char kListType[] = "WorkHistory";
 constexpr std::string_view kHintCountKey = "ShowLongTapHint";
 constexpr std::string_view kNextHintTimeKey = "NextShowLongTapHintTime";
+/// Takes the swaying list's lone first tile back from its lean on the right to the middle.
+constexpr float kLoneWorkOffset = -221;
 
 /// A time that cannot be read has passed; none at all has not.
 bool HasPassed(const std::string& ticks) {
@@ -39,8 +41,9 @@ void UIWorkHistoryTabPage::Initialize(const ImageMap& items, bool saveScrollPos)
   _noWorks->SetActive(items.empty() && !RuntimeGameConfig::MyWorksShowFinished);
   _noFinishedWorks->SetActive(items.empty() && RuntimeGameConfig::MyWorksShowFinished);
   _workHistoryWithPool->InitializeDict(kListType, items);
-  // A lone work would stand to one side of an empty screen.
-  _workHistoryWithPool->SetScrollOffset(items.size() == 1 ? -ListShape::ForDevice().CenterOf(0).x : 0);
+  // Any move to the left would cut a grid's lone work at the screen's edge, so it stays in its cell.
+  const bool isSwaying = ListShape::ForDevice().Sway > 0;
+  _workHistoryWithPool->SetScrollOffset(items.size() == 1 && isSwaying ? kLoneWorkOffset : 0);
 
   _pendingPosition = saveScrollPos ? _store->GetFloat(SavedScrollKeys::kMyWorks, kListTop) : kListTop;
   _store->DeleteKey(SavedScrollKeys::kMyWorks);

@@ -197,6 +197,7 @@ void UIImageItem::OnContinueColoringImage(bool isContinue) {
 
 void UIImageItem::OnZoomOut() {
   if (!std::exchange(_selected, false)) return;
+  if (Premium()) SetPremium(true);
   if (_imageScaleTweener) _imageScaleTweener->Play(false, &Inject<CoroutineManager>());
 }
 
