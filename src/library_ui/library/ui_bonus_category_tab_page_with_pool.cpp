@@ -1,6 +1,7 @@
 #include "library_ui/library/ui_bonus_category_tab_page_with_pool.h"
 
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_system.h"
 #include "library_ui/promos/makers_page_link.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/screen/display_info.h"
@@ -20,6 +21,18 @@ void UIBonusScrollViewWithPool::SetItems(const std::string& listType, const Imag
   ScrollViewWithPool::SetItems(listType, items);
   MoreItem->Owner().SetActive(ItemCount() > 0);
   PlaceInCell(*MoreItem, ItemCount());
+}
+
+void UIBonusScrollViewWithPool::OnShapeChanged() {
+  FitMoreTile(*MoreItem, Shape().TileSize);
+  PlaceInCell(*MoreItem, ItemCount());
+}
+
+void UIBonusCategoryTabPageWithPool::Awake() {
+  // A hidden page takes its margin as it shows.
+  UISystem::WhenScreenResized(this, [this] {
+    if (Owner().ActiveInHierarchy()) Pool().UpdateContentSize(EndMargin());
+  });
 }
 
 void UIBonusCategoryTabPageWithPool::InitializeDict(const std::string& listType, const ImageMap& items) {
