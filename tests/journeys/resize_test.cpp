@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_rect.h"
 #include "library_ui/lists/scroll_view_with_pool.h"
+#include "library_ui/tiles/ui_image_item.h"
 #include "shell/config/game_config.h"
 #include "state/catalogue/image_library.h"
 #include "state/runtime_game_config.h"
@@ -56,6 +57,21 @@ class ResizeJourney : public GameTest {
     return layout;
   }
 
+  /// The first daily pictures in view, in pixels.
+  Measures DailyLayout() {
+    OpenTab(*this, GameEnums::MainMenuTabs::Daily);
+    player.Settle();
+    const std::vector<GameObject*> tiles = player.FindAll(Target::Of<UIImageItem>().In("DailyPage"));
+    Measures layout{{"daily tiles", static_cast<float>(std::min<size_t>(tiles.size(), 2))}};
+    for (size_t i = 0; i < std::min<size_t>(tiles.size(), 2); ++i) {
+      const Rect tile = tiles[i]->Transform().WorldRect();
+      layout.emplace_back(fmt::format("daily {} left", i), tile.min.x);
+      layout.emplace_back(fmt::format("daily {} top", i), tile.max.y);
+      layout.emplace_back(fmt::format("daily {} width", i), tile.Width());
+    }
+    return layout;
+  }
+
   /// How wide the lines of the picture may grow, and the finish screen's suggestions.
   static float LinesWidest() {
     return AssetImage::Instance->Owner().GetComponentsInChildren<LineBatch>().front()->GetMaterial().MaxWidth;
@@ -71,13 +87,14 @@ class ResizeJourney : public GameTest {
   Injected<ViewerCameraManager> camera;
 };
 
-TEST_F(ResizeJourney, TheLibraryOfANarrowedWindowHasThePhonesColumnsChipsAndTiles) {
+TEST_F(ResizeJourney, TheLibraryAndDailyPicturesOfANarrowedWindowHaveThePhonesColumnsChipsAndTiles) {
   InEarlierRun([&] {
     SetWindowSize(kNarrow);
     LaunchToLibrary(*this);
     player.Settle();
     player.Screenshot("resize-library-started-narrow");
     for (const auto& [name, value] : LibraryLayout()) notes.Set(name, value);
+    for (const auto& [name, value] : DailyLayout()) notes.Set(name, value);
   });
 
   SetWindowSize(kWide);
@@ -86,6 +103,7 @@ TEST_F(ResizeJourney, TheLibraryOfANarrowedWindowHasThePhonesColumnsChipsAndTile
   Resize(kNarrow);
   player.Screenshot("resize-library-resized-narrow");
   ExpectAsStarted(LibraryLayout());
+  ExpectAsStarted(DailyLayout());
 }
 
 TEST_F(ResizeJourney, ANarrowedLibraryKeepsThePictureAtTheTopOfTheViewThere) {

@@ -85,6 +85,8 @@ float UIDailyList::ContentPosition() const { return _scrollRect->Content->Anchor
 
 void UIDailyList::Awake() {
   _scrollRect->OnValueChanged.Subscribe(this, &UIDailyList::OnScroll);
+  // It may have been made while the screen had another size.
+  FitToScreen();
   UISystem::WhenScreenResized(this, &UIDailyList::FitToScreen);
 }
 
@@ -92,6 +94,7 @@ void UIDailyList::FitToScreen() {
   const ListShape shape = ListShape::ForDevice();
   if (shape == _shape) return;
   _shape = shape;
+  if (_images.empty()) return;
   const bool wasAtTop = ContentPosition() <= kAtTop;
   SetImagesList(ImageMap(_images));
   if (!wasAtTop) MoveToDate(_selectedDate);

@@ -53,7 +53,11 @@ void UI_ScrollRectPool::PlaceInCell(RectTransform& rect, int cell) const {
   rect.SetAnchoredPosition(_shape.CenterOf(cell));
 }
 
-void UI_ScrollRectPool::Awake() { UISystem::WhenScreenResized(this, &UI_ScrollRectPool::FitToScreen); }
+/// A list made while the screen had another size wakes in the shape for this one.
+void UI_ScrollRectPool::Awake() {
+  FitToScreen();
+  UISystem::WhenScreenResized(this, &UI_ScrollRectPool::FitToScreen);
+}
 
 void UI_ScrollRectPool::OnEnable() { _scrollRect = Owner().GetComponentInParent<ScrollRect>(); }
 
