@@ -100,8 +100,8 @@ std::optional<UI_ScrollRectPool::Place> UI_ScrollRectPool::PlaceInView() const {
 }
 
 void UI_ScrollRectPool::ScrollToPlace(Place place) {
-  const float row = static_cast<float>(place.Id / _shape.Columns);
-  const float shift = (row + place.IntoRow) * _shape.RowStep() - ViewTopBelowStart();
+  const int row = place.Id / _shape.Columns;
+  const float shift = (static_cast<float>(row) + place.IntoRow) * _shape.RowStep() - ViewTopBelowStart();
   RectTransform& content = *_scrollRect->Content;
   content.SetAnchoredPosition(content.AnchoredPosition() + Vec2(0, shift));
 }
