@@ -38,15 +38,22 @@ LineArt::LineArt(GameObject& picture, const PictureFile& file) {
   for (const PictureShape& shape : file.Shapes) {
     if (!shape.IsArea()) AddShape(picture, shape);
   }
+  FitToScreen();
 }
 
 void LineArt::SetColor(Color color) {
   for (LineBatch* batch : _batches) batch->SetTint(color);
 }
 
+void LineArt::FitToScreen() {
+  for (size_t i = 0; i < _batches.size(); ++i) {
+    _batches[i]->SetMaterial({.MaxWidth = kMaxZoomedWidth * _lineWidths[i] * Display::Width() / kPictureSide});
+  }
+}
+
 void LineArt::AddShape(GameObject& picture, const PictureShape& shape) {
   LineBatch& batch = *_batches.emplace_back(&AddStratum<LineBatch>(picture, shape.Name, Stratum::LineArt));
-  batch.SetMaterial({.MaxWidth = kMaxZoomedWidth * shape.LineWidth * Display::Width() / kPictureSide});
+  _lineWidths.push_back(shape.LineWidth);
   for (size_t i = 0; i + 1 < shape.Lines.size(); i += 2) {
     const auto ends = std::span(shape.Lines).subspan(i, 2);
     const int entry = batch.Add(shape.Vertices, ends, shape.LineWidth, Color::White().WithAlpha(shape.Opacity));

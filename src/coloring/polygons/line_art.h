@@ -24,6 +24,8 @@ class LineArt {
   LineArt(GameObject& picture, const PictureFile& file);
 
   void SetColor(Color color);
+  /// How wide a line may grow follows the screen's width.
+  void FitToScreen();
 
   /// Every polygon is uncovered once when it is made, and then alternates between the two.
   void Uncover(const PicturePolygon& polygon) { CountBareSides(polygon, 1); }
@@ -40,6 +42,8 @@ class LineArt {
   void CountBareSides(const PicturePolygon& polygon, int change);
 
   std::vector<LineBatch*> _batches;
+  /// Of each batch's shape.
+  std::vector<float> _lineWidths;
   /// By their two ends.
   std::unordered_multimap<std::uint64_t, Line> _lines;
 };

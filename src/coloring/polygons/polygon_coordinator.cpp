@@ -6,6 +6,7 @@
 #include "coloring/tutorial/tutorial_manager.h"
 #include "engine/core/clock.h"
 #include "engine/core/signal_bus.h"
+#include "engine/ui/ui_system.h"
 #include "shell/config/game_config.h"
 #include "shell/signals/sharing_signals.h"
 #include "shell/signals/viewer_signals.h"
@@ -64,6 +65,7 @@ void PolygonCoordinator::Awake() {
   _signalBus->Subscribe<OtherActionSignal>(this, [this] { _otherAction = true; });
   _signalBus->Subscribe<OnSharingZoominSignal>(this, [this] { HideDigits(true); });
   _signalBus->Subscribe<OnSharingZoomoutSignal>(this, [this] { HideDigits(false); });
+  UISystem::WhenScreenResized(this, [this] { _borders.FitToScreen(); });
   OnZoom(_viewerCameraManager->ZoomCoef());
 }
 

@@ -4,6 +4,7 @@
 #include "coloring/camera/viewer_camera_manager.h"
 #include "coloring_ui/tutorial/ui_tutorial_menu.h"
 #include "engine/core/signal_bus.h"
+#include "engine/ui/ui_system.h"
 #include "services/screen/display_info.h"
 #include "shell/config/game_config.h"
 #include "shell/config/screen_manager.h"
@@ -18,7 +19,9 @@ using GameEnums::TutorialAction;
 void TutorialManager::Initialize() {
   if (!Activate()) return;
   // In a very narrow window the targets would lie beyond the camera's reach, and their steps never end.
-  _tutorialZooming = glm::clamp(ZoomTargets(), _pinchZoom->MinZoomCoef(), 1.0f);
+  const auto aim = [this] { _tutorialZooming = glm::clamp(ZoomTargets(), _pinchZoom->MinZoomCoef(), 1.0f); };
+  aim();
+  UISystem::WhenScreenResized(this, aim);
   _actions.assign(_gameConfig->TutorialActions.begin(), _gameConfig->TutorialActions.end());
   _steps = static_cast<int>(_actions.size());
 }

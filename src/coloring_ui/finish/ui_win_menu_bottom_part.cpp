@@ -2,6 +2,7 @@
 
 #include "coloring/tutorial/tutorial_manager.h"
 #include "coloring_ui/finish/ui_win_menu_image_item.h"
+#include "engine/ui/ui_system.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/screen/display_info.h"
 #include "shell/localization/localization_manager.h"
@@ -39,10 +40,17 @@ void UIWinMenuBottomPart::Show(bool crowded) {
     return AnalyticsManager::WinScreenShow("", "");
   }
   _nextImagesText->SetText(LocalizationManager::GetValue("next_picture_text"));
-  Node(_tiles).Height(crowded || DisplayInfo::Check34Screen() ? kLowTileHeight : kTileHeight);
+  _crowded = crowded;
+  FitTiles();
   Suggest(*_leftNextItem, _nextImages.Left);
   Suggest(*_rightNextItem, _nextImages.Right);
   AnalyticsManager::WinScreenShow(_nextImages.Left->Key, _nextImages.Right->Key);
+}
+
+void UIWinMenuBottomPart::Awake() { UISystem::WhenScreenResized(this, &UIWinMenuBottomPart::FitTiles); }
+
+void UIWinMenuBottomPart::FitTiles() {
+  Node(_tiles).Height(_crowded || DisplayInfo::Check34Screen() ? kLowTileHeight : kTileHeight);
 }
 
 void UIWinMenuBottomPart::ShowHintAnim() { _leftNextItem->ShowHintAnim(); }

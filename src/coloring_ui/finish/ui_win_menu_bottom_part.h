@@ -24,6 +24,10 @@ class UIWinMenuBottomPart : public Component {
   void SetInteractable(bool interactable);
 
  private:
+  void Awake() override;
+  void FitTiles();
+
+  bool _crowded = false;
   Handle<Text> _nextImagesText;
   Handle<RectTransform> _tiles;
   Handle<UIWinMenuImageItem> _leftNextItem;

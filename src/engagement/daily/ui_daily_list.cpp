@@ -8,6 +8,7 @@
 #include "engagement/daily/ui_daily_month_item.h"
 #include "engine/core/clock.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_system.h"
 #include "shell/lifecycle/coroutine_manager.h"
 #include "toolkit/scrolling/ui_scroll_rect_occlusion.h"
 #include "toolkit/theme/theme.h"
@@ -82,7 +83,22 @@ void UIDailyList::UpdateTopPadding(float calendarHeight) {
 
 float UIDailyList::ContentPosition() const { return _scrollRect->Content->AnchoredPosition().y; }
 
-void UIDailyList::Awake() { _scrollRect->OnValueChanged.Subscribe(this, &UIDailyList::OnScroll); }
+void UIDailyList::Awake() {
+  _scrollRect->OnValueChanged.Subscribe(this, &UIDailyList::OnScroll);
+  // It may have been made while the screen had another size.
+  FitToScreen();
+  UISystem::WhenScreenResized(this, &UIDailyList::FitToScreen);
+}
+
+void UIDailyList::FitToScreen() {
+  const ListShape shape = ListShape::ForDevice();
+  if (shape == _shape) return;
+  _shape = shape;
+  if (_images.empty()) return;
+  const bool wasAtTop = ContentPosition() <= kAtTop;
+  SetImagesList(ImageMap(_images));
+  if (!wasAtTop) MoveToDate(_selectedDate);
+}
 
 void UIDailyList::OnEnable() {
   UIImageList::OnEnable();

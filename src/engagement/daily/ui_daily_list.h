@@ -41,6 +41,8 @@ class UIDailyList : public UIImageList {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  /// A list of another shape is made again, at the selected date unless it was at its top.
+  void FitToScreen();
   UIImageItem& CreateItem(const UIImageItem::Item& item) override;
   void UpdateOcclusionView() override;
   void AddMonth(DateTime date);

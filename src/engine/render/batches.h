@@ -22,6 +22,7 @@ class Batch : public Drawable {
   bool IsVisible(int entry) const;
   void SetVisible(int entry, bool visible);
 
+  const Material& GetMaterial() const { return _material; }
   void SetMaterial(const Material& material);
   void SetTint(Color tint);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <span>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "engine/render/display.h"
@@ -107,9 +108,10 @@ void UISystem::LayOut() {
   const uint64_t revision = World::Current().LayoutRevision();
   if (revision == _laidOutRevision && Display::Size() == _laidOutScreen) return;
   _laidOutRevision = revision;
-  _laidOutScreen = Display::Size();
+  const IVec2 previousScreen = std::exchange(_laidOutScreen, Display::Size());
+  for (Canvas* canvas : Canvas::Roots()) canvas->FitToScreen();
+  if (previousScreen != IVec2(0) && previousScreen != _laidOutScreen) OnScreenResized.Raise();
   for (Canvas* canvas : Canvas::Roots()) {
-    canvas->FitToScreen();
     if (canvas->Owner().ActiveInHierarchy()) RebuildLayout(canvas->Owner());
   }
 }

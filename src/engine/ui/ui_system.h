@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/event.h"
+#include "engine/core/injected.h"
 #include "engine/ui/ui_component.h"
 
 namespace Kavento {
@@ -32,6 +34,15 @@ class UISystem : public Object {
 
   /// Paints one graphic as it looks, but for its clip, with `onScreen` applied after all else.
   static void PaintGraphic(DrawList& list, const ShownGraphic& graphic, const Affine& onScreen = {});
+
+  /// The screen has changed size since it was last laid out. It comes once the root canvases fit the new size and
+  /// before the layout that follows, so that whatever was decided from the screen's size is decided again there.
+  Event<> OnScreenResized;
+  /// Subscribes to it where there is an interface.
+  template <class Owner, class Function>
+  static void WhenScreenResized(Owner* owner, Function handler) {
+    if (UISystem* const system = Injected<UISystem>().Get()) system->OnScreenResized.Subscribe(owner, handler);
+  }
 
  private:
   void LayOut();

@@ -2,6 +2,7 @@
 
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_system.h"
 #include "library_ui/promos/makers_page_link.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/screen/display_info.h"
@@ -21,6 +22,18 @@ void UIBonusScrollViewWithPool::SetItems(const std::string& listType, const Imag
   ScrollViewWithPool::SetItems(listType, items);
   MoreItem->Owner().SetActive(ItemCount() > 0);
   PlaceInCell(*MoreItem, ItemCount());
+}
+
+void UIBonusScrollViewWithPool::OnShapeChanged() {
+  FitMoreTile(*MoreItem, Shape().TileSize);
+  PlaceInCell(*MoreItem, ItemCount());
+}
+
+void UIBonusCategoryTabPageWithPool::Awake() {
+  // A hidden page takes its margin as it shows.
+  UISystem::WhenScreenResized(this, [this] {
+    if (Owner().ActiveInHierarchy()) Pool().UpdateContentSize(EndMargin());
+  });
 }
 
 void UIBonusCategoryTabPageWithPool::InitializeDict(const std::string& listType, const ImageMap& items) {

@@ -16,6 +16,7 @@ class UIBonusScrollViewWithPool : public ScrollViewWithPool {
 
  private:
   int CellCount() const override { return ItemCount() > 0 ? ItemCount() + 1 : 0; }
+  void OnShapeChanged() override;
 };
 
 /// The hidden pictures that the player has uncovered, and the way to the maker's page, where there are more.
@@ -26,6 +27,7 @@ class UIBonusCategoryTabPageWithPool : public UICategoryTabPageWithPool {
  private:
   friend UIBonusCategoryTabPageWithPool& BuildBonusCategoryPage(Node parent);
 
+  void Awake() override;
   float EndMargin() const override;
   void SetStatus(bool status) override;
   /// With pictures or without, it reaches nearly to the bottom of the view.
@@ -37,5 +39,7 @@ class UIBonusCategoryTabPageWithPool : public UICategoryTabPageWithPool {
 };
 
 UIBonusCategoryTabPageWithPool& BuildBonusCategoryPage(Node parent);
+/// Sizes the tile that follows the pictures to match theirs.
+void FitMoreTile(RectTransform& tile, float size);
 
 }  // namespace Kavento::Faceton

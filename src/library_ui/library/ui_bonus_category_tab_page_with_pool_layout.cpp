@@ -10,16 +10,23 @@ namespace {
 /// All of it shows below the banners of the shortest screen.
 constexpr float kMorePanelHeight = 740;
 
+constexpr float kGemShare = 0.4f;
+
 Widget<Button> AddMoreTile(Node pool, float size) {
   const Node tile = AddBox(pool, "MoreTile", Theme::kAccentTint, Theme::kCardRadius)
-                        .Size(size)
                         .Column({.Spacing = 16, .Padding = 24, .Along = Align::Center});
-  Theme::Gem(tile, "Gem", Theme::kGemViolet, "plus-lg").Size(size * 0.4f);
+  Theme::Gem(tile, "Gem", Theme::kGemViolet, "plus-lg");
   Localized(Theme::Label(tile, "Label", Theme::kRow.In(Theme::kOnAccentTint).Center()), "find_more_button");
+  FitMoreTile(tile->Transform(), size);
   return Theme::Pressable(tile);
 }
 
 }  // namespace
+
+void FitMoreTile(RectTransform& tile, float size) {
+  Node(tile).Size(size);
+  if (GameObject* gem = tile.Owner().Find("Gem")) Node(gem->Transform()).Size(size * kGemShare);
+}
 
 UIBonusCategoryTabPageWithPool& BuildBonusCategoryPage(Node parent) {
   UIBonusCategoryTabPageWithPool& page = *AddNode(parent, "Bonuses").Add<UIBonusCategoryTabPageWithPool>();

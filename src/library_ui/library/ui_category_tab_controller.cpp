@@ -3,6 +3,8 @@
 #include "engagement/events/game_events_manager.h"
 #include "engine/core/signal_bus.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/ui_system.h"
 #include "library_ui/library/category_ids.h"
 #include "library_ui/library/ui_category_tab_button.h"
 #include "library_ui/library/ui_category_tab_page_with_pool.h"
@@ -10,10 +12,12 @@
 #include "library_ui/lists/ui_category_scroll_rect.h"
 #include "library_ui/main_menu/saved_scroll_keys.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/screen/display_info.h"
 #include "shell/signals/main_menu_signals.h"
 #include "state/runtime_game_config.h"
 #include "toolkit/prefs/user_prefs_manager.h"
 #include "toolkit/scrolling/simple_scroll_rect_ensure_visible.h"
+#include "toolkit/theme/theme.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -22,7 +26,22 @@ constexpr std::string_view kBonusDotKey = "bonus_notification_status";
 enum BonusDot { kDotUndecided = -1, kDotDismissed = 0, kDotShown = 1 };
 constexpr int kSessionsWithoutBonusDot = 4;
 
+constexpr float kBarTopOffset = 50;
+constexpr float kBarTabletTopOffset = 20;
+constexpr float kBarBottomOffset = 20;
+
 }  // namespace
+
+void UICategoryTabController::Awake() { UISystem::WhenScreenResized(this, &UICategoryTabController::FitBarToScreen); }
+
+void UICategoryTabController::FitBarToScreen() {
+  const float top = DisplayInfo::IsTablet() ? kBarTabletTopOffset : kBarTopOffset;
+  const float barHeight = top + Theme::kChipHeight + kBarBottomOffset;
+  LayoutGroup& chips = *_buttonsRoot->Owner().GetComponent<LayoutGroup>();
+  chips.SetPadding({chips.Padding().Left, top, chips.Padding().Right, kBarBottomOffset});
+  Node(_buttonsBar).Height(barHeight).Top();
+  Node(_scrollView).Top(barHeight);
+}
 
 void UICategoryTabController::Initialize() {
   const std::string& lastOpened = RuntimeGameConfig::CategoryItemKey;

@@ -70,7 +70,10 @@ class UICategoryTabController : public Component {
     Handle<UICategoryTabPageWithPool> CreatedPage;
   };
 
+  void Awake() override;
   void OnDestroy() override { SaveScrollPosition(); }
+  /// A tablet's bar stands closer to the top.
+  void FitBarToScreen();
 
   std::string FirstCategory() const;
   UICategoryTabButton& CreateButton(const std::string& categoryId, const std::string& nameKey);
@@ -85,6 +88,7 @@ class UICategoryTabController : public Component {
 
   Handle<ScrollRect> _scrollView;
   Handle<UICategoryScrollRect> _categoryScrollRect;
+  Handle<ScrollRect> _buttonsBar;
   Handle<RectTransform> _buttonsRoot;
   Handle<SimpleScrollRectEnsureVisible> _buttonsEnsure;
 

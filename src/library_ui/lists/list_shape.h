@@ -13,6 +13,8 @@ struct ListShape {
   Vec2 CenterOf(int index) const;
   float HeightOf(int count) const;
 
+  bool operator==(const ListShape&) const = default;
+
   int Columns = 1;
   float TileSize = 0;
   float Spacing = 0;

@@ -20,6 +20,7 @@ class ScrollViewWithPool : public UI_ScrollRectPool {
   std::string ShowHintAnim();
 
  private:
+  ListShape ShapeForScreen() const override { return ListShape::ForDevice(); }
   GameObject& CreateRect() override;
   void Activate(GameObject& view, int id) override;
 

@@ -1,8 +1,10 @@
 #include "library_ui/lists/ui_scroll_rect_pool.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
 
 namespace Kavento::Faceton {
@@ -51,9 +53,58 @@ void UI_ScrollRectPool::PlaceInCell(RectTransform& rect, int cell) const {
   rect.SetAnchoredPosition(_shape.CenterOf(cell));
 }
 
+/// A list made while the screen had another size wakes in the shape for this one.
+void UI_ScrollRectPool::Awake() {
+  FitToScreen();
+  UISystem::WhenScreenResized(this, &UI_ScrollRectPool::FitToScreen);
+}
+
 void UI_ScrollRectPool::OnEnable() { _scrollRect = Owner().GetComponentInParent<ScrollRect>(); }
 
 void UI_ScrollRectPool::OnDisable() { ReleaseViewsOutside({}); }
+
+void UI_ScrollRectPool::FitToScreen() {
+  const ListShape shape = ShapeForScreen();
+  if (shape == _shape) return;
+  const std::optional<Place> place = PlaceInView();
+  _shape = shape;
+  // Views of the old size would not fit the new cells.
+  ReleaseViewsOutside({});
+  for (const Handle<GameObject>& view : std::exchange(_disabledRects, {})) {
+    if (view) view->Destroy();
+  }
+  UpdateContentSize(_advSize);
+  OnShapeChanged();
+  if (!IsActiveAndEnabled()) return;
+  // The view's own size waits for the layout of the whole screen.
+  GameObject* screen = &Owner();
+  while (screen->Parent()) screen = screen->Parent();
+  RebuildLayout(*screen);
+  if (place) ScrollToPlace(*place);
+  UpdateItemsVisibility();
+}
+
+float UI_ScrollRectPool::ViewTopBelowStart() const {
+  const Rect viewport = Transform().LocalToWorld().Inverse().Apply(_scrollRect->Viewport().WorldRect());
+  return Transform().LocalRect().max.y - viewport.max.y;
+}
+
+std::optional<UI_ScrollRectPool::Place> UI_ScrollRectPool::PlaceInView() const {
+  if (!IsActiveAndEnabled() || !_scrollRect || _itemCount == 0) return {};
+  const float below = ViewTopBelowStart();
+  if (below <= 0) return {};
+  // The row whose top is nearest, which may lie just below the view's edge.
+  const int lastRow = (_itemCount - 1) / _shape.Columns;
+  const int row = std::min(static_cast<int>(std::lround(below / _shape.RowStep())), lastRow);
+  return Place{row * _shape.Columns, below / _shape.RowStep() - static_cast<float>(row)};
+}
+
+void UI_ScrollRectPool::ScrollToPlace(Place place) {
+  const int row = place.Id / _shape.Columns;
+  const float shift = (static_cast<float>(row) + place.IntoRow) * _shape.RowStep() - ViewTopBelowStart();
+  RectTransform& content = *_scrollRect->Content;
+  content.SetAnchoredPosition(content.AnchoredPosition() + Vec2(0, shift));
+}
 
 UI_ScrollRectPool::Range UI_ScrollRectPool::VisibleItems() const {
   const Rect viewport = Transform().LocalToWorld().Inverse().Apply(_scrollRect->Viewport().WorldRect());

@@ -1,6 +1,7 @@
 #include "library_ui/news/ui_news_tab_page.h"
 
 #include "engine/core/signal_bus.h"
+#include "engine/ui/ui_system.h"
 #include "library_ui/promos/ui_share_app.h"
 #include "services/screen/display_info.h"
 #include "services/screen/safe_area.h"
@@ -25,11 +26,16 @@ void UINewsTabPage::Activate() {
 }
 
 void UINewsTabPage::Awake() {
+  FitStatusBarBack();
+  UISystem::WhenScreenResized(this, &UINewsTabPage::FitStatusBarBack);
+  const bool hasNews = _newsList->Initialize(kListType, _runtimeGameConfig->News()->Items);
+  _noNews->SetActive(!hasNews);
+}
+
+void UINewsTabPage::FitStatusBarBack() {
   constexpr float kFittedTopLimit = 0.1f;
   // A tablet's status bar stands on a bar of its own; a phone's stands on the page.
   _statusBarBack->SetActive(!DisplayInfo::IsTablet() && SetCanvasBounds::TopOffset <= kFittedTopLimit);
-  const bool hasNews = _newsList->Initialize(kListType, _runtimeGameConfig->News()->Items);
-  _noNews->SetActive(!hasNews);
 }
 
 void UINewsTabPage::OnStatusChanged(bool status) {

@@ -19,6 +19,7 @@ class UINewsTabPage : public UIMainTabPage {
 
   void Awake() override;
   void OnStatusChanged(bool status) override;
+  void FitStatusBarBack();
 
   Injected<RuntimeGameConfig> _runtimeGameConfig;
 

@@ -10,9 +10,11 @@ class SafeAreaE : public Component {
   /// Lets a child that is anchored to the top reach back over the top inset.
   void IgnoreTop(Handle<RectTransform> rect) { _ignoreTopRects.push_back(std::move(rect)); }
 
+  /// Again whenever the screen changes size.
   void Recalculate();
 
  private:
+  void Awake() override;
   void Start() override { Recalculate(); }
 
   std::vector<Handle<RectTransform>> _ignoreTopRects;
