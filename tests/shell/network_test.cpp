@@ -71,7 +71,6 @@ TEST_F(NetworkTest, EachFailureIsLoggedOnceWithItsAddressAndWhy) {
   server.Answer("/circle", {.Status = 302, .Headers = {{"Location", "/circle"}}});
   server.Answer("/endless", {.Body = std::string(1 << 20, 'x'), .Sent = LoopbackServer::Manner::Endless});
   server.Answer("/portal", {.Body = "Please log in", .ContentType = "text/html; charset=utf-8"});
-  server.Answer("/empty", {});
   http->Patience = std::chrono::seconds(1);
 
   const std::tuple<std::string, bool, std::string> kFailures[] = {
@@ -83,7 +82,6 @@ TEST_F(NetworkTest, EachFailureIsLoggedOnceWithItsAddressAndWhy) {
       {server.Url("/endless"), false, "The body is over"},
       {secure, false, "SSL"},
       {server.Url("/portal"), true, "It answered with text/html; charset=utf-8, not a file"},
-      {server.Url("/empty"), true, "The file is empty"},
   };
   for (int round = 0; round < 2; ++round) {
     for (const auto& [url, isFile, reason] : kFailures) {

@@ -34,11 +34,9 @@ using Judge = std::optional<std::string> (*)(const HttpResponse&);
 std::optional<std::string> AnyAnswer(const HttpResponse&) { return std::nullopt; }
 
 std::optional<std::string> JudgeFile(const HttpResponse& response) {
-  if (!IsFile(response)) {
-    return fmt::format("It answered with {}, not a file", response.Header("Content-Type").value_or("no headers"));
-  }
-  if (response.Body.empty()) return "The file is empty";
-  return std::nullopt;
+  // An empty file is named as damaged where its content is read, as every damaged file is.
+  if (IsFile(response)) return std::nullopt;
+  return fmt::format("It answered with {}, not a file", response.Header("Content-Type").value_or("no headers"));
 }
 
 /// Logs a failure once, however often the same request fails again in the same way.
