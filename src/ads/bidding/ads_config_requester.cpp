@@ -74,9 +74,9 @@ Routine GetAdsConfig(BidRequest request, Action<AdsConfig> onReply) {
   const Json fields = FieldsOf(request);
   if (request.OnAdRequest) request.OnAdRequest(fields.Text());
 
-  const double deadline = Time::UnscaledNow() + kTimeoutSeconds;
+  const double deadline = Time::UnscaledGameNow() + kTimeoutSeconds;
   const auto transfer = Inject<HttpClient>().Send({.Url = url, .Form = ToForm(fields), .SizeLimit = kReplySizeLimit});
-  co_await WaitUntil([&] { return transfer->IsDone() || Time::UnscaledNow() > deadline; });
+  co_await WaitUntil([&] { return transfer->IsDone() || Time::UnscaledGameNow() > deadline; });
   onReply(ReadReply(transfer->Response(), request.OnAdResponse));
 }
 

@@ -17,6 +17,7 @@ struct FrameTime {
   double delta = 0;
   double unscaledNow = 0;
   double unscaledDelta = 0;
+  double unscaledGameNow = 0;
   float scale = 1;
   std::int64_t count = 0;
 };
@@ -65,6 +66,8 @@ float Time::Delta() { return static_cast<float>(frame.delta); }
 
 double Time::UnscaledNow() { return frame.unscaledNow; }
 
+double Time::UnscaledGameNow() { return frame.unscaledGameNow; }
+
 float Time::UnscaledDelta() { return static_cast<float>(frame.unscaledDelta); }
 
 double Time::Realtime() { return Clock::Current().Monotonic() - frame.start; }
@@ -83,6 +86,7 @@ void Time::BeginFrame() {
   frame.unscaledNow = realtime;
   frame.delta = std::min(frame.unscaledDelta, kMaxDelta) * frame.scale;
   frame.now += frame.delta;
+  frame.unscaledGameNow += std::min(frame.unscaledDelta, kMaxDelta);
   ++frame.count;
 }
 

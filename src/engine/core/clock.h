@@ -57,6 +57,9 @@ inline constexpr float kFixedDelta = 0.02f;
 double Now();
 float Delta();
 double UnscaledNow();
+/// Game time that the time scale does not touch: a hitch or an absence counts as a third of a second at most, so that
+/// a wait measured with it gives up after as many frames' worth of time as one measured with Now().
+double UnscaledGameNow();
 float UnscaledDelta();
 double Realtime();
 std::int64_t FrameCount();

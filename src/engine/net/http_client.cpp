@@ -19,7 +19,7 @@ std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request) {
   } else {
     transfer->_connection->Refuse("The address is not allowed");
   }
-  _pending.push_back({transfer, Time::UnscaledNow() + timeout, std::chrono::steady_clock::now()});
+  _pending.push_back({transfer, Time::UnscaledGameNow() + timeout, std::chrono::steady_clock::now()});
   return transfer;
 }
 
@@ -49,7 +49,7 @@ void HttpClient::FinishIfOver(const Pending& pending) {
   HttpConnection& connection = *transfer->_connection;
   if (connection.HasEnded()) {
     transfer->Finish(connection.TakeResponse());
-  } else if (Time::UnscaledNow() >= pending.Deadline) {
+  } else if (Time::UnscaledGameNow() >= pending.Deadline) {
     transfer->Finish(connection.TimedOut());
   }
 }

@@ -32,7 +32,7 @@ class HttpClient : public ITickable {
  private:
   struct Pending {
     std::weak_ptr<HttpTransfer> Transfer;
-    /// On the engine's unscaled clock.
+    /// In unscaled game time: a frame that stood still for seconds does not run a prompt server out of time.
     double Deadline;
     std::chrono::steady_clock::time_point SentAt;
   };

@@ -122,6 +122,21 @@ TEST_F(HttpClientTest, FramesGoOnWhileAServerStallsUntilTheTimeOut) {
   EXPECT_THAT(OnlyAnswer().Error, HasSubstr("timed out"));
 }
 
+TEST_F(HttpClientTest, AFrameThatStoodStillDoesNotRunAPromptServerOutOfTime) {
+  server.Answer("/late", {.Body = "here", .Sent = Manner::Stalled});
+  http->Patience = 0ms;
+  const auto transfer = Send({.Url = server.Url("/late"), .Timeout = 2});
+  while (server.Requests().empty()) Step(1, 0);
+
+  Step(1, 2.5);
+  EXPECT_FALSE(transfer->IsDone()) << "a hitch counts as a third of a second, as in game time";
+  server.Release();
+  http->Patience = 10s;  // The virtual clock would outrun the server's answer.
+  const HttpResponse response = OnlyAnswer();
+  EXPECT_TRUE(response.Succeeded()) << response.Error;
+  EXPECT_EQ(response.Text(), "here");
+}
+
 TEST_F(HttpClientTest, AnAbortIsAnsweredAndAnAbandonedTransferIsNot) {
   server.Answer("/fine", {});
   Send({.Url = server.Url("/fine")});
