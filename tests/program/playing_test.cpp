@@ -38,6 +38,11 @@ class PlayingTest : public TwinTest {
       real->ExpectOrderlyExit();
     });
     AdoptRealSaves();
+    return NotedFills();
+  }
+
+  /// The polygons that the earlier run noted as filled.
+  std::vector<int> NotedFills() {
     std::vector<int> filled;
     for (const Json& index : notes.Items()) filled.push_back(static_cast<int>(index.AsInteger()));
     return filled;
@@ -98,8 +103,7 @@ TEST_F(PlayingTest, KilledInThePictureTheNextStartHasTheFillsTheSpentWandAndThei
     EXPECT_EQ(real->AwaitExit(), 128 + SIGKILL);
   });
   AdoptRealSaves();
-  std::vector<int> filled;
-  for (const Json& index : notes.Items()) filled.push_back(static_cast<int>(index.AsInteger()));
+  const std::vector<int> filled = NotedFills();
   ASSERT_GT(filled.size(), kFills);
 
   Easel easel(*this);
@@ -152,8 +156,7 @@ TEST_F(PlayingTest, FillsThatAReadOnlyFolderRefusedAreWrittenAtTheQuitOnceTheFol
     TakeExceptions();
   });
   AdoptRealSaves();
-  std::vector<int> filled;
-  for (const Json& index : notes.Items()) filled.push_back(static_cast<int>(index.AsInteger()));
+  const std::vector<int> filled = NotedFills();
   ASSERT_EQ(filled.size(), kFills);
 
   Easel easel(*this);
