@@ -171,6 +171,10 @@ bool SaveFiles::Save(std::vector<SaveDraft> drafts) {
   return std::ranges::all_of(files, [](const std::optional<Path>& file) { return file && !IsPending(*file); });
 }
 
+bool SaveFiles::WriteFile(const SaveFile& file, ByteView content) {
+  return Save({{file, [content] { return Bytes(content.begin(), content.end()); }}});
+}
+
 void SaveFiles::SaveText(const SaveFile& file, std::string text, bool async) {
   if (text.size() < kSmallestFile) return;
   std::vector<SaveDraft> drafts{{file, [content = Bytes(text.begin(), text.end())] { return content; }}};

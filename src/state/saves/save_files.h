@@ -50,8 +50,10 @@ class SaveFiles : public Object {
   /// A failure is logged and leaves the file as it was; the write is then pending (see Save).
   template <class Record>
   static bool SaveObject(const SaveFile& file, const Record& record) {
-    return Save({{file, [&record] { return ToNrbf(record); }}});
+    return WriteFile(file, ToNrbf(record));
   }
+  /// The write of one file that SaveObject makes.
+  static bool WriteFile(const SaveFile& file, ByteView content);
   /// The same for a text, which must have two bytes at least. With `async`, it does not wait for the write.
   static void SaveText(const SaveFile& file, std::string text, bool async);
   /// Writes the files in order, up to the first that fails. A write that fails, or is not tried after that, stays
