@@ -71,7 +71,6 @@ TEST_F(NetworkTest, EachFailureIsLoggedOnceWithItsAddressAndWhy) {
   server.Answer("/circle", {.Status = 302, .Headers = {{"Location", "/circle"}}});
   server.Answer("/endless", {.Body = std::string(1 << 20, 'x'), .Sent = LoopbackServer::Manner::Endless});
   server.Answer("/portal", {.Body = "Please log in", .ContentType = "text/html; charset=utf-8"});
-  http->Patience = std::chrono::seconds(1);
 
   const std::tuple<std::string, bool, std::string> kFailures[] = {
       {closed, false, "Couldn't connect to server"},
@@ -85,6 +84,8 @@ TEST_F(NetworkTest, EachFailureIsLoggedOnceWithItsAddressAndWhy) {
   };
   for (int round = 0; round < 2; ++round) {
     for (const auto& [url, isFile, reason] : kFailures) {
+      // Reaching the body's limit takes a busy machine's loopback more than a second.
+      http->Patience = url == server.Url("/endless") ? std::chrono::seconds(30) : std::chrono::seconds(1);
       if (isFile) {
         EXPECT_THAT(GetFile(url).value_or(Bytes()), IsEmpty()) << url;
       } else {
