@@ -1,5 +1,7 @@
 #include <future>
 
+#include "engine/core/string_utils.h"
+#include "engine/storage/json_record.h"
 #include "platform/desktop/phone/notification_center.h"
 #include "platform/desktop/sdk/journal.h"
 #include "platform/share_sheet.h"
@@ -117,9 +119,25 @@ TEST_F(PhoneTest, NotificationsFallDueInTheBackgroundRepeatAndOutlastTheProcess)
 
 TEST_F(PhoneTest, PlannedNotificationsThatDoNotReadAreNamedInTheLog) {
   const Path file = folders->State / "planned.json";
-  for (const std::string_view damage : {"", "[{\"Id\"", "{\"Images\": [1]}"}) {
+  const auto planned = [](int id) {
+    return ToJson(PlannedNotification{.Id = id, .Due = DateTime::UtcNow().AddHours(1)}).Text();
+  };
+  const std::string sound = planned(4);
+  const std::string badTitle = ReplaceAll(planned(5), R"("Title":"")", R"("Title":[3])");
+  const std::pair<std::string, std::vector<int>> kDamages[] = {
+      {"", {}},
+      {"[{\"Id\"", {}},
+      {"{\"Images\": [1]}", {}},
+      {"[1, \"two\"]", {}},
+      {"[" + sound + ", " + badTitle + "]", {4, 5}},
+      {"[" + sound + ", 6]", {4}},
+  };
+  for (const auto& [damage, kept] : kDamages) {
     Files::Write(file, damage);
-    EXPECT_THAT(NotificationCenter(file).Planned(), testing::IsEmpty());
+    const NotificationCenter center(file);
+    std::vector<int> ids;
+    for (const PlannedNotification& notification : center.Planned()) ids.push_back(notification.Id);
+    EXPECT_EQ(ids, kept) << damage;
     EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(testing::HasSubstr("planned.json are damaged"))) << damage;
   }
 }
