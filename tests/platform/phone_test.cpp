@@ -13,6 +13,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -56,6 +57,8 @@ TEST_F(PhoneTest, AnInteractiveSessionSaysOnceWhichLinksTheDesktopRefused) {
   Files::Write(programs / "xdg-open", "#!/bin/sh\ncase \"$1\" in https://opens.example/) exit 0;; esac\nexit 4\n");
   std::filesystem::permissions(programs / "xdg-open", std::filesystem::perms::owner_exec,
                                std::filesystem::perm_options::add);
+  // As in a release build, whose log writes no warnings.
+  Log::SetEnabled(false);
   DesktopSession desktop(true, "");
   std::vector<std::string> refused;
   desktop.OnRefused.Subscribe(&*runtime, [&](const std::string& url) { refused.push_back(url); });
@@ -75,9 +78,10 @@ TEST_F(PhoneTest, AnInteractiveSessionSaysOnceWhichLinksTheDesktopRefused) {
   stepUntil(4);
   EXPECT_THAT(refused,
               testing::UnorderedElementsAre("mailto:help@a.example", "fb://page/1", "https://no-opener.example/"));
-  EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(testing::HasSubstr("Cannot start xdg-open")));
-  EXPECT_THAT(TakeLog(Log::Level::Warning),
-              Contains(testing::HasSubstr("xdg-open failed with exit status 4: xdg-open mailto:help@a.example")));
+  EXPECT_THAT(TakeLog(Log::Level::Error),
+              testing::UnorderedElementsAre(
+                  HasSubstr("xdg-open failed with exit status 4: xdg-open mailto:help@a.example"),
+                  HasSubstr("Nothing opens addresses of the scheme \"fb\""), HasSubstr("Cannot start xdg-open")));
 }
 
 TEST_F(PhoneTest, SharingSavesACopyWithoutReplacingOneAndLeavesTheGameOnce) {
