@@ -1,5 +1,7 @@
 #include <future>
 
+#include "engine/core/string_utils.h"
+#include "engine/storage/json_record.h"
 #include "platform/desktop/phone/notification_center.h"
 #include "platform/desktop/sdk/journal.h"
 #include "platform/share_sheet.h"
@@ -11,6 +13,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -54,6 +57,8 @@ TEST_F(PhoneTest, AnInteractiveSessionSaysOnceWhichLinksTheDesktopRefused) {
   Files::Write(programs / "xdg-open", "#!/bin/sh\ncase \"$1\" in https://opens.example/) exit 0;; esac\nexit 4\n");
   std::filesystem::permissions(programs / "xdg-open", std::filesystem::perms::owner_exec,
                                std::filesystem::perm_options::add);
+  // As in a release build, whose log writes no warnings.
+  Log::SetEnabled(false);
   DesktopSession desktop(true, "");
   std::vector<std::string> refused;
   desktop.OnRefused.Subscribe(&*runtime, [&](const std::string& url) { refused.push_back(url); });
@@ -73,9 +78,10 @@ TEST_F(PhoneTest, AnInteractiveSessionSaysOnceWhichLinksTheDesktopRefused) {
   stepUntil(4);
   EXPECT_THAT(refused,
               testing::UnorderedElementsAre("mailto:help@a.example", "fb://page/1", "https://no-opener.example/"));
-  EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(testing::HasSubstr("Cannot start xdg-open")));
-  EXPECT_THAT(TakeLog(Log::Level::Warning),
-              Contains(testing::HasSubstr("xdg-open failed with exit status 4: xdg-open mailto:help@a.example")));
+  EXPECT_THAT(TakeLog(Log::Level::Error),
+              testing::UnorderedElementsAre(
+                  HasSubstr("xdg-open failed with exit status 4: xdg-open mailto:help@a.example"),
+                  HasSubstr("Nothing opens addresses of the scheme \"fb\""), HasSubstr("Cannot start xdg-open")));
 }
 
 TEST_F(PhoneTest, SharingSavesACopyWithoutReplacingOneAndLeavesTheGameOnce) {
@@ -117,9 +123,25 @@ TEST_F(PhoneTest, NotificationsFallDueInTheBackgroundRepeatAndOutlastTheProcess)
 
 TEST_F(PhoneTest, PlannedNotificationsThatDoNotReadAreNamedInTheLog) {
   const Path file = folders->State / "planned.json";
-  for (const std::string_view damage : {"", "[{\"Id\"", "{\"Images\": [1]}"}) {
+  const auto planned = [](int id) {
+    return ToJson(PlannedNotification{.Id = id, .Due = DateTime::UtcNow().AddHours(1)}).Text();
+  };
+  const std::string sound = planned(4);
+  const std::string badTitle = ReplaceAll(planned(5), R"("Title":"")", R"("Title":[3])");
+  const std::pair<std::string, std::vector<int>> kDamages[] = {
+      {"", {}},
+      {"[{\"Id\"", {}},
+      {"{\"Images\": [1]}", {}},
+      {"[1, \"two\"]", {}},
+      {"[" + sound + ", " + badTitle + "]", {4, 5}},
+      {"[" + sound + ", 6]", {4}},
+  };
+  for (const auto& [damage, kept] : kDamages) {
     Files::Write(file, damage);
-    EXPECT_THAT(NotificationCenter(file).Planned(), testing::IsEmpty());
+    const NotificationCenter center(file);
+    std::vector<int> ids;
+    for (const PlannedNotification& notification : center.Planned()) ids.push_back(notification.Id);
+    EXPECT_EQ(ids, kept) << damage;
     EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(testing::HasSubstr("planned.json are damaged"))) << damage;
   }
 }

@@ -56,6 +56,20 @@ TEST_F(SavedGamesTest, OfCopiesThatASyncToolLeftTheOnePlayedLongestWins) {
   EXPECT_THAT(Files::List(folders->Cloud), SizeIs(1));
 }
 
+TEST_F(SavedGamesTest, AFileWhoseHeaderIsDamagedIsNamedAndCountsAsNeverPlayed) {
+  records.Write({"sound.save", 7, ""}, Bytes{7});
+  for (const std::string_view damage : {"", "{\"name\": \"a.save\", \"played_ticks\"", "[1]\ncontent"}) {
+    Files::Write(folders->Cloud / "a.save.record", damage);
+    EXPECT_THAT(records.List(),
+                ElementsAre(Field(&SavedGameMetadata::PlayedTicks, 0), Field(&SavedGameMetadata::PlayedTicks, 7)))
+        << damage;
+    EXPECT_THAT(TakeLog(Log::Level::Error),
+                ElementsAre(fmt::format("The file {} is damaged: its first line is no record's header",
+                                        (folders->Cloud / "a.save.record").string())))
+        << damage;
+  }
+}
+
 TEST_F(SavedGamesTest, HostileNamesAndAFolderThatCannotBeListedFail) {
   int failures = 0;
   for (const std::string& name : {std::string("../x"), {"/tmp/x"}, {"a/b"}, {""}, {"a\0b", 3}}) {

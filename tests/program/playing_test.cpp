@@ -238,7 +238,7 @@ TEST_F(PlayingTest, AMailThatTheDesktopCannotOpenIsToldInTheWindow) {
   SaveScreen("real-link-refused", real->Window().Screenshot());
   Click("SystemPrompt/Button0");
   CloseWindow();
-  real->ExpectOrderlyExit();
+  real->ExpectOrderlyExit("error: xdg-open failed with exit status 3: xdg-open mailto:help@a.example");
 }
 
 /// Builds the content with one more picture, as the keeper of a content server would.

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <sstream>
 
 #include "support/real/real_game.h"
 #include "support/real/real_time.h"
@@ -94,6 +95,33 @@ TEST_F(RefusalTest, ADataFolderThatTakesNoSaveIsNamedAfterSayingThatTheGameCanno
   fs::remove_all(data);
   Files::Write(data, "a file in the folder's place");
   ExpectRefusal(data, command, "refusal-not-a-folder");
+}
+
+/// The youngest of its descendants, or itself.
+pid_t YoungestDescendant(pid_t process) {
+  for (;;) {
+    std::istringstream children(Files::ReadText(fmt::format("/proc/{0}/task/{0}/children", process)));
+    pid_t child = 0;
+    if (!(children >> child)) return process;
+    process = child;
+  }
+}
+
+TEST_F(RefusalTest, TheMessageBoxEndsWithTheGame) {
+  const VirtualDesktop desktop;
+  Files::Write(data, "a file in the folder's place");
+  struct Ending {
+    int Signal;
+    bool IsSentToTheBox;
+  };
+  for (const Ending ending : {Ending{SIGTERM, false}, Ending{SIGKILL, false}, Ending{SIGTERM, true}}) {
+    RealGame game(home.Root());
+    const auto isShown = [] { return DesktopWindow::FindTopLevel("Faceton cannot start").has_value(); };
+    Await("the message box", isShown);
+    kill(ending.IsSentToTheBox ? YoungestDescendant(game.Process.Id()) : game.Process.Id(), ending.Signal);
+    Await("the message box to close", [&] { return !isShown(); });
+    EXPECT_EQ(game.AwaitExit(), ending.IsSentToTheBox ? EXIT_FAILURE : 128 + ending.Signal) << strsignal(ending.Signal);
+  }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ using GameEnums::DevicePower;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Key;
+using testing::StartsWith;
 using testing::UnorderedElementsAre;
 
 /// The key of one of the library's drawings.
@@ -175,7 +176,8 @@ TEST_F(CloudTest, ADamagedCopyGivesWayToTheOtherAndAForcedSaveWaitsForTheMerge) 
 
   AwaitSync();
   EXPECT_THAT(NewestCopy().CompletedImages, UnorderedElementsAre(Key(Picture(0)), Key(Picture(1))));
-  EXPECT_EQ(TakeExceptions().size(), 1);
+  EXPECT_THAT(TakeLog(Log::Level::Error),
+              ElementsAre(StartsWith(fmt::format("The file {} in the cloud is damaged: ", kUserData2))));
 }
 
 // They are read once, so a start that did not keep them would lose them here and in the cloud.
@@ -260,14 +262,17 @@ TEST_F(CloudTest, WithoutUserDataThePictureRecordsAreReadEvenAcrossASceneChange)
   putProgress(2, 2);
   putProgress(3, 0);
   Put(Picture(4) + ".save", DateTime::UtcNow(), {});
+  Put(Picture(5) + ".save", DateTime::UtcNow(), {1, 2, 3});
 
   Cloud().ToggleSyncEnable(true);
   Inject<SceneManager>().Load(Inject<SceneManager>().ActiveName());
   AwaitSync();
   std::vector<float> progress;
-  for (int number = 0; number < 5; ++number) progress.push_back(state->ImageCompletePercent(Picture(number)));
-  EXPECT_THAT(progress, ElementsAre(1, 0.25f, 0.75f, 0.75f, 0));
+  for (int number = 0; number < 6; ++number) progress.push_back(state->ImageCompletePercent(Picture(number)));
+  EXPECT_THAT(progress, ElementsAre(1, 0.25f, 0.75f, 0.75f, 0, 0));
   EXPECT_EQ(state->WorkHistoryImages().InProgressCount(), 3);
+  EXPECT_THAT(TakeLog(Log::Level::Error),
+              ElementsAre(StartsWith(fmt::format("The file {}.save in the cloud is damaged: ", Picture(5)))));
   EXPECT_FALSE(Files::Exists(records.FileOf(Picture(0) + ".save")));
 }
 

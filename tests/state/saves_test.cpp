@@ -19,6 +19,8 @@ namespace Kavento::Faceton {
 namespace {
 
 using GameEnums::SymbolItems;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -155,9 +157,17 @@ TEST_P(SaveKindTest, ADamagedFileGivesWayToItsBackupThenTheOlderFolderThenTheShi
   Bytes flipped = Stream(kPrimary);
   constexpr size_t kFirstRecord = 17;
   flipped[kFirstRecord] ^= 0x40;
-  for (const Bytes& damaged : {truncated, flipped, Bytes(), ToNrbf(PageModel())}) {
+  TakeLog(Log::Level::Error);
+  const std::pair<Bytes, std::string> kDamages[] = {{truncated, "MS-NRBF: "},
+                                                    {flipped, "MS-NRBF: "},
+                                                    {Bytes(), "is damaged: it is empty"},
+                                                    {Bytes{'x'}, "is damaged: it holds a single byte"},
+                                                    {ToNrbf(PageModel()), "MS-NRBF: "}};
+  for (const auto& [damaged, reason] : kDamages) {
     Files::Write(primary, damaged);
     ExpectLoaded(kBackup, true);
+    EXPECT_THAT(TakeLog(Log::Level::Error), Contains(AllOf(HasSubstr(primary.native()), HasSubstr(reason))))
+        << damaged.size() << " bytes";
   }
 
   Files::Write(Files::BackupOf(primary), truncated);

@@ -5,7 +5,13 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <link.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <ranges>
 #include <stdexcept>
@@ -130,10 +136,61 @@ bool AskToKeepBackBuffer() {
          eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
 }
 
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+/// The process group that shows a message box, while one does.
+std::atomic<pid_t> boxGroup = 0;
+
+/// In the program: what would end it ends the box first.
+void EndBoxAndProgram(int number) {
+  if (const pid_t group = boxGroup; group > 0) kill(-group, SIGKILL);
+  std::signal(number, SIG_DFL);
+  std::raise(number);
+}
+
+/// In the box's group, which also holds the process that SDL draws the box from.
+void EndGroup(int) { kill(0, SIGKILL); }
+
+/// SDL draws the box from a process of its own, which outlives a program that is killed. So it is shown from a group of
+/// processes of its own, which ends as soon as the program does, or as soon as one of them is asked to end.
+[[noreturn]] void ShowInOwnGroup(pid_t program, const std::string& title, const std::string& text) {
+  if (setpgid(0, 0) != 0) _exit(EXIT_FAILURE);
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (const int number : kEndingSignals) {
+    std::signal(number, EndGroup);
+    sigaddset(&ending, number);
+  }
+  sigprocmask(SIG_UNBLOCK, &ending, nullptr);
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (getppid() != program) _exit(EXIT_FAILURE);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+  _exit(EXIT_SUCCESS);
+}
+
 }  // namespace
 
 void ShowMessageBox(const std::string& title, const std::string& message) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(message, kMessageColumns).c_str(), nullptr);
+  const std::string text = Wrapped(message, kMessageColumns);
+  struct sigaction previous[std::size(kEndingSignals)] = {};
+  for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    sigaction(kEndingSignals[i], nullptr, &previous[i]);
+    if (previous[i].sa_handler != SIG_IGN) std::signal(kEndingSignals[i], EndBoxAndProgram);
+  }
+
+  const pid_t program = getpid();
+  const pid_t box = fork();
+  if (box == 0) ShowInOwnGroup(program, title, text);
+  if (box < 0) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+  } else {
+    setpgid(box, box);
+    boxGroup = box;
+    while (waitpid(box, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    boxGroup = 0;
+  }
+  for (size_t i = 0; i < std::size(kEndingSignals); ++i) sigaction(kEndingSignals[i], &previous[i], nullptr);
 }
 
 Window::Window(WindowOptions options) : _options(std::move(options)) {

@@ -22,7 +22,7 @@ struct WindowOptions {
 };
 
 /// Tells the user in a message box of the desktop's own, for when there is no game window to say it in, and returns
-/// once it is closed. Where no display takes it, nothing shows.
+/// once it is closed. The box ends with the program, however that ends. Where no display takes it, nothing shows.
 void ShowMessageBox(const std::string& title, const std::string& message);
 
 /// The resizable window and its OpenGL ES 3 context. There is one, owned by the renderer; it keeps `Display` true.

@@ -136,7 +136,7 @@ Routine CloudHandler::CoPass() {
     const std::optional<CloudRecord> record = co_await Read(name);
     if (!_isSyncEnable) co_return;
     isCopyUnseen |= !record;
-    isMerged = record && Merge(*record, *items);
+    isMerged = record && Merge(name, *record, *items);
     if (isMerged) break;
   }
   if (!isMerged) _pictureRecords->CheckImagesFiles(*items);
@@ -154,7 +154,7 @@ Routine CloudHandler::ReadSettings(CloudListing items) {
   if (items.contains(CloudRecords::kSettings)) {
     const std::optional<CloudRecord> record = co_await Read(CloudRecords::kSettings);
     if (!record || !_isSyncEnable) co_return;
-    settings = Deserialize<SettingsModel>(*record);
+    settings = Deserialize<SettingsModel>(CloudRecords::kSettings, *record);
   }
   if (settings) {
     // This installation syncs, whatever the copy says of the one that wrote it.
@@ -168,8 +168,8 @@ Routine CloudHandler::ReadSettings(CloudListing items) {
   UserPrefsManager::SetBoolean(Key::need_read_settings_from_cloud, false, true);
 }
 
-bool CloudHandler::Merge(const CloudRecord& record, const CloudListing& items) {
-  const std::shared_ptr<UserDataModel> userData = Deserialize<UserDataModel>(record);
+bool CloudHandler::Merge(const std::string& name, const CloudRecord& record, const CloudListing& items) {
+  const std::shared_ptr<UserDataModel> userData = Deserialize<UserDataModel>(name, record);
   if (!userData) return false;
   for (const std::string& obsolete : CloudMerge::MergeUserData(*userData, record.Timestamp, items)) {
     _syncWrapper->DeleteRecord(obsolete);

@@ -65,7 +65,7 @@ class CloudHandler : public Service, public IInitializable {
   Reply<std::optional<CloudRecord>> Read(const std::string& name);
   Routine ReadSettings(CloudListing items);
   /// False for a copy that is empty or damaged.
-  bool Merge(const CloudRecord& record, const CloudListing& items);
+  bool Merge(const std::string& name, const CloudRecord& record, const CloudListing& items);
   Reply<bool> SaveUserData(const CloudListing& items);
   void SetSyncEnabled(bool isEnable);
 

@@ -5,6 +5,7 @@
 #include "services/cloud/cloud_codec.h"
 #include "services/cloud/cloud_merge.h"
 #include "services/cloud/i_sync_wrapper.h"
+#include "shell/debug/debug_manager.h"
 #include "shell/signals/image_list_signals.h"
 #include "state/catalogue/work_history_images.h"
 #include "state/files/file_manager.h"
@@ -64,13 +65,15 @@ void CloudPictureRecords::CheckSaveFiles(const CloudListing& items) {
   _signalBus->Fire(ProgressImageUpdateSignal{"", true});
   _progressImageCount += std::ssize(names);
   for (const std::string& name : names) {
-    _cloud->ReadRecord(name, std::bind_front(Guarded(this, &CloudPictureRecords::OnProgressRead), GetImageId(name)));
+    _cloud->ReadRecord(name, std::bind_front(Guarded(this, &CloudPictureRecords::OnProgressRead), name));
   }
 }
 
-void CloudPictureRecords::OnProgressRead(const std::string& key, const std::optional<CloudRecord>& record) {
+void CloudPictureRecords::OnProgressRead(const std::string& name, const std::optional<CloudRecord>& record) {
   if (record && IsSyncEnabled()) {
-    if (const auto progress = Deserialize<ProgressRecord>(*record)) CloudMerge::OnReadProgress(key, *progress);
+    if (const auto progress = Deserialize<ProgressRecord>(name, *record)) {
+      CloudMerge::OnReadProgress(GetImageId(name), *progress);
+    }
   }
   if (--_progressImageCount > 0) return;
   _runtimeGameConfig->SaveUserData();

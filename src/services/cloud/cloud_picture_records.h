@@ -27,7 +27,7 @@ class CloudPictureRecords : public Service {
 
  private:
   void CheckSaveFiles(const CloudListing& items);
-  void OnProgressRead(const std::string& key, const std::optional<CloudRecord>& record);
+  void OnProgressRead(const std::string& name, const std::optional<CloudRecord>& record);
 
   void CheckScreenshots(const CloudListing& items);
   /// Without `canRead`, only a screenshot that the device has is replaced.

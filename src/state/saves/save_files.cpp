@@ -6,9 +6,11 @@
 #include "engine/core/injected.h"
 #include "engine/scene/runtime.h"
 #include "engine/storage/folders.h"
+#include "engine/storage/format_error.h"
 #include "shell/config/game_config.h"
 #include "shell/debug/debug_manager.h"
 #include "shell/feedback/native_popup_manager.h"
+#include "state/files/storage_manager.h"
 #include "state/outside_name.h"
 #include "toolkit/prefs/user_prefs_manager.h"
 
@@ -152,6 +154,15 @@ std::pair<std::vector<Job>, std::vector<Pending>> PrepareSave(std::vector<SaveDr
   return {std::move(jobs), std::exchange(pendingWrites, {})};
 }
 
+/// A copy too short to hold a record is damaged, which is logged; a missing one is not.
+bool HoldsRecord(const Path& copy) {
+  if (!Files::Exists(copy)) return false;
+  const uint64_t size = Files::Size(copy);
+  if (size >= kSmallestFile) return true;
+  StorageManager::ReportDamaged(copy.native(), FormatError(size == 0 ? "it is empty" : "it holds a single byte"));
+  return false;
+}
+
 bool IsPending(const Path& path) {
   return std::ranges::find(pendingWrites, path, &Pending::File) != pendingWrites.end();
 }
@@ -212,7 +223,7 @@ std::vector<SaveFiles::Copy> SaveFiles::SavedCopies(const SaveFile& file) {
     copies.push_back({folder / *relative, SaveSource::Saved});
     copies.push_back({Files::BackupOf(folder / *relative), SaveSource::Backup});
   }
-  std::erase_if(copies, [](const Copy& copy) { return Files::Size(copy.File) < kSmallestFile; });
+  std::erase_if(copies, [](const Copy& copy) { return !HoldsRecord(copy.File); });
   return copies;
 }
 

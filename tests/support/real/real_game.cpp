@@ -56,10 +56,15 @@ int RealGame::AwaitExit() {
   return Process.Wait();
 }
 
-void RealGame::ExpectOrderlyExit() {
+void RealGame::ExpectOrderlyExit(std::string_view told) {
   EXPECT_EQ(AwaitExit(), EXIT_SUCCESS);
+  std::string output = Process.Output();
+  if (!told.empty()) {
+    EXPECT_THAT(output, testing::HasSubstr(told));
+    output = ReplaceAll(output, told, "");
+  }
   // The watchdog reports a busy machine too.
-  const std::string output = ReplaceAll(Process.Output(), "exception: ANR", "ANR");
+  output = ReplaceAll(output, "exception: ANR", "ANR");
   EXPECT_THAT(output, testing::Not(testing::ContainsRegex("error: |exception: |faceton: |Sanitizer")));
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/real/virtual_desktop.h"
@@ -32,8 +33,8 @@ class RealGame {
 
   /// Waits for the end, and answers the exit code.
   int AwaitExit();
-  /// The program must end with 0, having reported nothing.
-  void ExpectOrderlyExit();
+  /// The program must end with 0, having reported nothing but `told`, which it must have said.
+  void ExpectOrderlyExit(std::string_view told = {});
 
   RunningProgram Process;
 

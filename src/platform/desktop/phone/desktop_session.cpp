@@ -71,7 +71,7 @@ void DesktopSession::CollectChildren() {
     if (ended == child.Id) {
       const std::string end = WIFEXITED(status) ? fmt::format("exit status {}", WEXITSTATUS(status))
                                                 : fmt::format("signal {}", WTERMSIG(status));
-      Log::Warning(fmt::format("{} failed with {}: {}", child.Arguments.front(), end, Join(child.Arguments, " ")));
+      Log::Error(fmt::format("{} failed with {}: {}", child.Arguments.front(), end, Join(child.Arguments, " ")));
     }
     if (child.OnFailure) failures.push_back(std::move(child.OnFailure));
     return true;
@@ -115,7 +115,7 @@ void DesktopSession::OpenUrl(const std::string& url) {
   } else if (std::ranges::count(kOutsideSchemes, scheme) > 0) {
     Launch({"xdg-open", url}, [this, url] { OnRefused.Raise(url); });
   } else {
-    Log::Warning(fmt::format("Nothing opens addresses of the scheme \"{}\".", scheme));
+    Log::Error(fmt::format("Nothing opens addresses of the scheme \"{}\".", scheme));
     MainThread::Post(Guarded(this, [this, url] { OnRefused.Raise(url); }));
   }
 }

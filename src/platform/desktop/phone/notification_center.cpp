@@ -24,11 +24,13 @@ NotificationCenter::NotificationCenter(Path file) : _file(std::move(file)) {
   Log::Catching([this] {
     if (!Files::Exists(_file)) return;
     try {
-      // One notification that does not read is left out; a file that holds no list at all is damaged.
-      auto planned =
-          FromJson<decltype(_planned)>(ParseJsonDocument(Files::ReadText(_file), JsonMode::Strict), JsonMode::Lenient);
+      // What does not read, a notification or one of its members, is left out and the rest kept; a second, strict
+      // reading then says why the file is damaged.
+      const Json document = ParseJsonDocument(Files::ReadText(_file), JsonMode::Strict);
+      auto planned = FromJson<decltype(_planned)>(document, JsonMode::Lenient);
       if (!planned) throw FormatError("it holds no list of notifications");
       _planned = std::move(*planned);
+      FromJson<decltype(_planned)>(document, JsonMode::Strict);
     } catch (const FormatError& error) {
       Log::Error(fmt::format("The planned notifications in {} are damaged: {}", _file.string(), error.what()));
     }

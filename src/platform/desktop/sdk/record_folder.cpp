@@ -1,8 +1,11 @@
 #include "platform/desktop/sdk/record_folder.h"
 
+#include <fmt/format.h>
+
 #include <cerrno>
 #include <fstream>
 
+#include "engine/core/log.h"
 #include "engine/storage/json.h"
 
 namespace Kavento {
@@ -12,14 +15,16 @@ constexpr std::string_view kEnding = ".record";
 constexpr size_t kLongestHeader = 4096;
 
 /// A file whose first line is damaged counts as never played, under the name of the file.
-SavedGameMetadata ReadHeader(const Path& file) {
+SavedGameMetadata ReadHeader(const Path& file, bool& isDamaged) {
   std::string start(kLongestHeader, '\0');
   std::ifstream stream(file, std::ios::binary);
   stream.read(start.data(), kLongestHeader);
   if (!stream.is_open() || stream.bad()) throw FileError("read", file, errno);
 
   start.resize(stream.gcount());
-  const Json header = Json::TryParse(start.substr(0, start.find('\n'))).value_or(Json());
+  const size_t end = start.find('\n');
+  const Json header = end == start.npos ? Json() : Json::TryParse(start.substr(0, end)).value_or(Json());
+  isDamaged = !header.IsObject();
   return {header["name"].AsString(file.stem().string()), header["played_ticks"].AsInteger(),
           header["description"].AsString()};
 }
@@ -30,6 +35,9 @@ std::vector<SavedGameMetadata> RecordFolder::List() const {
   std::vector<SavedGameMetadata> records;
   std::set<std::string> names;
   for (const Copy& copy : Copies()) {
+    if (copy.IsDamaged) {
+      Log::Error(fmt::format("The file {} is damaged: its first line is no record's header", copy.File.string()));
+    }
     if (names.insert(copy.Metadata.FileName).second) records.push_back(copy.Metadata);
   }
   std::ranges::sort(records, {}, &SavedGameMetadata::FileName);
@@ -81,7 +89,10 @@ std::vector<RecordFolder::Copy> RecordFolder::Copies() const {
   if (error && error != std::errc::no_such_file_or_directory) throw FileError("list", _folder, error.value());
 
   std::vector<Copy> copies;
-  for (const Path& file : Files::List(_folder, kEnding)) copies.push_back({file, ReadHeader(file)});
+  for (const Path& file : Files::List(_folder, kEnding)) {
+    Copy& copy = copies.emplace_back(Copy{.File = file});
+    copy.Metadata = ReadHeader(file, copy.IsDamaged);
+  }
   std::ranges::stable_sort(copies, std::greater(), [](const Copy& copy) { return copy.Metadata.PlayedTicks; });
   return copies;
 }

@@ -12,7 +12,7 @@ class RecordFolder {
  public:
   explicit RecordFolder(Path folder) : _folder(std::move(folder)) {}
 
-  /// Of copies in conflict, the one played longest.
+  /// Of copies in conflict, the one played longest. A file whose header is damaged is logged.
   std::vector<SavedGameMetadata> List() const;
   /// Keeps that copy alone, or creates an empty record.
   SavedGameMetadata Open(const std::string& name) const;
@@ -26,6 +26,7 @@ class RecordFolder {
   struct Copy {
     Path File;
     SavedGameMetadata Metadata;
+    bool IsDamaged = false;
   };
 
   /// The one played longest first.
