@@ -60,7 +60,11 @@ class LocalPushesTest : public EngagementTest {
 TEST_F(LocalPushesTest, PlansFourWeeksFromAThursdayMorning) {
   const auto plan = StartSession();
   EXPECT_THAT(plan, SizeIs(1 + 9 + 28 + 12 - 1));
-  EXPECT_FALSE(plan.contains(201)) << "this morning's time has passed";
+  // The plan counts this morning's reminder, whose time has passed; scheduled, it would show to the player at once.
+  EXPECT_THAT(ReminderPlan::ForNextDays(DateTime::Now(), 1),
+              Contains(IsReminder(201, DateTime(2026, 6, 18, 10, 1), "notification_morning_title_2")));
+  EXPECT_FALSE(plan.contains(201));
+  EXPECT_THAT(launched, IsEmpty()) << "nothing is shown while the player plays";
 
   const std::tuple<int, const char*, const char*> expected[] = {
       {1, "06-18 13", "Time for a break?"},      {101, "06-19 10", "A new picture is ready"},

@@ -1,11 +1,14 @@
+#include "ads/ads_manager.h"
 #include "engagement/daily/calendar_controller.h"
 #include "engagement/daily/ui_daily_list.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 #include "platform/desktop/phone/notification_center.h"
 #include "state/runtime_game_config.h"
 #include "support/game/easel.h"
 #include "support/game/engagement_steps.h"
 #include "support/game/menu_steps.h"
+#include "toolkit/theme/theme.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -42,6 +45,16 @@ class DailyJourney : public GameTest {
   std::string Month() { return player.TextOf("Calendar/Title"); }
   CalendarController& Calendar() { return player.WaitFor<CalendarController>(); }
   Target Tile(DateTime date) { return TileOf(DailyPictureOf(*this, date)).In("DailyPage"); }
+
+  /// The days among `days`, the calendar's or those of the tiles in view, that look chosen.
+  static std::vector<int> MarkedDays(const Target& days) {
+    std::vector<int> marked;
+    for (const GameObject* day : days.Matches()) {
+      const Text& text = *day->GetComponent<Text>();
+      if (text.GetColor() == Theme::kCard) marked.push_back(std::stoi(text.GetText()));
+    }
+    return marked;
+  }
 
   /// The tile lies in the first row below the calendar.
   void ExpectScrolledTo(DateTime date) {
@@ -125,6 +138,51 @@ TEST_F(DailyJourney, TheListFollowsTheCalendarAndComesBackToThePictureJustColour
   player.Tap("DailyTab");
   ExpectScrolledTo({2026, 6, 19});
   EXPECT_EQ(Month(), "June 2026");
+}
+
+struct PictureOpened {
+  /// Then the colouring screen leads back to the daily page, and else to the library.
+  bool IsReturningPlayer;
+  DateTime Picture;
+  /// Today in the month of today, and the 1st in another.
+  int MarkedDay;
+};
+
+class BackFromADailyPictureJourney : public DailyJourney, public WithParamInterface<PictureOpened> {};
+
+INSTANTIATE_TEST_SUITE_P(By, BackFromADailyPictureJourney,
+                         Values(PictureOpened{true, {2026, 6, 19}, 18}, PictureOpened{false, {2026, 6, 19}, 18},
+                                PictureOpened{false, {2026, 5, 12}, 1}),
+                         [](const auto& info) {
+                           return fmt::format("{}PlayerOnDay{}Of{}", info.param.IsReturningPlayer ? "Returning" : "New",
+                                              info.param.Picture.Day(), info.param.Picture.Month());
+                         });
+
+// Tomorrow's picture, which is locked, opens after a video.
+TEST_P(BackFromADailyPictureJourney, TheListShowsThePictureAndTheCalendarMarksItsUsualDay) {
+  const auto& [isReturning, picture, marked] = GetParam();
+  if (isReturning) MakeReturningPlayer(*this);
+  localSettings->AdFill = true;
+  adStage->ClosesByItself = true;
+  LaunchToDaily();
+  if (picture.Month() != 6) player.Tap("PreviousMonth");
+  player.Tap(Day(picture.Day()));
+  ExpectScrolledTo(picture);
+  player.WaitUntil("a video", AdsManager::IsRewardedReady);
+  player.Tap(Tile(picture));
+  Easel(*this).WaitForPicture();
+
+  player.Tap("TopBar/Back");
+  WaitForLibrary(*this);
+  ASSERT_EQ(player.Sees("DailyPage/Calendar"), isReturning);
+  if (!isReturning) OpenTab(*this, MainMenuTabs::Daily);
+  ExpectScrolledTo(picture);
+  player.Screenshot(fmt::format("back-from-daily-{}-{}", isReturning ? "returning" : "new", picture.ToString("MM-dd")));
+  for (const double wait : {0.0, 3.0}) {
+    player.Wait(wait);
+    EXPECT_THAT(MarkedDays("Calendar/Day"), ElementsAre(marked)) << wait;
+    EXPECT_THAT(MarkedDays("DayLabel/Day"), Each(marked)) << wait;
+  }
 }
 
 TEST_F(DailyJourney, TheListCanHaveOnePictureARow) {

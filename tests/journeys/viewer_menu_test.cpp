@@ -209,6 +209,21 @@ TEST_F(ViewerMenuJourney, AColourChosenWhileTheColourToastLeavesLeavesTheWandsTo
   EXPECT_TRUE(player.Sees(Target::Containing("fill all of its colour")));
 }
 
+// The wand chosen while the colour toast fades out brings its own toast back, which the colour's request leaves alone.
+TEST_F(ViewerMenuJourney, TheWandsToastAskedForWhileTheColourToastLeavesStays) {
+  SetRemote(RemoteConfigs::auto_select_next_symbol, "0");
+  OpenFox();
+  player.WaitFor(Target::Containing("Pick a colour"));
+  player.Wait(0.5);
+  const Vec2 wand = player.CenterOf("Palette/Wand");
+  player.Tap(Swatch(1));
+  player.TapAt(wand);
+  ASSERT_TRUE(player.Sees("PaletteToast/Bubble")) << "the colour toast has gone before the wand was chosen";
+  player.WaitFor(Target::Containing("fill all of its colour"));
+  player.Wait(2);
+  EXPECT_TRUE(player.Sees(Target::Containing("fill all of its colour")));
+}
+
 TEST_F(ViewerMenuJourney, TheBackPreviewShowsThePictureAsFinished) {
   OpenFox();
   BackPreview& preview = Inject<BackPreview>();

@@ -23,6 +23,8 @@ constexpr float kUntilHidden = std::numeric_limits<float>::infinity();
 
 void UIViewerToast::Show(float wait, float showTime) {
   _coShowToast.Stop();
+  // A request to go that is still pending was for the toast shown before, even as it faded out: this one has none.
+  _needHide = false;
   _coShowToast = StartRoutine(CoShowToast(wait, showTime));
 }
 
@@ -33,8 +35,6 @@ Routine UIViewerToast::CoShowToast(float wait, float showTime) {
   co_await CoFade(1);
   co_await WaitUntil([this] { return _needHide; }, showTime);
   co_await CoFade(0);
-  // Cleared only now: a request made while the toast fades out was for this toast, and must not end the next one.
-  _needHide = false;
   _canvasGroup->Owner().SetActive(false);
 }
 

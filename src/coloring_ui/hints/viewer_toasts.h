@@ -19,7 +19,7 @@ struct ShowPaletteToastSignal;
 /// A toast of the colouring screen: it vibrates, fades in, stays, and fades out. The scene owns it.
 class UIViewerToast : public Component {
  public:
-  /// Takes effect once the toast is fully shown.
+  /// Takes effect once the toast is fully shown. It ends only the toast that is showing, never the next.
   void HideToast() { _needHide |= _coShowToast.IsRunning(); }
 
  protected:

@@ -56,10 +56,18 @@ void UIDailyList::SelectItem(DateTime date) {
 
 void UIDailyList::MoveToDate(DateTime date) {
   _selectedDate = date;
-  _scrollToDate = !IsActiveAndEnabled();
+  ScrollToDate(date);
+}
+
+void UIDailyList::ScrollToDate(DateTime date) {
+  _scrollToDate.reset();
+  if (!IsActiveAndEnabled()) {
+    _scrollToDate = date;
+    return;
+  }
   const auto image =
       std::ranges::find(_images, date.Date(), [](const auto& daily) { return daily.second->DailyDate(); });
-  if (_scrollToDate || image == _images.end()) return;
+  if (image == _images.end()) return;
 
   if (Items().contains(image->first)) return MoveToItem(image->first);
   const auto missing = std::ssize(_images) - std::ssize(Items());
@@ -102,7 +110,7 @@ void UIDailyList::FitToScreen() {
 
 void UIDailyList::OnEnable() {
   UIImageList::OnEnable();
-  if (_scrollToDate) MoveToDate(_selectedDate);
+  if (const std::optional<DateTime> date = _scrollToDate) ScrollToDate(*date);
 }
 
 void UIDailyList::OnDisable() { _scrollRect->StopMovement(); }

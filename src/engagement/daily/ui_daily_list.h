@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/tween/tween.h"
@@ -21,8 +22,11 @@ class UIDailyList : public UIImageList {
   bool SetImagesList(const ImageMap& images);
   /// Marks the picture of that date.
   void SelectItem(DateTime date);
-  /// Also scrolls to it, if there is one; a list that is hidden does so when it shows.
+  /// Also scrolls to it, as ScrollToDate() does.
   void MoveToDate(DateTime date);
+  /// To the picture of that date, if there is one, leaving the mark where it is; a list that is hidden does so when it
+  /// shows.
+  void ScrollToDate(DateTime date);
   /// Scrolls on by `delta`, which the calendar follows as it does a drag.
   void MoveDelta(float delta);
   void ScrollUp();
@@ -64,7 +68,7 @@ class UIDailyList : public UIImageList {
   /// The month that was reported last.
   Handle<UIDailyMonthItem> _currentMonth;
   DateTime _selectedDate;
-  bool _scrollToDate = false;
+  std::optional<DateTime> _scrollToDate;
 
   /// Below the top of the rows: where the last month's tiles begin, and where all that was placed ends.
   float _monthTop = 0;

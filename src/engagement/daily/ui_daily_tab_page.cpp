@@ -21,8 +21,9 @@ std::string ListType() { return EnumName(GameEnums::ImageListMode::Daily); }
 
 void UIDailyTabPage::Initialize(const ImageMap& dailyImages) {
   if (!ShowPictures(dailyImages) || RuntimeGameConfig::CategoryItemKey != ListType()) return;
+  // Back from a daily picture, the list shows it; the calendar turns to its month and marks the day it always marks.
+  _list->ScrollToDate(RuntimeGameConfig::DailyDate);
   _calendar->SetDate(RuntimeGameConfig::DailyDate);
-  _calendar->OnDateItemClick(RuntimeGameConfig::DailyDate, true);
 }
 
 bool UIDailyTabPage::ShowPictures(const ImageMap& dailyImages) {

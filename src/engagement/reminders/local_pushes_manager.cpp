@@ -62,6 +62,8 @@ void LocalPushesManager::ReplanningFirstNotification() {
 }
 
 void LocalPushesManager::CreateNotification(int id, DateTime time, std::string title, std::string message) const {
+  // A time that has passed, as this morning's is in a plan made at noon, would show at once to a player who is playing,
+  // in words meant for a moment gone: it is left out, and the plan goes on with the next.
   if (!_isNotificationStart || time <= DateTime::Now() || !NotificationsManager::Instance().IsNotificationsAllowed())
     return;
   NotificationsManager::Instance().SendNotification({
