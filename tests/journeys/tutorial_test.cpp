@@ -45,6 +45,14 @@ class TutorialJourney : public ViewerTest {
     for (int turn = 0; turn < 30; ++turn) player.Wheel(Middle(), notches);
   }
 
+  /// One notch at a time, as a hand turns it.
+  void TurnTheWheel(int notches, float way) {
+    for (int notch = 0; notch < notches; ++notch) {
+      player.Wheel(Middle(), way);
+      player.Wait(0.3);
+    }
+  }
+
   /// The state that the analytics gave for each start and end of a picture.
   static std::vector<std::string> StartStates() {
     std::vector<std::string> states;
@@ -93,6 +101,22 @@ TEST_F(TutorialJourney, FollowingTheHandLeadsFromTheFirstStepToTheLast) {
   EXPECT_THAT(StartStates(), testing::ElementsAre("app_game_started restart", "app_game_ended restart"));
   player.Back();
   WaitForScene(GameEnums::Scenes::ProjectList);
+}
+
+class TutorialWindowJourney : public TutorialJourney, public testing::WithParamInterface<IVec2> {};
+
+INSTANTIATE_TEST_SUITE_P(In, TutorialWindowJourney,
+                         testing::Values(GameTest::kPhone, GameTest::kTablet, IVec2(1600, 900)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+TEST_P(TutorialWindowJourney, ThreeNotchesOfTheWheelEndEachZoomStep) {
+  SetWindowSize(GetParam());
+  OpenTutorial();
+  ExpectStep(1, "zoom in");
+  TurnTheWheel(3, 1);
+  ExpectStep(2, "zoom out");
+  TurnTheWheel(3, -1);
+  ExpectStep(3, "first colour");
 }
 
 // Its own hand points at what it asks for, and nothing it leaves unstored is offered for a video.
