@@ -220,8 +220,15 @@ TEST_F(PlayingTest, TheTutorialsZoomStepsTakeThreeNotchesAndItsLastZoomOutShowsT
   turn(-1);
   ASSERT_THAT(player.TextOf("UITutorialMenu/Card"), testing::StartsWith("Step 3"));
 
+  // Where the picture shows farthest from the hand: the window's camera rests once it looks as the twin's there.
+  const auto awayFrom = [](Vec2 point) {
+    const std::array corners{Vec2(kPhone) * Vec2(0.25f, 0.4f), Vec2(kPhone) * Vec2(0.75f, 0.4f),
+                             Vec2(kPhone) * Vec2(0.25f, 0.7f), Vec2(kPhone) * Vec2(0.75f, 0.7f)};
+    return *std::ranges::max_element(corners, {}, [&](Vec2 corner) { return glm::distance(corner, point); });
+  };
   for (int step = 3; step <= 8; ++step) {
     const Vec2 fingertip = Target("Gesture").Matches().at(0)->Transform().Position();
+    ExpectAlike(awayFrom(fingertip));
     Click(fingertip, card);
     ExpectAlike(card);
   }
