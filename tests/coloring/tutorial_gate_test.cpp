@@ -44,7 +44,8 @@ TEST_F(TutorialGateTest, ActionsPassInOrderAndGrantTheBoosterThatComesNext) {
   EXPECT_EQ(grants, 1);
   EXPECT_TRUE(gate->CheckAction(UseHint));
   player.Wait(2);
-  EXPECT_NEAR(camera->ZoomCoef(), 0.8f, 0.001f);
+  EXPECT_NEAR(camera->ZoomCoef(), camera->StartZoomCoef(), 0.001f);
+  EXPECT_LT(glm::distance(camera->Position(), ViewerCameraManager::kHomePosition), 0.001f);
   EXPECT_EQ(state->UserData()->TutorialComplete, 1);
   EXPECT_TRUE(gate->CheckAction(AllInAction));
 }

@@ -40,7 +40,7 @@ class ColoringJourney : public GameTest, public testing::WithParamInterface<Play
     return order;
   }
 
-  void ZoomIn(Vec2 point) { UsesMouse() ? player.Wheel(point, 4) : player.Pinch(point, 100, 280); }
+  void ZoomIn(Vec2 point) { UsesMouse() ? player.Wheel(point, 1.5f) : player.Pinch(point, 100, 280); }
 
   /// Every colour of the strip in turn, as the game selects them.
   void ColorWhatIsSelected() {
@@ -123,7 +123,7 @@ TEST_P(ColoringJourney, PinchingAndDraggingKeepThePictureUnderThePointerAndTheWh
   const float size = camera->OrthoSize();
   ZoomIn(kOnPicture);
   if (UsesMouse()) {
-    EXPECT_NEAR(camera->OrthoSize(), size - 4 * ViewerGestures::kWheelAxisPerNotch, 0.001f);
+    EXPECT_NEAR(camera->OrthoSize(), size - 1.5f * ViewerGestures::kWheelAxisPerNotch, 0.001f);
     EXPECT_EQ(camera->Position(), ViewerCameraManager::kHomePosition);
     ZoomIn(kOnPicture);
   } else {

@@ -1,5 +1,7 @@
 #include "ads/ads_manager.h"
+#include "engine/render/batches.h"
 #include "engine/render/display.h"
+#include "engine/scene/world.h"
 #include "support/game/finish_steps.h"
 #include "support/game/menu_steps.h"
 #include "support/game/viewer_test.h"
@@ -43,6 +45,30 @@ class TutorialJourney : public ViewerTest {
 
   void WheelUntilTheStepEnds(float notches) {
     for (int turn = 0; turn < 30; ++turn) player.Wheel(Middle(), notches);
+  }
+
+  /// One notch at a time, as a hand turns it.
+  void TurnTheWheel(int notches, float way) {
+    for (int notch = 0; notch < notches; ++notch) {
+      player.Wheel(Middle(), way);
+      player.Wait(0.3);
+    }
+  }
+
+  /// The unfilled polygons of the colours that the tutorial never selects, ascending; with `shown`, only those whose
+  /// numbers show.
+  std::vector<int> UnselectedPolygons(bool shown) const {
+    const auto batches = World::Current().FindAll<NumberBatch>();
+    const auto digits =
+        std::ranges::find(batches, "Digits", [](const NumberBatch* batch) { return batch->Owner().Name(); });
+    std::vector<int> polygons;
+    for (int number = 3; number <= easel.Picture().ColorCount(); ++number) {
+      for (const LayerImageItem* polygon : Easel::Unfilled(easel.ColorNumbered(number))) {
+        if (!shown || (*digits)->IsVisible(polygon->Index())) polygons.push_back(polygon->Index());
+      }
+    }
+    std::ranges::sort(polygons);
+    return polygons;
   }
 
   /// The state that the analytics gave for each start and end of a picture.
@@ -93,6 +119,47 @@ TEST_F(TutorialJourney, FollowingTheHandLeadsFromTheFirstStepToTheLast) {
   EXPECT_THAT(StartStates(), testing::ElementsAre("app_game_started restart", "app_game_ended restart"));
   player.Back();
   WaitForScene(GameEnums::Scenes::ProjectList);
+}
+
+class TutorialWindowJourney : public TutorialJourney, public testing::WithParamInterface<IVec2> {};
+
+INSTANTIATE_TEST_SUITE_P(In, TutorialWindowJourney,
+                         testing::Values(GameTest::kPhone, GameTest::kTablet, IVec2(1600, 900)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+TEST_P(TutorialWindowJourney, ThreeNotchesOfTheWheelEndEachZoomStep) {
+  SetWindowSize(GetParam());
+  OpenTutorial();
+  ExpectStep(1, "zoom in");
+  TurnTheWheel(3, 1);
+  ExpectStep(2, "zoom out");
+  TurnTheWheel(3, -1);
+  ExpectStep(3, "first colour");
+}
+
+TEST_P(TutorialWindowJourney, TheZoomOutAfterTheHintsPolygonEndsWhereThePictureOpenedWithItsNumbers) {
+  SetWindowSize(GetParam());
+  OpenTutorial();
+  ExpectStep(1, "zoom in");
+  const auto opened = std::pair(view->ZoomCoef(), view->Position());
+  const std::vector<int> numbers = UnselectedPolygons(true);
+  ASSERT_FALSE(numbers.empty());
+  WheelUntilTheStepEnds(1);
+  ExpectStep(2, "zoom out");
+  WheelUntilTheStepEnds(-1);
+  for (int step = 3; step <= 8; ++step) {
+    ExpectStep(step, "");
+    player.TapAt(Fingertip());
+  }
+
+  ExpectStep(9, "magic wand");
+  player.Screenshot(fmt::format("tutorial-zoomed-out-{}x{}", GetParam().x, GetParam().y));
+  EXPECT_NEAR(view->ZoomCoef(), opened.first, 1e-4);
+  EXPECT_LT(glm::distance(view->Position(), opened.second), 1e-3f);
+  std::vector<int> unfilled;
+  std::ranges::set_intersection(numbers, UnselectedPolygons(false), std::back_inserter(unfilled));
+  EXPECT_FALSE(unfilled.empty());
+  EXPECT_EQ(UnselectedPolygons(true), unfilled) << "the numbers that showed as it opened, and no others";
 }
 
 // Its own hand points at what it asks for, and nothing it leaves unstored is offered for a video.

@@ -194,6 +194,54 @@ TEST_F(PlayingTest, TheWindowFollowsTheWheelAResizeAndMinimising) {
   real->ExpectOrderlyExit();
 }
 
+TEST_F(PlayingTest, TheTutorialsZoomStepsTakeThreeNotchesAndItsLastZoomOutShowsThePictureAsItOpened) {
+  Start();
+  Click("LibraryPage/SettingsButton");
+  Click("Settings/Tutorial");
+  player.WaitUntil("the tutorial's first step", [this] { return player.Sees("UITutorialMenu/Card"); });
+  const Vec2 card = player.CenterOf("UITutorialMenu/Card");
+  const Vec2 middle = Vec2(kPhone) / 2.0f;
+  // Across the way that the hand's fingers move.
+  const Vec2 besideTheHand = middle + Vec2(120, 160);
+  const auto turn = [&](float way) {
+    for (int notch = 0; notch < 3; ++notch) {
+      way > 0 ? real->Window().TurnWheel(InWindow(middle)) : real->Window().TurnWheelBack(InWindow(middle));
+      player.Wheel(middle, way);
+      ExpectAlike(besideTheHand);
+    }
+    ExpectAlike(card);
+  };
+  // Once the camera rests: a notch during the opening zoom would stop it at another size.
+  ExpectAlike(besideTheHand);
+  ExpectAlike(card);
+  turn(1);
+  SaveScreen("tutorial-window-zoomed-in", real->Window().Screenshot());
+  ASSERT_THAT(player.TextOf("UITutorialMenu/Card"), testing::StartsWith("Step 2"));
+  turn(-1);
+  ASSERT_THAT(player.TextOf("UITutorialMenu/Card"), testing::StartsWith("Step 3"));
+
+  // Where the picture shows farthest from the hand: the window's camera rests once it looks as the twin's there.
+  const auto awayFrom = [](Vec2 point) {
+    const std::array corners{Vec2(kPhone) * Vec2(0.25f, 0.4f), Vec2(kPhone) * Vec2(0.75f, 0.4f),
+                             Vec2(kPhone) * Vec2(0.25f, 0.7f), Vec2(kPhone) * Vec2(0.75f, 0.7f)};
+    return *std::ranges::max_element(corners, {}, [&](Vec2 corner) { return glm::distance(corner, point); });
+  };
+  for (int step = 3; step <= 8; ++step) {
+    const Vec2 fingertip = Target("Gesture").Matches().at(0)->Transform().Position();
+    ExpectAlike(awayFrom(fingertip));
+    Click(fingertip, card);
+    ExpectAlike(card);
+  }
+  // The numbers that the next steps ask for.
+  const Rect inView{Vec2(kPhone) * Vec2(0.1f, 0.3f), Vec2(kPhone) * Vec2(0.9f, 0.8f)};
+  for (const int number : {3, 4}) {
+    for (const LayerImageItem* polygon : Easel::Unfilled(*AssetImage::Instance->GetSymbols().at(number - 1))) {
+      if (inView.Contains(Easel::PointOf(*polygon))) ExpectAlike(Easel::PointOf(*polygon));
+    }
+  }
+  SaveScreen("tutorial-window-zoomed-out", real->Window().Screenshot());
+}
+
 TEST_F(PlayingTest, ALinkOpenedWhileTheGameRunsRevealsItsPictureInThatGame) {
   const std::string hidden = "1767225600202";
   const std::string link = "facetonart://open?id=" + hidden + "&type=mail";

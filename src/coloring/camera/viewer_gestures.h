@@ -31,8 +31,9 @@ struct PendingTap {
 /// and long presses wait here for ViewerManager. The colouring scene has one.
 class ViewerGestures : public Service, public IInitializable, public ITickable {
  public:
-  /// The wheel's axis: world units of the view's half height for each notch.
-  static constexpr float kWheelAxisPerNotch = 1.5f;
+  /// The wheel's axis: world units of the view's half height for each notch. Three notches take the fitted picture
+  /// past the tutorial's zoom-in target, in a 9:16 window and in squarer ones.
+  static constexpr float kWheelAxisPerNotch = 4;
 
   void Initialize() override;
   void Tick() override;

@@ -58,8 +58,10 @@ void TutorialManager::Advance() {
   const TutorialAction done = _actions.front();
   _actions.pop_front();
   if (!_actions.empty() && _actions.front() == TutorialAction::AutoZoomout) {
-    _cameraManager->OnZooming(_tutorialZooming.y, CameraManager::kDefaultSpeed, 1);
-    _cameraManager->OnTranslate({0, 0}, CameraManager::kDefaultSpeed, 1);
+    // Back to the picture as it opened: fitted above the palette, with the numbers that the next steps ask for. The
+    // zoom-out step's target varies with the window's shape, and the picture's origin would sink under the palette.
+    _cameraManager->OnZooming(_pinchZoom->StartZoomCoef(), CameraManager::kDefaultSpeed, 1);
+    _cameraManager->OnTranslate(ViewerCameraManager::kHomePosition, CameraManager::kDefaultSpeed, 1);
     _actions.pop_front();
   }
   if (_actions.empty()) ++_runtimeGameConfig->UserData()->TutorialComplete;

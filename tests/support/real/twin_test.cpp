@@ -113,8 +113,10 @@ void TwinTest::Click(const Target& target) {
   Click(player.CenterOf(target));
 }
 
-void TwinTest::Click(Vec2 point) {
-  Repeat(TwinsLook(point), [&] { real->Window().Click(InWindow(point)); });
+void TwinTest::Click(Vec2 point) { Click(point, point); }
+
+void TwinTest::Click(Vec2 point, Vec2 watched) {
+  Repeat(TwinsLook(watched), [&] { real->Window().Click(InWindow(point)); });
   player.TapAt(glm::floor(point) + 0.5f);
 }
 

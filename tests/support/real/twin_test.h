@@ -25,6 +25,8 @@ class TwinTest : public GameTest {
   void Click(const Target& target);
   /// Points are the twin's: pixels from the bottom left.
   void Click(Vec2 point);
+  /// Clicks until the window changes around `watched`: for a point where something moves by itself, as a hand does.
+  void Click(Vec2 point, Vec2 watched);
   /// Waits until the window shows around a point what the twin shows there.
   void ExpectAlike(Vec2 point);
   static IVec2 InWindow(Vec2 point);

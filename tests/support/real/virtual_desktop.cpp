@@ -13,6 +13,7 @@ namespace {
 
 constexpr char kLeftButton[] = "1";
 constexpr char kWheelUp[] = "4";
+constexpr char kWheelDown[] = "5";
 constexpr uint32_t kAllPlanes = ~0u;
 
 template <class Reply>
@@ -95,6 +96,8 @@ IVec2 DesktopWindow::Size() const {
 void DesktopWindow::Click(IVec2 point) const { PressButton(point, kLeftButton); }
 
 void DesktopWindow::TurnWheel(IVec2 point) const { PressButton(point, kWheelUp); }
+
+void DesktopWindow::TurnWheelBack(IVec2 point) const { PressButton(point, kWheelDown); }
 
 void DesktopWindow::PressEscape() const { RunProgram({"xdotool", "windowfocus", _name, "key", "Escape"}); }
 

@@ -44,6 +44,8 @@ class DesktopWindow {
   void Click(IVec2 point) const;
   /// One notch, away from the user.
   void TurnWheel(IVec2 point) const;
+  /// One notch, towards the user.
+  void TurnWheelBack(IVec2 point) const;
   void PressEscape() const;
 
   /// What a window manager would do.
