@@ -16,7 +16,7 @@ void LoadAsThe(const Path& file, std::string_view text) {
   {
     KeyValueStore store(root);
     store.GetInt("first_start");
-    store.GetFloat("ratio");
+    store.GetFloat("SaveScrollPos");
     store.GetString("user_id");
     store.SetString("written", "yes");
   }
