@@ -58,11 +58,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   return 0;
 }
 
-/// Half of the inputs start from a sound file, as it is cached or as it is served.
+namespace {
+
+/// Reaches into a compressed file, whose image mutations of the compressed bytes seldom leave whole. Nothing when the
+/// input does not decompress, or the result does not fit.
+size_t MutateInside(uint8_t* data, size_t size, size_t maxSize) {
+  const std::optional<Bytes> inner = ClzfPlugin::Decompress({data, size});
+  if (!inner) return 0;
+  Bytes image(inner->size() + 256);
+  std::ranges::copy(*inner, image.begin());
+  image.resize(LLVMFuzzerMutate(image.data(), inner->size(), image.size()));
+  MendHeaderChecksum(image);
+  const std::optional<Bytes> packed = ClzfPlugin::Compress(image);
+  if (!packed || packed->size() > maxSize) return 0;
+  return std::ranges::copy(*packed, data).out - data;
+}
+
+}  // namespace
+
+/// A third of the inputs start from a sound file, as it is cached or as it is served, and a third change the image
+/// inside a compressed one.
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int chance) {
   static const Bytes seeds[] = {SoundFile(), *ClzfPlugin::Compress(SoundFile())};
-  const Bytes& seed = seeds[chance / 2 % 2];
-  if (chance % 2 == 0 && seed.size() <= maxSize) size = std::ranges::copy(seed, data).out - data;
+  if (chance % 3 == 1) {
+    if (const size_t mutated = MutateInside(data, size, maxSize)) return mutated;
+  }
+  const Bytes& seed = seeds[chance / 3 % 2];
+  if (chance % 3 == 0 && seed.size() <= maxSize) size = std::ranges::copy(seed, data).out - data;
   size = LLVMFuzzerMutate(data, size, maxSize);
   MendHeaderChecksum({data, size});
   return size;
