@@ -85,6 +85,15 @@ TEST_F(SystemOverlaysTest, TheShareSheetShowsThePictureAndWhereItIs) {
   Look("share");
   player.Tap(Target::WithText("Copy the message"));
   EXPECT_EQ(session->Text(), "Look what I coloured!");
+
+  // The phone says that it copied, and keeps no tap or back press from the game meanwhile.
+  player.WaitFor(Target::WithText("Message copied"));
+  Look("share-copied");
+  player.TapAt({20, 20});
+  player.Back();
+  EXPECT_TRUE(player.Sees(Target::WithText("Message copied")));
+  player.WaitUntilGone(Target::WithText("Message copied"), PromptQueue::kToastSeconds);
+  EXPECT_THAT(heard, ElementsAre("page", "back"));
 }
 
 TEST_F(SystemOverlaysTest, AnInterstitialCanBeClosedWithinThreeSecondsAndARewardedCardCountsDownFive) {

@@ -124,7 +124,8 @@ TEST_P(EngagementScreens, GameEvent) {
 INSTANTIATE_TEST_SUITE_P(Looks, EngagementScreens,
                          testing::Values(Look{"phone-en", GameTest::kPhone, "en"},
                                          Look{"phone-ar", GameTest::kPhone, "ar"},
-                                         Look{"tablet-en", GameTest::kTablet, "en"}),
+                                         Look{"tablet-en", GameTest::kTablet, "en"},
+                                         Look{"wide-en", {1600, 900}, "en"}),
                          [](const auto& info) { return ReplaceAll(info.param.Name, "-", "_"); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engagement/events/game_events_manager.h"
 #include "engagement/events/ui_game_event_box.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -11,6 +12,7 @@
 #include "support/game/finish_steps.h"
 #include "support/game/menu_steps.h"
 #include "toolkit/overlay/ui_blackout_image.h"
+#include "toolkit/theme/theme.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -168,6 +170,9 @@ TEST_F(GameEventJourney, TheHelpDrawsTheGiftsThatTheEventCardShows) {
   player.Settle(1);
   player.Screenshot("event-help-card");
   EXPECT_EQ(gifts("GameEventTutorial/EventCard"), shown);
+  const Rect card = player.WaitFor("GameEventTutorial/EventCard").Transform().WorldRect();
+  const Rect arrow = player.WaitFor("GameEventTutorial/Next").Transform().WorldRect();
+  EXPECT_GE(arrow.min.x - card.max.x, (Theme::kGutter - 0.5f) * Canvas::ScaleFactor()) << "the arrow stands clear";
   player.Tap("GameEventTutorial/Ok");
   player.Settle(1);
   player.Screenshot("event-help-gift");

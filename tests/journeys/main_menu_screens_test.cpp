@@ -30,6 +30,7 @@ class MainMenuScreens : public GameTest, public testing::WithParamInterface<Look
     player.Settle(1);
     player.Screenshot("menu-" + screen + "-" + GetParam().Name);
     EXPECT_FALSE(player.Sees(Target::Containing("_"))) << "a raw key shows on " << screen;
+    EXPECT_THAT(player.LayoutFaults(), testing::IsEmpty()) << "on " << screen;
   }
 };
 
@@ -79,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Looks, MainMenuScreens,
                          testing::Values(Look{"phone-en", GameTest::kPhone, "en"},
                                          Look{"phone-ar", GameTest::kPhone, "ar"},
                                          Look{"tablet-en", GameTest::kTablet, "en"},
-                                         Look{"tablet-ar", GameTest::kTablet, "ar"}),
+                                         Look{"tablet-ar", GameTest::kTablet, "ar"},
+                                         Look{"wide-en", {1600, 900}, "en"}),
                          [](const auto& info) { return ReplaceAll(info.param.Name, "-", "_"); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "coloring/camera/viewer_camera_manager.h"
 #include "engine/render/batches.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
@@ -21,6 +22,8 @@ constexpr IVec2 kWide{1600, 900};
 constexpr IVec2 kNarrow{500, 900};
 /// Those in view in the narrow window.
 constexpr int kTilesMeasured = 4;
+/// Close enough for the lines to have taken another colour than at the start.
+constexpr float kZoom = 0.5f;
 
 using Measures = std::vector<std::pair<std::string, float>>;
 
@@ -81,6 +84,56 @@ class ResizeJourney : public GameTest {
   /// Every measure as in the window started at that size, which the earlier run noted.
   void ExpectAsStarted(const Measures& layout) {
     for (const auto& [name, value] : layout) EXPECT_NEAR(value, notes[name].AsDouble(), 0.5) << name;
+  }
+
+  /// How the lines of the picture are drawn, and how dark a part of the screen is, from 0 for white to 1 for black:
+  /// lines drawn white on the paper leave it lighter.
+  Measures PictureLook(const std::string& shot, const Rect& pixels) {
+    Measures look;
+    const auto batches = AssetImage::Instance->Owner().GetComponentsInChildren<LineBatch>();
+    for (size_t i = 0; i < batches.size(); ++i) {
+      const Material& material = batches[i]->GetMaterial();
+      const Color tint = material.Tint;
+      for (const auto& [channel, value] : {std::pair{'r', tint.r}, {'g', tint.g}, {'b', tint.b}, {'a', tint.a}}) {
+        look.emplace_back(fmt::format("lines {} {}", i, channel), value);
+      }
+      look.emplace_back(fmt::format("lines {} widest", i), material.MaxWidth);
+    }
+    const Bitmap screen = player.Screenshot(shot);
+    const Rect shown = pixels.Intersection({Vec2(0), Vec2(screen.Size())});
+    const Bitmap part = screen.Cropped(IVec2(shown.min.x, screen.Height() - shown.max.y), shown.Size());
+    double darkness = 0;
+    for (Color32 pixel : part.Pixels()) darkness += 1 - (pixel.r + pixel.g + pixel.b) / (3 * 255.0);
+    look.emplace_back("darkness", darkness / static_cast<double>(part.Pixels().size()));
+    return look;
+  }
+
+  /// Halfway in, about the middle of the picture, from where a resize keeps it.
+  void ZoomIn() {
+    camera->SetZoomCoef(kZoom);
+    player.Settle();
+  }
+  Measures ZoomedPictureLook(const std::string& shot) {
+    const Vec2 middle = AssetImage::Instance->Owner().Transform().Position();
+    const Camera& view = camera->GetCamera();
+    return PictureLook(shot, Rect::Between(view.WorldToScreenPoint(middle - kPictureSide / 2),
+                                           view.WorldToScreenPoint(middle + kPictureSide / 2)));
+  }
+  Measures FinishLook(const std::string& shot) {
+    return PictureLook(shot, player.WaitFor("WinMenu/Picture").Transform().WorldRect());
+  }
+
+  /// Each of `look` within 2% of the measure of that name in `kept`, or else of the window started at that size.
+  void ExpectLooksAsStarted(const std::string& size, const Measures& look, const Measures& kept = {}) {
+    for (const auto& [name, value] : look) {
+      const auto held = std::ranges::find(kept, name, &Measures::value_type::first);
+      const double expected = held != kept.end() ? held->second : notes[size + " " + name].AsDouble();
+      EXPECT_NEAR(value, expected, std::max(1e-3, 0.02 * std::abs(expected)))
+          << name << " in the " << size << " window";
+    }
+  }
+  void Note(const std::string& size, const Measures& look) {
+    for (const auto& [name, value] : look) notes.Set(size + " " + name, value);
   }
 
   Easel easel{*this};
@@ -156,6 +209,48 @@ TEST_F(ResizeJourney, TheColouringAndFinishScreensOfANarrowedWindowAreAPhones) {
   Resize(kNarrow);
   player.Screenshot("resize-finish-resized-narrow");
   EXPECT_NEAR(SuggestionsHeight(), notes["suggestions"].AsDouble(), 1e-3);
+}
+
+TEST_F(ResizeJourney, APictureAndItsFinishScreenLookAfterAResizeAsInAWindowStartedAtThatSize) {
+  const std::vector<std::pair<std::string, IVec2>> sizes{{"narrow", kNarrow}, {"wide", kWide}};
+  for (const auto& [size, window] : sizes) {
+    InEarlierRun([&] {
+      SetWindowSize(window);
+      easel.Open(Pictures::kFox);
+      ZoomIn();
+      Note(size, ZoomedPictureLook("resize-picture-started-" + size));
+      easel.Leave();
+      if (size == "narrow") {
+        easel.Open(Pictures::kBalloon);
+        easel.Finish();
+        WaitForFinishScreen(*this);
+        easel.Leave();
+      }
+      easel.Open(Pictures::kBalloon);
+      WaitForFinishScreen(*this);
+      Note(size + " finish", FinishLook("resize-finish-viewed-started-" + size));
+    });
+  }
+
+  // Narrowed, then widened again.
+  SetWindowSize(kWide);
+  easel.Open(Pictures::kFox);
+  ZoomIn();
+  for (const auto& [size, window] : sizes) {
+    Resize(window);
+    ExpectLooksAsStarted(size, ZoomedPictureLook("resize-picture-resized-" + size));
+  }
+  easel.Leave();
+  easel.Open(Pictures::kBalloon);
+  WaitForFinishScreen(*this);
+  // A phone and a tablet frame the picture at other zooms, which set the colour of its lines; the resize keeps it.
+  Measures tints = FinishLook("resize-finish-viewed-before");
+  std::erase_if(tints,
+                [](const auto& measure) { return measure.first.ends_with("widest") || measure.first == "darkness"; });
+  for (const auto& [size, window] : sizes) {
+    Resize(window);
+    ExpectLooksAsStarted(size + " finish", FinishLook("resize-finish-viewed-resized-" + size), tints);
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ constexpr float kPictureSize = 560;
 constexpr float kSheetRise = 240;
 constexpr float kDialogStartScale = 0.8f;
 constexpr int kStars = 5;
+constexpr float kToastRise = 320;
 
 Node AddDialog(Node layer) {
   const Node panel = Theme::DialogPanel(layer, "Panel");
@@ -66,10 +67,23 @@ Widget<Button> AddChoice(Node parent, const Prompt& prompt, size_t index) {
   return isLast ? Theme::TextButton(parent, name, label) : Theme::TintButton(parent, name, label);
 }
 
+/// Low on the screen, where a phone puts its own, and clear of the game's bottom bar.
+void AddToast(Node layer, const std::string& text) {
+  const Node pill = AddShape(layer, "Toast", Theme::kInk, Image::kRound, Theme::kCardShadow)
+                        .Height(Theme::kChipHeight)
+                        .FitWidth()
+                        .Bottom(kToastRise)
+                        .Row({.Spacing = 16, .Padding = {36, 0}})
+                        .Mirrored();
+  AddIcon(pill, "Icon", "clipboard-check", Theme::kCard).Size(40);
+  Theme::Label(pill, "Text", Theme::kCaption.In(Theme::kCard), text)->SetRichText(false);
+}
+
 }  // namespace
 
 void BuildPrompt(Node layer, PromptQueue& queue) {
   const Prompt& prompt = *queue.Current();
+  if (prompt.Look == Style::Toast) return AddToast(layer, prompt.Title);
   AddDimBackdrop(layer).Add<Button>()->OnClick.Subscribe(&queue, &PromptQueue::Dismiss);
 
   const bool isSheet = prompt.Look == Style::ActionSheet || prompt.Look == Style::ShareSheet;

@@ -52,7 +52,12 @@ void SystemOverlays::ShowPrompt() {
   CloseLayer(_prompt);
   if (!_prompts->Current()) return;
   _prompt = OpenLayer("SystemPrompt", kPromptOrder);
+  _prompt->GetComponent<CanvasGroup>()->BlocksRaycasts = !IsToast();
   BuildPrompt(_prompt, *_prompts);
+}
+
+bool SystemOverlays::IsToast() const {
+  return _prompts->Current() && _prompts->Current()->Look == Prompt::Style::Toast;
 }
 
 void SystemOverlays::ShowAds() {
@@ -72,8 +77,9 @@ void SystemOverlays::ShowAds() {
 }
 
 void SystemOverlays::ReadBackKey() {
-  if (!(_prompt || _card) || !_input->TakeBackPress()) return;
-  _prompt ? _prompts->Dismiss() : _stage->Close();
+  const bool isPromptInFront = _prompt && !IsToast();
+  if (!(isPromptInFront || _card) || !_input->TakeBackPress()) return;
+  isPromptInFront ? _prompts->Dismiss() : _stage->Close();
 }
 
 }  // namespace Kavento::Faceton

@@ -21,6 +21,7 @@ class SystemOverlays : public Service, public IInitializable {
   void ShowPrompt();
   void ShowAds();
   void ReadBackKey();
+  bool IsToast() const;
 
   Injected<PromptQueue> _prompts;
   Injected<AdStage> _stage;

@@ -47,7 +47,10 @@ void LineArt::SetColor(Color color) {
 
 void LineArt::FitToScreen() {
   for (size_t i = 0; i < _batches.size(); ++i) {
-    _batches[i]->SetMaterial({.MaxWidth = kMaxZoomedWidth * _lineWidths[i] * Display::Width() / kPictureSide});
+    // Only the width: the tint that follows the zoom stays.
+    Material material = _batches[i]->GetMaterial();
+    material.MaxWidth = kMaxZoomedWidth * _lineWidths[i] * Display::Width() / kPictureSide;
+    _batches[i]->SetMaterial(material);
   }
 }
 

@@ -11,8 +11,11 @@ constexpr float kIllustrationHeight = 420;
 constexpr float kTextHeight = 240;
 constexpr float kOut = -Theme::kDialogPadding;
 
+/// From the edge of the slot, which lies within the panel's padding.
+constexpr float kArrowFromSlot = UITutorialBanner::kArrowInset - Theme::kDialogPadding;
+
 Widget<Button> AddArrow(Node slot, std::string name, std::string icon) {
-  constexpr float kSize = 88;
+  constexpr float kSize = UITutorialBanner::kArrowSize;
   return Theme::RoundButton(slot, std::move(name), std::move(icon))
       .Size(kSize)
       .Top(kOut + (kIllustrationHeight - kSize) / 2);
@@ -27,8 +30,8 @@ void UITutorialBanner::LayOutPages(Node panel) {
   const Node slot = AddNode(panel, "Slot").Height(kTextHeight);
   const Node area = AddNode(slot, "Area").Top(-aboveSlot - kOut);
   _horizontalScrollSnap = AddPager(area, "Topics").Inset({kOut, kOut, kOut, 0});
-  _previousButton = AddArrow(area, "Previous", "chevron-left").Left(-Theme::kGutter);
-  _nextButton = AddArrow(area, "Next", "chevron-right").Right(-Theme::kGutter);
+  _previousButton = AddArrow(area, "Previous", "chevron-left").Left(kArrowFromSlot);
+  _nextButton = AddArrow(area, "Next", "chevron-right").Right(kArrowFromSlot);
   _dots = AddDots(panel);
   _okButton = Theme::PrimaryButton(panel, "Ok");
 }

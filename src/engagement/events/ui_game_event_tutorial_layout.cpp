@@ -9,9 +9,6 @@
 namespace Kavento::Faceton {
 namespace {
 
-/// Clear of the page arrows on either side.
-constexpr float kCardWidth = 640;
-
 /// The help's pictures of the event card and of a gift, drawn with the gifts of the stage that the card shows, in
 /// their colours.
 class UIGameEventHelpCard : public UIGameEventStageBar {
@@ -40,7 +37,7 @@ UIGameEventTutorial& BuildGameEventTutorial() {
   auto [dialog, panel] = BuildDialog<UIGameEventTutorial>("GameEventTutorial");
   dialog.LayOutPages(panel);
   UIGameEventHelpCard& card = *AddNode(dialog.AddPage("we_tutorial_title", "we_tutorial_desc_1"), "EventCard")
-                                   .Width(kCardWidth)
+                                   .Width(UITutorialBanner::kClearWidth)
                                    .Add<UIGameEventHelpCard>();
   LayOutStageBar(card);
   DrawGift(dialog.AddPage("we_tutorial_title", "we_tutorial_desc_2"), card);

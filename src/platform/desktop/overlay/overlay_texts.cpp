@@ -18,6 +18,8 @@ Translations TranslationsOf(OverlayText text) {
       return {"Done", "Listo", "تم"};
     case CopyText:
       return {"Copy the message", "Copiar el mensaje", "نسخ الرسالة"};
+    case TextCopied:
+      return {"Message copied", "Mensaje copiado", "تم نسخ الرسالة"};
     case PictureSaved:
       return {"Saved to your pictures", "Guardado en tus imágenes", "تم الحفظ في صورك"};
     case PictureNotSaved:

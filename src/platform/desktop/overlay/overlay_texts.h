@@ -7,6 +7,7 @@ namespace Kavento {
 enum class OverlayText {
   Done,
   CopyText,
+  TextCopied,
   PictureSaved,
   PictureNotSaved,
   ConsentTitle,

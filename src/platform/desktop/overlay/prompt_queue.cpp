@@ -21,7 +21,7 @@ void PromptQueue::Show(RateDialog dialog) {
 
 void PromptQueue::Add(Prompt prompt) {
   _prompts.push_back(std::move(prompt));
-  if (_prompts.size() == 1) OnChanged.Raise();
+  if (_prompts.size() == 1) Changed();
 }
 
 void PromptQueue::Press(size_t button) {
@@ -34,8 +34,19 @@ void PromptQueue::Dismiss() {
 
 void PromptQueue::Finish(Action<> answer) {
   _prompts.pop_front();
-  OnChanged.Raise();
+  Changed();
   if (answer) answer();
+}
+
+void PromptQueue::Changed() {
+  _toastEnd.Stop();
+  if (Current() && Current()->Look == Prompt::Style::Toast) _toastEnd = StartRoutine(CoEndToast());
+  OnChanged.Raise();
+}
+
+Routine PromptQueue::CoEndToast() {
+  co_await RealSeconds(kToastSeconds);
+  Dismiss();
 }
 
 }  // namespace Kavento

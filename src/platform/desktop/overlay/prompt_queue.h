@@ -9,9 +9,10 @@
 
 namespace Kavento {
 
-/// Anything that the phone would put above the game and wait for: an alert, an action sheet, the share sheet.
+/// Anything that the phone would put above the game and wait for: an alert, an action sheet, the share sheet. A toast
+/// only says its title: it waits for nobody, lets taps and the back key through to the game, and ends by itself.
 struct Prompt {
-  enum class Style { Dialog, Rating, ActionSheet, ShareSheet };
+  enum class Style { Dialog, Rating, ActionSheet, ShareSheet, Toast };
 
   Style Look = Style::Dialog;
   std::string Title;
@@ -25,6 +26,8 @@ struct Prompt {
 /// in the process container, also as `NativeDialogs`.
 class PromptQueue : public Service, public NativeDialogs {
  public:
+  static constexpr double kToastSeconds = 2;
+
   void Show(Alert alert) override;
   void Show(RateDialog dialog) override;
   void Add(Prompt prompt);
@@ -39,8 +42,11 @@ class PromptQueue : public Service, public NativeDialogs {
 
  private:
   void Finish(Action<> answer);
+  void Changed();
+  Routine CoEndToast();
 
   std::deque<Prompt> _prompts;
+  RoutineHandle _toastEnd;
 };
 
 }  // namespace Kavento

@@ -26,7 +26,10 @@ Path SaveCopy(const Path& file, const Path& folder) {
 }  // namespace
 
 Routine DesktopShareSheet::CoShare(ShareRequest request) {
-  const auto copyText = [text = request.Text] { Inject<Clipboard>().SetText(text); };
+  const auto copyText = [text = request.Text] {
+    Inject<Clipboard>().SetText(text);
+    Inject<PromptQueue>().Add({.Look = Prompt::Style::Toast, .Title = TextOf(OverlayText::TextCopied)});
+  };
   Prompt sheet{.Look = Prompt::Style::ShareSheet,
                .Title = request.Subject,
                .Message = request.Text,
