@@ -23,6 +23,9 @@ namespace {
 
 /// When more of the screen changes, keeping the rest costs more than it saves.
 constexpr float kLargestChangeWorthKeeping = 0.5f;
+/// A frame that draws no more than this share of the screen, such as one that only moves a loading bar, has time to
+/// ready a program as well.
+constexpr float kLargestChangeThatLeavesTime = 0.05f;
 
 /// Owns one OpenGL object of a kind that is made and deleted by the array.
 template <auto Generate, auto Delete>
@@ -540,6 +543,9 @@ bool Device::DrawChanges(const DrawData& data, MaskAtlas& atlas, IVec2 size, Col
   const Rect whole = WholeOf(size);
   const std::span<const Rect> areas = std::exchange(_isLastFrameKept, true) ? changed : std::span(&whole, 1);
   _backend->Draw(data, atlas, size, areas, background, stats);
+  if (changedPixels <= kLargestChangeThatLeavesTime * static_cast<float>(size.x * size.y)) {
+    PrepareWhileIdle(size, background);
+  }
   if (!_windowKeepsPixels) _keptFrame->CopyToWindow();
   return true;
 }

@@ -214,13 +214,14 @@ Routine UIMainMenu::CoShowHint(Handle<UICategoryTabPageWithPool> page) {
 }
 
 Routine UIMainMenu::CoReveal() {
+  // The lists settle while the cover is still up, and the menu fades in as it goes, so no bare backdrop shows between.
   co_await NextFrame();
+  co_await Seconds(kPauseBeforeFadeIn);
+  co_await WaitUntil([] { return !AdsManager::IsInterPlaying() && !AdsManager::IsRewardPlaying(); });
   Reply<bool> uncovered;
   Inject<UISplashScreen>().Hide(std::bind_front(uncovered.Callback(), true), true);
-  co_await uncovered;
-  co_await WaitUntil([] { return !AdsManager::IsInterPlaying() && !AdsManager::IsRewardPlaying(); });
-  co_await Seconds(kPauseBeforeFadeIn);
   co_await TweenFade(*_canvasGroup, 1, Theme::kFadeTime);
+  co_await uncovered;
 
   AnalyticsManager::LogLibraryShown();
   _blockClicks->SetActive(false);

@@ -26,7 +26,7 @@ struct ProgressImageUpdateSignal;
 /// date while the scene lives. The scene's container runs its start hook.
 class UIMainMenu : public Component, public IInitializable {
  public:
-  /// The seconds between the cover's going and the menu's fade.
+  /// The seconds in which the menu's lists lay out and fetch their first previews, behind the cover when there is one.
   static constexpr double kPauseBeforeFadeIn = 0.6;
 
   static inline Handle<UIMainMenu> Instance;
