@@ -45,9 +45,6 @@ struct PreparedSave {
   bool IsEveryFileNamed = true;
 };
 
-/// Beside the folders of the saves, so that it can name them all.
-constexpr std::string_view kBatchRecord = "saves.batch";
-
 std::optional<WorkerTask<std::vector<Pending>>> backgroundSave;
 
 /// Main thread only, as are the rest. At most one for each file, with the newest content that it was to have.
@@ -74,7 +71,8 @@ std::map<Path, std::string> lastFailures;
 /// Whether the write of `path` that is about to start may take the present file for the backup.
 bool RenewsBackup(const Path& path) { return unsoundFiles.erase(path) == 0; }
 
-Path RecordPath() { return Inject<Folders>().Data / kBatchRecord; }
+/// Beside the folders of the saves, so that it can name them all.
+Path RecordPath() { return Inject<Folders>().Data / SaveFiles::kBatchRecord; }
 
 /// What failed in a save on a worker is pending from the moment that the save is over; and before anything else is
 /// read or written, a save that a kill cut short lands whole.

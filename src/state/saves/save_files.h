@@ -45,6 +45,9 @@ struct Loaded {
 /// RuntimeGameConfig owns it. Reading is done on workers.
 class SaveFiles : public Object {
  public:
+  /// In the data folder: the record of a save that is landing, which the next start finishes after a kill.
+  static constexpr std::string_view kBatchRecord = "saves.batch";
+
   /// The file in the data folder; nothing for a name that is not a plain one.
   static std::optional<Path> GetLocalPath(const SaveFile& file);
 
