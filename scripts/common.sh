@@ -13,7 +13,7 @@ GAME_PACKAGES=(
 BENCH_PACKAGES=("${GAME_PACKAGES[@]}" libgtest-dev libgmock-dev libcpp-httplib-dev xvfb xdotool libxcb1-dev)
 TEST_PACKAGES=(
   "${BENCH_PACKAGES[@]}" clang-format-19 libclang-rt-19-dev llvm-19
-  mono-mcs mono-runtime openssl tzdata nginx
+  mono-mcs mono-runtime openssl tzdata nginx strace
 )
 TIDY_PACKAGES=("${GAME_PACKAGES[@]}" clang-tidy-19)
 

@@ -123,10 +123,14 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
   /// Also brings the picture's entry in the progress index up to date, and saves the index and the user data if it
   /// has changed, as it holds what the fills earned. False after a failure.
   bool SaveProgressImage(const std::string& name, const ProgressRecord& record);
+  /// The same with the boosters, for a use of one: what it filled, cost and earned lands together.
+  bool SaveProgressImageAndBoosters(const std::string& name, const ProgressRecord& record);
   /// The same without waiting for the disk.
   void SaveProgressImageInBackground(const std::string& name, const ProgressRecord& record);
   /// Deletes the progress file alone.
   void DeleteProgressImage(const std::string& imageId);
+  /// Deletes the progress file, and saves the index and the user data with it.
+  void SaveProgressImageDeletion(const std::string& imageId);
   /// Reconciles the progress index and the completed pictures with the progress files.
   RoutineHandle CheckProgressImagesSaves();
 
@@ -188,6 +192,10 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
   void KeepUserDataSaved();
   /// What writes the user data, if it has changed since it was last handed to the disk.
   std::optional<SaveDraft> TakeChangedUserData();
+  SaveDraft UserDataDraft();
+  SaveDraft MagicItemsDraft();
+  SaveDraft ProgressImagesDraft();
+  void NoteDataFolder();
   /// The picture's file, the user data if it has changed, and the index; nothing for a name that is not a plain one.
   std::optional<std::vector<SaveDraft>> ProgressDrafts(const std::string& name, const ProgressRecord& record);
   void ApplyFrameMode();

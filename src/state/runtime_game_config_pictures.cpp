@@ -138,14 +138,12 @@ bool RuntimeGameConfig::DeleteProgressImage(std::string imageId, DateTime time) 
 
   _fileManager->DeleteAsset(*image);
   _fileManager->DeleteScreenshots(*image);
-  DeleteProgressImage(imageId);
 
   UserData()->GreatModifyTimeStamp = time.Ticks();
   ProgressImagesGlobal().Images.erase(imageId);
   DeletedImages()[imageId] = time;
   CompletedImages().erase(imageId);
-  SaveUserData();
-  SaveProgressImages();
+  SaveProgressImageDeletion(imageId);
 
   _workHistoryImages->DeleteKey(imageId);
   _imageLibrary->DeleteProgressImage(imageId);

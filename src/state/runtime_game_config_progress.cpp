@@ -58,6 +58,13 @@ bool RuntimeGameConfig::SaveProgressImage(const std::string& name, const Progres
   return drafts && SaveFiles::Save(std::move(*drafts));
 }
 
+bool RuntimeGameConfig::SaveProgressImageAndBoosters(const std::string& name, const ProgressRecord& record) {
+  std::optional<std::vector<SaveDraft>> drafts = ProgressDrafts(name, record);
+  if (!drafts) return false;
+  drafts->push_back(MagicItemsDraft());
+  return SaveFiles::Save(std::move(*drafts));
+}
+
 void RuntimeGameConfig::SaveProgressImageInBackground(const std::string& name, const ProgressRecord& record) {
   if (std::optional<std::vector<SaveDraft>> drafts = ProgressDrafts(name, record)) {
     SaveFiles::SaveInBackground(std::move(*drafts));
@@ -71,15 +78,24 @@ std::optional<std::vector<SaveDraft>> RuntimeGameConfig::ProgressDrafts(const st
   ProgressImagesGlobal().Images[KeyOf(name)] = std::make_shared<ProgressEntry>(record);
   _progressImages.Set(ProgressImages());
 
-  // The picture's file comes before the index, and what its fills earned goes with them.
+  // The picture's file is written before the index, and what its fills earned lands with them.
   std::vector<SaveDraft> drafts{{file, [record] { return ToNrbf(record); }}};
   if (std::optional<SaveDraft> userData = TakeChangedUserData()) drafts.push_back(std::move(*userData));
-  // A copy of the index would share its entries with the game, so its bytes are made here.
-  drafts.push_back({ProgressImagesModel::kFileName, [index = ToNrbf(*ProgressImages())] { return index; }});
+  drafts.push_back(ProgressImagesDraft());
   return drafts;
 }
 
+SaveDraft RuntimeGameConfig::ProgressImagesDraft() {
+  _progressImages.Set(ProgressImages());
+  // A copy of the index would share its entries with the game, so its bytes are made here.
+  return {ProgressImagesModel::kFileName, [index = ToNrbf(*ProgressImages())] { return index; }};
+}
+
 void RuntimeGameConfig::DeleteProgressImage(const std::string& imageId) { SaveFiles::Delete(ProgressFile(imageId)); }
+
+void RuntimeGameConfig::SaveProgressImageDeletion(const std::string& imageId) {
+  SaveFiles::Save({SaveDraft::Deletion(ProgressFile(imageId)), UserDataDraft(), ProgressImagesDraft()});
+}
 
 RoutineHandle RuntimeGameConfig::CheckProgressImagesSaves() {
   return _globalCoroutineManager->StartRoutine(CoCheckProgressImagesSaves());

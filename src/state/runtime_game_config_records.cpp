@@ -98,11 +98,21 @@ std::string RuntimeGameConfig::RemoveUnusedLanguages() {
   return language;
 }
 
-void RuntimeGameConfig::SaveUserData() {
+void RuntimeGameConfig::SaveUserData() { SaveFiles::Save({UserDataDraft()}); }
+
+SaveDraft RuntimeGameConfig::UserDataDraft() {
   _userData.Set(UserData());
   _writtenUserData = ToNrbf(*UserData());
-  SaveFiles::Save({{UserDataModel::kFileName, [this] { return *_writtenUserData; }}});
-  UserPrefsManager::SetString(UserPrefsKeys::last_assets_folder, Inject<Folders>().Data.native(), true);
+  NoteDataFolder();
+  return {UserDataModel::kFileName, [content = *_writtenUserData] { return content; }};
+}
+
+void RuntimeGameConfig::NoteDataFolder() {
+  // The settings store is written in the frame, so only when it must.
+  const std::string folder = Inject<Folders>().Data.native();
+  if (UserPrefsManager::GetString(UserPrefsKeys::last_assets_folder) != folder) {
+    UserPrefsManager::SetString(UserPrefsKeys::last_assets_folder, folder, true);
+  }
 }
 
 std::optional<SaveDraft> RuntimeGameConfig::TakeChangedUserData() {
@@ -112,11 +122,7 @@ std::optional<SaveDraft> RuntimeGameConfig::TakeChangedUserData() {
 
   _userData.Set(UserData());
   _writtenUserData = content;
-  // The settings store is written in the frame, so only when it must.
-  const std::string folder = Inject<Folders>().Data.native();
-  if (UserPrefsManager::GetString(UserPrefsKeys::last_assets_folder) != folder) {
-    UserPrefsManager::SetString(UserPrefsKeys::last_assets_folder, folder, true);
-  }
+  NoteDataFolder();
   return SaveDraft{UserDataModel::kFileName, [content = std::move(content)] { return content; }};
 }
 
@@ -126,13 +132,17 @@ void RuntimeGameConfig::SaveUnsaved(bool wait) {
   wait ? static_cast<void>(SaveFiles::Save(std::move(drafts))) : SaveFiles::SaveInBackground(std::move(drafts));
 }
 
-void RuntimeGameConfig::SaveProgressImages() { Save(_progressImages); }
+void RuntimeGameConfig::SaveProgressImages() { SaveFiles::Save({ProgressImagesDraft()}); }
 
 void RuntimeGameConfig::SaveMagicItems() {
-  _magicItems.Set(MagicItems());
-  std::vector<SaveDraft> drafts{{MagicItemsModel::kFileName, [this] { return ToNrbf(*MagicItems()); }}};
+  std::vector<SaveDraft> drafts{MagicItemsDraft()};
   if (auto userData = TakeChangedUserData()) drafts.push_back(std::move(*userData));
   SaveFiles::Save(std::move(drafts));
+}
+
+SaveDraft RuntimeGameConfig::MagicItemsDraft() {
+  _magicItems.Set(MagicItems());
+  return {MagicItemsModel::kFileName, [this] { return ToNrbf(*MagicItems()); }};
 }
 
 void RuntimeGameConfig::SaveSettings() {

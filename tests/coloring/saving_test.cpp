@@ -73,7 +73,7 @@ TEST_F(SavingTest, WhatAFullDiskRefusedIsWrittenOnLeaving) {
   player.Tap(Target::WithText(LocalizationManager::GetValue("ok")).In("SystemPrompt"));
   FillNext(5);
   player.Wait(5);
-  EXPECT_THAT(TakeExceptions(), testing::SizeIs(1)) << "the autosave";
+  EXPECT_THAT(TakeExceptions(), testing::IsEmpty()) << "the autosave fails as the first save did, which is logged";
   EXPECT_FALSE(player.Sees("SystemPrompt")) << "the player was told once";
 
   disk.Repair();

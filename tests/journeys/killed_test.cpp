@@ -5,6 +5,7 @@
 #include "shell/config/game_config.h"
 #include "state/catalogue/work_history_images.h"
 #include "state/runtime_game_config.h"
+#include "state/saves/save_files.h"
 #include "support/faulty_disk.h"
 #include "support/game/easel.h"
 #include "support/game/finish_steps.h"
@@ -105,6 +106,8 @@ class KilledJourney : public GameTest {
       EXPECT_TRUE(state->ProgressImagesGlobal().Images.empty());
       return;
     }
+    // What a kill left halfway lands at the start, before anything is read.
+    Files::FinishBatch(folders->Data / SaveFiles::kBatchRecord);
     const Saved saved(folders->Data);
     UseSmallPreviews();
     LaunchToMainScene();

@@ -314,9 +314,10 @@ TEST_F(SettingsJourney, AnErasureCutShortIsFinishedAtTheNextStart) {
               WaitForLibrary(*this);
               GoToConfirmation();
               FaultyDisk disk;
-              int steps = 3;
+              // Whatever else has gone by then, in the folder's own order.
               disk.Watch([&](const Path& file) {
-                if (file.native().starts_with(folders->Data.native()) && --steps == 0) raise(SIGKILL);
+                const bool isErasing = Files::Exists(ErasureMarkOf(*folders));
+                if (isErasing && file == folders->Data / "Data" / UserDataModel::kFileName) raise(SIGKILL);
               });
               player.Tap("ConfirmationPage/Delete");
               player.Wait(5);

@@ -115,10 +115,60 @@ TEST_F(PlayingTest, KilledInThePictureTheNextStartHasTheFillsTheSpentWandAndThei
   EXPECT_EQ(achievements.GetProgress(Beginer_UseMagicWand)->ProgressCount(), 1);
 }
 
+/// With every rename of the game slowed down, the picture's file lands seconds before the user data, and the game is
+/// killed in between. The next start of the game makes the two agree.
+TEST_F(PlayingTest, KilledWhileLeavingAPictureTheNextStartHasAsManyFillsAsTheirCredit) {
+  const Path data = RealGame::DataFolder(realHome.Root());
+  const int fills = kFills;
+  const auto savedFills = [&] {
+    const Path file = data / "Saves" / (std::string(Pictures::kFox) + ".save");
+    return Files::Exists(file) ? static_cast<int>(FromNrbf<ProgressRecord>(Files::Read(file)).Mask.size()) : 0;
+  };
+  const auto savedCredit = [&] {
+    const Path file = data / "Data" / UserDataModel::kFileName;
+    if (!Files::Exists(file)) return 0;
+    const UserDataModel user = FromNrbf<UserDataModel>(Files::Read(file));
+    const auto found = user.Achievements.find(Beginer_ColorFragments);
+    return found == user.Achievements.end() ? 0 : found->second->ProgressCount();
+  };
+  InEarlierRun([&] {
+    Start();
+    OpenPicture(Pictures::kFox);
+    Fill(kFills);
+
+    constexpr char kTwoSeconds[] = "2000000";
+    RunningProgram strace({"strace", "-f", "-o", "/dev/null", "-e", "trace=rename,renameat,renameat2", "-e",
+                           fmt::format("inject=rename,renameat,renameat2:delay_enter={}", kTwoSeconds), "-p",
+                           std::to_string(real->Process.Id())});
+    Await("strace to attach", [&] { return strace.Output().find("attached") != std::string::npos; });
+    real->Window().PressEscape();
+    Await("the picture's file to land before its credit", [&] {
+      try {
+        return savedFills() == fills && savedCredit() < fills;
+      } catch (const std::exception&) {
+        return false;
+      }
+    });
+    real->Process.Signal(SIGKILL);
+    EXPECT_EQ(real->AwaitExit(), 128 + SIGKILL);
+    ASSERT_LT(savedCredit(), fills) << "killed before the credit landed";
+  });
+
+  const size_t libraryStarts = RealGame::LibraryStartsIn(realHome.Root());
+  real.emplace(realHome.Root(),
+               RealGame::Command{RealGame::kProgram, "--size", fmt::format("{}x{}", kPhone.x, kPhone.y)});
+  Await("the library", [&] { return RealGame::LibraryStartsIn(realHome.Root()) > libraryStarts; });
+  CloseWindow();
+  real->ExpectOrderlyExit();
+  EXPECT_EQ(savedFills(), fills);
+  EXPECT_EQ(savedCredit(), fills);
+}
+
 /// Root ignores the modes of folders, so the game is then played by another user: FACETON_PLAYER, or nobody.
-TEST_F(PlayingTest, FillsThatAReadOnlyFolderRefusedAreWrittenAtTheQuitOnceTheFolderTakesThemAgain) {
-  RealGame::Command command{RealGame::kProgram};
-  if (geteuid() == 0) {
+class ReadOnlyTest : public PlayingTest {
+ public:
+  void SetUp() override {
+    if (geteuid() != 0) return;
     const char* name = getenv("FACETON_PLAYER");
     const passwd* user = getpwnam(name ? name : "nobody");
     ASSERT_NE(user, nullptr);
@@ -130,26 +180,36 @@ TEST_F(PlayingTest, FillsThatAReadOnlyFolderRefusedAreWrittenAtTheQuitOnceTheFol
       ASSERT_EQ(chown(folder.c_str(), user->pw_uid, user->pw_gid), 0);
     }
   }
-  const Path data = RealGame::DataFolder(realHome.Root());
-  const auto allowWrites = [&](bool allow) { RunProgram({"chmod", "-R", allow ? "u+w" : "a-w", data}); };
 
-  InEarlierRun([&] {
-    Start(command);
-    OpenPicture(Pictures::kFox);
-    allowWrites(false);
-    std::optional<FaultyDisk> disk(folders->Data.native());
-    disk->FillUp();
-    for (const int index : Fill(1)) notes.Add(index);
+  void AllowWrites(bool allow) { RunProgram({"chmod", "-R", allow ? "u+w" : "a-w", data}); }
+
+  /// Waits for the popup that says that the game cannot save, in the window and in the twin, and closes it.
+  void CloseFailurePopup(const std::string& screenshot = {}) {
     const Target ok = Target::WithText(LocalizationManager::GetValue("ok")).In("SystemPrompt");
     player.WaitFor(Target::WithText(LocalizationManager::GetValue("error_message_cantsave")).In("SystemPrompt"));
     ExpectAlike(player.CenterOf(ok));
-    SaveScreen("read-only-folder-window", real->Window().Screenshot());
+    if (!screenshot.empty()) SaveScreen(screenshot, real->Window().Screenshot());
     Click(ok);
+  }
+
+  RealGame::Command command{RealGame::kProgram};
+  const Path data = RealGame::DataFolder(realHome.Root());
+};
+
+TEST_F(ReadOnlyTest, FillsThatAReadOnlyFolderRefusedAreWrittenAtTheQuitOnceTheFolderTakesThemAgain) {
+  InEarlierRun([&] {
+    Start(command);
+    OpenPicture(Pictures::kFox);
+    AllowWrites(false);
+    std::optional<FaultyDisk> disk(folders->Data.native());
+    disk->FillUp();
+    for (const int index : Fill(1)) notes.Add(index);
+    CloseFailurePopup("read-only-folder-window");
     for (const int index : Fill(kFills - 1)) notes.Add(index);
     const size_t libraryStarts = RealGame::LibraryStartsIn(realHome.Root());
     Click("TopBar/Back");
     Await("the window's library", [&] { return RealGame::LibraryStartsIn(realHome.Root()) > libraryStarts; });
-    allowWrites(true);
+    AllowWrites(true);
     disk.reset();
     real->Process.Signal(SIGTERM);
     EXPECT_EQ(real->AwaitExit(), EXIT_SUCCESS);
@@ -162,6 +222,47 @@ TEST_F(PlayingTest, FillsThatAReadOnlyFolderRefusedAreWrittenAtTheQuitOnceTheFol
   Easel easel(*this);
   easel.Open(Pictures::kFox);
   EXPECT_THAT(easel.Filled(), UnorderedElementsAreArray(filled));
+}
+
+TEST_F(ReadOnlyTest, AWorkDeletedWhileTheFolderIsReadOnlyIsDeletedAtTheQuitOnceTheFolderTakesWritesAgain) {
+  const Path work = data / "Saves" / (std::string(Pictures::kFox) + ".save");
+  InEarlierRun([&] {
+    Start(command);
+    OpenPicture(Pictures::kFox);
+    Fill(kFills);
+    const size_t libraryStarts = RealGame::LibraryStartsIn(realHome.Root());
+    Click("TopBar/Back");
+    Await("the window's library", [&] { return RealGame::LibraryStartsIn(realHome.Root()) > libraryStarts; });
+    WaitForMainMenu(*this);
+    ClosePopups();
+    Click(EnumName(GameEnums::MainMenuTabs::MyWorks) + "Tab");
+    const Target tile = TileOf(Pictures::kFox).In("MyWorksPage");
+    player.WaitFor(tile);
+    player.Settle(1);
+    ExpectAlike(player.CenterOf(tile));
+
+    AllowWrites(false);
+    std::optional<FaultyDisk> disk(folders->Data.native());
+    disk->FillUp();
+    constexpr double kHeldSeconds = 1;
+    real->Window().Hold(InWindow(player.CenterOf(tile)), kHeldSeconds);
+    player.LongTap(tile, kHeldSeconds);
+    Click(Target::WithText(LocalizationManager::GetValue("delete_button")));
+    Click(Target::WithText(LocalizationManager::GetValue("ok")).In("SystemPrompt"));
+    CloseFailurePopup("read-only-deletion-window");
+    ASSERT_TRUE(Files::Exists(work));
+    AllowWrites(true);
+    disk.reset();
+    real->Process.Signal(SIGTERM);
+    EXPECT_EQ(real->AwaitExit(), EXIT_SUCCESS);
+    TakeExceptions();
+  });
+  EXPECT_FALSE(Files::Exists(work));
+  AdoptRealSaves();
+  Launch(FACETON_BUILD_DIR "/assets");
+  WaitForMainMenu(*this);
+  player.Wait(1);
+  EXPECT_FALSE(state->IsImageWorkedOn(Pictures::kFox)) << "the work stays deleted";
 }
 
 TEST_F(PlayingTest, TheWindowFollowsTheWheelAResizeAndMinimising) {

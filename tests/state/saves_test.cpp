@@ -1,4 +1,5 @@
 #include "engagement/achievements/achievement_manager.h"
+#include "engagement/achievements/achievement_progress.h"
 #include "engine/core/string_utils.h"
 #include "engine/storage/json_record.h"
 #include "engine/storage/nrbf.h"
@@ -230,7 +231,10 @@ TEST_F(SavesTest, AfterAFallBackTheNextWriteKeepsTheSoundBackup) {
 }
 
 TEST_F(SavesTest, AFullDiskOrAFailedRenameLeavesThePreviousState) {
-  for (const auto fail : {&FaultyDisk::FillUp, &FaultyDisk::FailRenames}) {
+  // A save whose files began to take their content lands before any other begins, so the second fails as it did.
+  const std::pair<void (FaultyDisk::*)(), std::vector<std::string>> faults[] = {
+      {&FaultyDisk::FillUp, {"UserData.save.new", "1.save.new"}}, {&FaultyDisk::FailRenames, {"UserData.save:"}}};
+  for (const auto& [fail, failed] : faults) {
     state->UserData()->TutorialComplete = 1;
     state->SaveUserData();
     state->SaveProgressImage("1", Progress(1, 0.5f));
@@ -240,7 +244,9 @@ TEST_F(SavesTest, AFullDiskOrAFailedRenameLeavesThePreviousState) {
       state->UserData()->TutorialComplete = 2;
       state->SaveUserData();
       state->SaveProgressImage("1", Progress(2, 0.75f));
-      EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("UserData.save"), HasSubstr("1.save")));
+      const std::vector<std::string> exceptions = TakeExceptions();
+      ASSERT_EQ(exceptions.size(), failed.size());
+      for (size_t i = 0; i < failed.size(); ++i) EXPECT_THAT(exceptions[i], HasSubstr(failed[i]));
     }
     EXPECT_EQ(FromNrbf<UserDataModel>(Files::Read(DataFile("Data/UserData.save"))).TutorialComplete, 1);
     EXPECT_EQ(FromNrbf<ProgressRecord>(Files::Read(DataFile("Saves/1.save"))).Progress, 0.5f);
@@ -314,6 +320,117 @@ TEST_F(SavesTest, WhatTheFillsAndTheBoostersEarnedIsWrittenWithThem) {
     ASSERT_TRUE(saved.Achievements.contains(GameEnums::AchievementType::Beginer_ColorFragments));
     EXPECT_EQ(saved.Achievements.at(GameEnums::AchievementType::Beginer_ColorFragments)->ProgressCount(), credit);
   }
+}
+
+TEST_F(SavesTest, KilledAtAnyStepOfABoostersUseTheNextStartHasItsFillsCostAndCreditOrNoneOfThem) {
+  using enum GameEnums::AchievementType;
+  const auto play = [this](int fills, std::uint32_t wands) {
+    ProgressRecord record = Progress(fills, 0.5f);
+    for (int index = 0; index < fills; ++index) record.Mask[index] = {};
+    state->UserData()->Achievements[Beginer_ColorFragments] =
+        std::make_shared<AchievementProgress>(Beginer_ColorFragments, fills);
+    state->Boosters()[SymbolItems::MagicWand] = wands;
+    return state->SaveProgressImageAndBoosters("1", record);
+  };
+  const auto found = [this] {
+    return fmt::format("{} fills, {} credit, {} wands", LoadProgress("1")->Mask.size(),
+                       state->UserData()->Achievements.at(Beginer_ColorFragments)->ProgressCount(),
+                       state->Boosters().at(SymbolItems::MagicWand));
+  };
+  std::set<std::string> outcomes;
+  int steps = 0;
+  for (bool isCut = true; isCut;) {
+    Files::DeleteContents(folders->Data);
+    RestartAndLoad();
+    ASSERT_TRUE(play(1, 3));
+    {
+      FaultyDisk disk;
+      disk.KillAfter(steps++);
+      play(3, 2);
+      runtime.reset();
+      isCut = disk.HasFailed();
+    }
+    RestartAndLoad();
+    const std::string outcome = found();
+    EXPECT_THAT(outcome, testing::AnyOf("1 fills, 1 credit, 3 wands", "3 fills, 3 credit, 2 wands")) << steps;
+    outcomes.insert(outcome);
+    TakeExceptions();
+  }
+  EXPECT_THAT(outcomes, ElementsAre("1 fills, 1 credit, 3 wands", "3 fills, 3 credit, 2 wands"));
+}
+
+TEST_F(SavesTest, ADeletionThatFailsStaysPendingUntilALaterSaveAndNothingReadsTheFileMeanwhile) {
+  RestartAndLoad();
+  SetCatalogue(*ParseJson<std::vector<ImageModel>>(R"([{"Key":"1"}])"));
+  ASSERT_TRUE(state->SaveProgressImage("1", Progress(1, 0.5f)));
+  const Path file = DataFile("Saves/1.save");
+  const auto indexOnDisk = [this] {
+    return FromNrbf<ProgressImagesModel>(Files::Read(DataFile("Data/ProgressImages.save")))
+        .ProgressImagesGlobal.Images.contains("1");
+  };
+  {
+    FaultyDisk disk;
+    disk.KillAfter(0);
+    ASSERT_TRUE(state->DeleteProgressImage("1", DateTime::UtcNow()));
+    EXPECT_EQ(TakeExceptions().size(), 1u);
+    EXPECT_EQ(LoadProgress("1"), nullptr);
+    state->CheckProgressImagesSaves();
+    RunFor(1, 0.1);
+    EXPECT_FALSE(state->IsImageWorkedOn("1"));
+    state->SaveUnsaved(true);
+    EXPECT_TRUE(Files::Exists(file));
+    EXPECT_TRUE(indexOnDisk()) << "the deletion, the index and the user data land together";
+  }
+  Restart();
+  EXPECT_FALSE(Files::Exists(file)) << "the quit lands the deletion";
+  EXPECT_FALSE(indexOnDisk());
+  EXPECT_TRUE(FromNrbf<UserDataModel>(Files::Read(DataFile("Data/UserData.save"))).DeletedImages.contains("1"));
+  RestartAndLoad();
+  EXPECT_FALSE(state->IsImageWorkedOn("1"));
+}
+
+TEST_F(SavesTest, AWriteOfWhatTheFileHoldsKeepsItsBackup) {
+  RestartAndLoad();
+  const Path backup = Files::BackupOf(DataFile("Saves/1.save"));
+  state->SaveProgressImage("1", Progress(1, 0.25f));
+  state->SaveProgressImage("1", Progress(2, 0.5f));
+  {
+    FaultyDisk disk(".save");
+    disk.FillUp();
+    EXPECT_FALSE(state->SaveProgressImage("1", Progress(3, 0.75f)));
+    TakeExceptions();
+  }
+  state->SaveSettings();
+  EXPECT_EQ(FromNrbf<ProgressRecord>(Files::Read(backup)).Timestamp, 2);
+  EXPECT_TRUE(state->SaveProgressImage("1", Progress(3, 0.75f))) << "as leaving the picture does after the retry";
+  EXPECT_EQ(FromNrbf<ProgressRecord>(Files::Read(backup)).Timestamp, 2);
+  EXPECT_EQ(FromNrbf<ProgressRecord>(Files::Read(DataFile("Saves/1.save"))).Timestamp, 3);
+}
+
+TEST_F(SavesTest, AFileThatFailsForTheReasonItFailedLastIsLoggedOnce) {
+  RestartAndLoad();
+  FaultyDisk disk(".save");
+  const auto saveUserData = [this] {
+    ++state->UserData()->TutorialComplete;
+    state->SaveUserData();
+  };
+  disk.FillUp();
+  for (int save = 0; save < 3; ++save) saveUserData();
+  EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("UserData.save.new: No space left on device")));
+  for (int save = 0; save < 2; ++save) state->SaveProgressImage("1", Progress(1, 0.5f));
+  state->SaveUnsaved(true);
+  EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("1.save.new: No space left on device")));
+
+  disk.FailRenames();
+  saveUserData();
+  saveUserData();
+  EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("Cannot replace"))) << "a new reason";
+  disk.Repair();
+  state->SaveSettings();
+  EXPECT_THAT(TakeExceptions(), IsEmpty());
+  disk.FillUp();
+  saveUserData();
+  EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("UserData.save.new"))) << "after a success";
 }
 
 TEST_F(SavesTest, OnlyAReturningPlayersMissingDataIsReported) {

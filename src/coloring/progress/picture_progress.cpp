@@ -81,6 +81,12 @@ void PictureProgress::Write() {
   _isUseSymbolAfterSaveProgress = !_runtimeGameConfig->SaveProgressImage(_picture.Key(), _imageProgress);
 }
 
+void PictureProgress::WriteWithBoosters() {
+  if (!_isUseSymbolAfterSaveProgress) return _runtimeGameConfig->SaveMagicItems();
+  BookTime();
+  _isUseSymbolAfterSaveProgress = !_runtimeGameConfig->SaveProgressImageAndBoosters(_picture.Key(), _imageProgress);
+}
+
 void PictureProgress::WriteInBackground() {
   if (!_isUseSymbolAfterSaveProgress) return;
   BookTime();

@@ -42,6 +42,8 @@ class PictureProgress : public Component {
 
   /// Writes the record, if anything happened since it was last written with success.
   void Write();
+  /// The same, and the boosters with it, whether or not the record has changed.
+  void WriteWithBoosters();
   /// The same without waiting for the disk. As that may yet fail, the next Write() is still due.
   void WriteInBackground();
 

@@ -31,8 +31,8 @@ void UIMagicCountItem::SetCurrentCount(std::uint32_t count) {
   ShowCount();
   if (TutorialManager::Activate()) return;
   _runtimeGameConfig->Boosters()[MagicItem()] = count;
-  // What a use filled and earned reaches the disk with what it cost.
-  if (AssetImage::Instance) AssetImage::Instance->Progress().Write();
+  // What a use filled and earned lands with what it cost.
+  if (AssetImage::Instance) return AssetImage::Instance->Progress().WriteWithBoosters();
   _runtimeGameConfig->SaveMagicItems();
 }
 

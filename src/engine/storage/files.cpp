@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -12,6 +13,7 @@
 
 #include "engine/storage/disk.h"
 #include "engine/storage/file_descriptor.h"
+#include "engine/storage/format_error.h"
 
 namespace Kavento {
 namespace {
@@ -20,6 +22,8 @@ namespace {
 constexpr std::string_view kNewEnding = ".new";
 constexpr std::string_view kReplacedEnding = ".was";
 constexpr std::string_view kBackupEnding = ".old";
+/// Whatever a file may leave, the file itself last.
+constexpr std::array<std::string_view, 4> kEveryEnding = {kNewEnding, kReplacedEnding, kBackupEnding, ""};
 
 using Ticks = std::chrono::duration<int64_t, std::ratio<1, TimeSpan::kTicksPerSecond>>;
 constexpr Ticks kUnixEpoch{621'355'968'000'000'000};
@@ -32,17 +36,22 @@ void Check(int errorNumber, std::string_view action, const Path& path) {
   if (errorNumber != 0) throw FileError(action, path, errorNumber);
 }
 
-/// Makes other threads wait with their changes to one path.
+/// Makes other threads wait with their changes to some paths. All are taken at once, so two never wait for each other.
 class PathLock {
  public:
-  explicit PathLock(const Path& path) : _path(path) {
+  explicit PathLock(const Path& path) : PathLock(std::vector<Path>{path}) {}
+  explicit PathLock(std::vector<Path> paths) : _paths(std::move(paths)) {
+    std::ranges::sort(_paths);
+    _paths.erase(std::ranges::unique(_paths).begin(), _paths.end());
     std::unique_lock lock(Mutex);
-    Released.wait(lock, [this] { return Held.insert(_path).second; });
+    Released.wait(
+        lock, [this] { return std::ranges::none_of(_paths, [](const Path& path) { return Held.contains(path); }); });
+    Held.insert(_paths.begin(), _paths.end());
   }
 
   ~PathLock() {
     const std::scoped_lock lock(Mutex);
-    Held.erase(_path);
+    for (const Path& path : _paths) Held.erase(path);
     Released.notify_all();
   }
 
@@ -51,7 +60,7 @@ class PathLock {
   static inline std::condition_variable Released;
   static inline std::set<Path> Held;
 
-  const Path& _path;
+  std::vector<Path> _paths;
 };
 
 /// Keeps folders from being sealed during one write.
@@ -132,11 +141,129 @@ void Replace(const Path& path, ByteView content, bool keepBackup) {
   disk.Flush(folder, openFolder.Get());
 }
 
+/// The file itself goes last: were its backup to outlast it, an older state would come back.
+void DeleteWithBackup(const Path& path) {
+  for (const std::string_view ending : kEveryEnding) {
+    const Path file = WithEnding(path, ending);
+    if (Files::Exists(file)) Check(Disk::Current().Remove(file), "delete", file);
+  }
+}
+
+bool Holds(const Path& path, ByteView content) {
+  return Files::Exists(path) && Files::Size(path) == content.size() && std::ranges::equal(Files::Read(path), content);
+}
+
+void FlushFolder(const Path& folder) {
+  const FileDescriptor open(folder, O_RDONLY | O_DIRECTORY);
+  Check(Disk::Current().Flush(folder, open.Get()), "flush", folder);
+}
+
+/// A recorded change, whose steps may all be taken again after a kill.
+struct Entry {
+  Path File;
+  bool Deletes = false;
+};
+
+constexpr std::string_view kWriteEntry = "write ";
+constexpr std::string_view kDeleteEntry = "delete ";
+
+void Commit(const Entry& entry) {
+  if (entry.Deletes) return DeleteWithBackup(entry.File);
+  const Path fresh = WithEnding(entry.File, kNewEnding);
+  const Path replaced = WithEnding(entry.File, kReplacedEnding);
+  if (Files::Exists(fresh)) Check(Disk::Current().Rename(fresh, entry.File), "replace", entry.File);
+  if (Files::Exists(replaced)) Disk::Current().Rename(replaced, Files::BackupOf(entry.File));
+}
+
+std::vector<Entry> ReadRecord(const Path& record) {
+  std::vector<Entry> entries;
+  const std::string text = Files::ReadText(record);
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = text.find('\n', start);
+    const std::string_view line = std::string_view(text).substr(start, end - start);
+    start = end == std::string::npos ? text.size() : end + 1;
+    const bool deletes = line.starts_with(kDeleteEntry);
+    if (!deletes && !line.starts_with(kWriteEntry)) throw FormatError(fmt::format("no change in \"{}\"", line));
+    const Path relative(line.substr((deletes ? kDeleteEntry : kWriteEntry).size()));
+    const bool isInside = relative.is_relative() && !relative.empty() &&
+                          std::ranges::none_of(relative, [](const Path& part) { return part == ".." || part == "."; });
+    if (!isInside) throw FormatError(fmt::format("\"{}\" lies outside its folder", relative.native()));
+    entries.push_back({FolderOf(record) / relative, deletes});
+  }
+  return entries;
+}
+
+void Record(const Path& record, const std::vector<Entry>& entries) {
+  std::string text;
+  for (const Entry& entry : entries) {
+    text += entry.Deletes ? kDeleteEntry : kWriteEntry;
+    text += entry.File.lexically_relative(FolderOf(record)).native() + '\n';
+  }
+  const Path fresh = WithEnding(record, kNewEnding);
+  WriteAndFlush(fresh, BytesOf(text));
+  Check(Disk::Current().Rename(fresh, record), "record", record);
+  FlushFolder(FolderOf(record));
+}
+
+/// Takes the recorded changes, flushes their folders, and only then lets the record go.
+void CommitAll(const Path& record, const std::vector<Entry>& entries) {
+  std::set<Path> folders;
+  for (const Entry& entry : entries) {
+    Commit(entry);
+    folders.insert(FolderOf(entry.File));
+  }
+  for (const Path& folder : folders) FlushFolder(folder);
+  Check(Disk::Current().Remove(record), "delete", record);
+  FlushFolder(FolderOf(record));
+}
+
+void Finish(const Path& record) {
+  if (!Files::Exists(record)) return;
+  std::vector<Entry> entries;
+  try {
+    entries = ReadRecord(record);
+  } catch (const FormatError& error) {
+    Disk::Current().Remove(record);
+    throw FormatError(fmt::format("The file {} is damaged: {}", record.string(), error.what()));
+  }
+  CommitAll(record, entries);
+}
+
+/// Writes the new content beside its file, with the present content linked as the backup to be. Answers the change
+/// to record, or nothing when the file holds that content already.
+std::optional<Entry> Prepare(const FileChange& change) {
+  if (!change.Content) {
+    const bool isLeft = std::ranges::any_of(
+        kEveryEnding, [&](std::string_view ending) { return Files::Exists(WithEnding(change.File, ending)); });
+    return isLeft ? std::optional(Entry{change.File, true}) : std::nullopt;
+  }
+  if (Holds(change.File, *change.Content)) return std::nullopt;
+  Disk& disk = Disk::Current();
+  const Path replaced = WithEnding(change.File, kReplacedEnding);
+  Files::CreateFolder(FolderOf(change.File));
+  if (Files::Exists(replaced)) Check(disk.Remove(replaced), "delete", replaced);
+  WriteAndFlush(WithEnding(change.File, kNewEnding), *change.Content);
+  if (change.KeepsBackup && Files::Exists(change.File)) Check(disk.Link(change.File, replaced), "keep", change.File);
+  return Entry{change.File};
+}
+
+/// What Prepare left of a batch that will not be recorded.
+void Abandon(std::span<const FileChange> changes) {
+  for (const FileChange& change : changes) {
+    if (!change.Content) continue;
+    for (const std::string_view ending : {kNewEnding, kReplacedEnding}) {
+      const Path file = WithEnding(change.File, ending);
+      if (Files::Exists(file)) Disk::Current().Remove(file);
+    }
+  }
+}
+
 }  // namespace
 
 FileError::FileError(std::string_view action, const Path& path, int errorNumber)
     : std::runtime_error(
-          fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(errorNumber))) {}
+          fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(errorNumber))),
+      _file(path) {}
 
 std::optional<Path> PathInFolder(const Path& folder, std::string_view name) {
   const auto isForbidden = [](unsigned char letter) { return letter == '/' || letter == '\\' || letter < ' '; };
@@ -177,6 +304,13 @@ void WriteWithBackup(const Path& path, ByteView content) { Replace(path, content
 void WriteWithBackup(const Path& path, std::string_view content) { WriteWithBackup(path, BytesOf(content)); }
 Path BackupOf(const Path& path) { return WithEnding(path, kBackupEnding); }
 
+Path MainFileOf(const Path& path) {
+  for (const std::string_view ending : {kNewEnding, kReplacedEnding, kBackupEnding}) {
+    if (path.native().ends_with(ending)) return path.native().substr(0, path.native().size() - ending.size());
+  }
+  return path;
+}
+
 void Append(const Path& path, std::string_view content) {
   const WritePermit permit;
   if (!permit.Covers(path)) return;
@@ -195,11 +329,39 @@ void Move(const Path& from, const Path& to) { Check(Disk::Current().Rename(from,
 
 void Delete(const Path& path) {
   const PathLock lock(path);
-  // The file itself goes last: were its backup to outlast it, an older state would come back.
-  for (const std::string_view ending : {kNewEnding, kReplacedEnding, kBackupEnding, std::string_view()}) {
-    const Path file = WithEnding(path, ending);
-    if (Exists(file)) Check(Disk::Current().Remove(file), "delete", file);
+  DeleteWithBackup(path);
+}
+
+void WriteBatch(const Path& record, std::span<const FileChange> changes) {
+  const WritePermit permit;
+  if (!permit.Covers(record)) return;
+  std::vector<Path> paths{record};
+  for (const FileChange& change : changes) paths.push_back(change.File);
+  const PathLock lock(std::move(paths));
+  Finish(record);
+
+  std::vector<Entry> entries;
+  try {
+    for (const FileChange& change : changes) {
+      if (std::optional<Entry> entry = Prepare(change)) entries.push_back(std::move(*entry));
+    }
+    if (entries.empty()) return;
+    Record(record, entries);
+  } catch (const FileError&) {
+    // Once recorded, the batch stays whole: either the record goes before the new content, or both stay.
+    Disk& disk = Disk::Current();
+    disk.Remove(WithEnding(record, kNewEnding));
+    if (!Files::Exists(record) || disk.Remove(record) == 0) Abandon(changes);
+    throw;
   }
+  CommitAll(record, entries);
+}
+
+void FinishBatch(const Path& record) {
+  const WritePermit permit;
+  if (!permit.Covers(record)) return;
+  const PathLock lock(record);
+  Finish(record);
 }
 
 void DeleteContents(const Path& folder, std::string_view spared) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,6 +19,20 @@ using Path = std::filesystem::path;
 class FileError : public std::runtime_error {
  public:
   FileError(std::string_view action, const Path& path, int errorNumber);
+
+  /// The file that the failed action was on.
+  const Path& File() const { return _file; }
+
+ private:
+  Path _file;
+};
+
+/// One file of a batch: its new content, or none to delete it with its backup.
+struct FileChange {
+  Path File;
+  std::optional<Bytes> Content;
+  /// Whether the content that is replaced stays as its backup.
+  bool KeepsBackup = true;
 };
 
 /// The one way in which a name from outside (a server, a cloud record, a link) becomes a path: `folder / name`, or
@@ -46,6 +61,17 @@ void WriteWithBackup(const Path& path, ByteView content);
 void WriteWithBackup(const Path& path, std::string_view content);
 /// `path.old`
 Path BackupOf(const Path& path);
+/// The file whose backup, or content on its way, `path` is; otherwise `path` itself.
+Path MainFileOf(const Path& path);
+
+/// Changes the files together: whenever the disk fails, the power goes or the process is killed, either all of them
+/// have changed or none has, once FinishBatch has run. Every new content is written and flushed beside its file, then
+/// the batch is recorded at `record`, and only then do the files change. A file that already holds its new content is
+/// left as it is, backup included. The record's folder must hold every file. A batch first finishes the one before.
+void WriteBatch(const Path& record, std::span<const FileChange> changes);
+/// Completes the batch that `record` holds, if any, and deletes the record. A batch that was not recorded has changed
+/// nothing. A record that does not read as one is deleted, and throws FormatError.
+void FinishBatch(const Path& record);
 
 /// Adds to the end of a log, creating it and its folder. It does not wait for the disk.
 void Append(const Path& path, std::string_view content);

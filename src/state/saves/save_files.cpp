@@ -1,6 +1,7 @@
 #include "state/saves/save_files.h"
 
 #include <atomic>
+#include <map>
 #include <set>
 
 #include "engine/core/injected.h"
@@ -20,23 +21,29 @@ namespace {
 /// A file that is shorter counts as missing.
 constexpr size_t kSmallestFile = 2;
 
-/// A write that has been asked for and has not yet succeeded.
+/// A change that has been asked for and has not yet succeeded: the file's new content, or none to delete it.
 struct Pending {
   Path File;
-  Bytes Content;
+  std::optional<Bytes> Content;
   bool RenewsBackup = true;
-  /// The save that asked for it: the higher, the newer.
+  /// The save that asked for it: the higher, the newer. The changes of one save land together.
   std::uint64_t Save = 0;
-  /// Why it failed last; the same reason is logged once.
-  std::string Failure;
 };
 
-/// A write of the save under way; its content is made where it is written.
+/// A change of a save under way; its content is made where it is written, and a deletion has nothing to make it.
 struct Job {
-  std::optional<Path> File;
+  Path File;
   std::function<Bytes()> MakeContent;
   bool RenewsBackup = true;
+};
+
+/// A save's changes, the pending ones that must land with them, and those of the earlier saves.
+struct PreparedSave {
+  Path Record;
   std::uint64_t Save = 0;
+  std::vector<Job> Jobs;
+  std::vector<Pending> Retries;
+  bool IsEveryFileNamed = true;
 };
 
 std::optional<WorkerTask<std::vector<Pending>>> backgroundSave;
@@ -44,22 +51,40 @@ std::optional<WorkerTask<std::vector<Pending>>> backgroundSave;
 /// Main thread only, as are the rest. At most one for each file, with the newest content that it was to have.
 std::vector<Pending> pendingWrites;
 std::uint64_t lastSave = 0;
+/// Whether the save that a kill may have cut short has been finished in this game.
+bool isInterruptedSaveFinished = false;
 
 /// Files whose own copy did not load where their backup did.
 std::set<Path> unsoundFiles;
+
+/// Why the last write of a file failed. The writes of a save on a worker use it only while no other save runs.
+std::map<Path, std::string> lastFailures;
 
 [[maybe_unused]] const bool kNothingPendingInEachGame = (Runtime::AddFreshStart([] {
                                                            backgroundSave.reset();
                                                            pendingWrites.clear();
                                                            lastSave = 0;
+                                                           isInterruptedSaveFinished = false;
+                                                           lastFailures.clear();
                                                          }),
                                                          true);
 
 /// Whether the write of `path` that is about to start may take the present file for the backup.
 bool RenewsBackup(const Path& path) { return unsoundFiles.erase(path) == 0; }
 
-/// What failed in a save on a worker is pending from the moment that the save is over.
-void AwaitBackgroundSave() {
+/// Beside the folders of the saves, so that it can name them all.
+Path RecordPath() { return Inject<Folders>().Data / SaveFiles::kBatchRecord; }
+
+/// What failed in a save on a worker is pending from the moment that the save is over; and before anything else is
+/// read or written, a save that a kill cut short lands whole.
+void Settle() {
+  if (!std::exchange(isInterruptedSaveFinished, true)) {
+    try {
+      Files::FinishBatch(RecordPath());
+    } catch (const std::exception& error) {
+      DebugManager::LogException(error);
+    }
+  }
   if (auto save = std::exchange(backgroundSave, {})) std::ranges::move(save->Take(), back_inserter(pendingWrites));
 }
 
@@ -97,61 +122,85 @@ void TellFailure() {
   });
 }
 
-/// Answers why it failed, if it did. That is logged unless it is why the write failed before.
-std::optional<std::string> Write(const Path& path, ByteView content, bool renewsBackup,
-                                 std::string_view failedBefore = {}) {
-  try {
-    renewsBackup ? Files::WriteWithBackup(path, content) : Files::Write(path, content);
-    return std::nullopt;
-  } catch (const FileError& error) {
-    if (error.what() != failedBefore) DebugManager::LogException(error);
-    TellFailure();
-    return error.what();
-  }
+/// A file's failure is logged unless it failed for that reason last time.
+void ReportFailure(const std::exception& error, const Path& record) {
+  const auto* const fileError = dynamic_cast<const FileError*>(&error);
+  const Path file = fileError ? Files::MainFileOf(fileError->File()) : record;
+  if (std::exchange(lastFailures[file], error.what()) != error.what()) DebugManager::LogException(error);
+  TellFailure();
 }
 
-/// The writes of one save, which stop at the first that fails, and then, if none did, the pending ones, newest save
-/// first and in the order of each. Answers what was not written, with its content.
-std::vector<Pending> WriteAll(std::vector<Job> jobs, std::vector<Pending> retries) {
-  std::vector<Pending> failed;
-  for (Job& job : jobs) {
-    if (!job.File) continue;
-    Bytes content = job.MakeContent();
-    std::optional<std::string> failure;
-    if (failed.empty()) {
-      failure = Write(*job.File, content, job.RenewsBackup);
-      if (!failure) continue;
-    }
-    failed.push_back({*job.File, std::move(content), job.RenewsBackup, job.Save, failure.value_or("")});
+/// Lands the changes of one save, or answers them when that failed.
+std::vector<Pending> Land(const Path& record, std::vector<Pending> batch) {
+  std::vector<FileChange> changes;
+  changes.reserve(batch.size());
+  for (const Pending& pending : batch) changes.push_back({pending.File, pending.Content, pending.RenewsBackup});
+  try {
+    Files::WriteBatch(record, changes);
+  } catch (const FileError& error) {
+    ReportFailure(error, record);
+    return batch;
+  } catch (const FormatError& error) {
+    ReportFailure(error, record);
+    return batch;
   }
+  for (const Pending& pending : batch) lastFailures.erase(pending.File);
+  lastFailures.erase(record);
+  return {};
+}
+
+/// The changes of one save land together, and then, if they did, the pending ones, each save's together and the
+/// newest first. Answers what did not land, with its content.
+std::vector<Pending> WriteAll(PreparedSave save) {
+  std::vector<Pending> batch;
+  for (Job& job : save.Jobs) {
+    batch.push_back(
+        {job.File, job.MakeContent ? std::optional(job.MakeContent()) : std::nullopt, job.RenewsBackup, save.Save});
+  }
+  std::vector<Pending> failed = batch.empty() ? batch : Land(save.Record, std::move(batch));
   if (!failed.empty()) {
-    std::ranges::move(retries, back_inserter(failed));
+    std::ranges::move(save.Retries, back_inserter(failed));
     return failed;
   }
+  std::vector<Pending>& retries = save.Retries;
   std::ranges::stable_sort(retries, std::greater{}, &Pending::Save);
-  for (Pending& retry : retries) {
-    std::optional<std::string> failure = Write(retry.File, retry.Content, retry.RenewsBackup, retry.Failure);
-    if (!failure) continue;
-    retry.Failure = std::move(*failure);
-    failed.push_back(std::move(retry));
+  for (auto first = retries.begin(); first != retries.end();) {
+    const auto last =
+        std::find_if(first, retries.end(), [&](const Pending& retry) { return retry.Save != first->Save; });
+    std::ranges::move(Land(save.Record, {std::make_move_iterator(first), std::make_move_iterator(last)}),
+                      back_inserter(failed));
+    first = last;
   }
   return failed;
 }
 
-/// A save's writes, which take the place of the pending writes of their files, and the pending writes of the others.
-std::pair<std::vector<Job>, std::vector<Pending>> PrepareSave(std::vector<SaveDraft> drafts) {
-  AwaitBackgroundSave();
-  ++lastSave;
-  std::vector<Job> jobs;
-  jobs.reserve(drafts.size());
+/// A save's changes take the place of the pending ones of their files. The other changes of the saves that those were
+/// pending with join them, as they were to land together.
+PreparedSave PrepareSave(std::vector<SaveDraft> drafts) {
+  Settle();
+  PreparedSave save{.Record = RecordPath(), .Save = ++lastSave};
+  std::set<std::uint64_t> joined;
   for (SaveDraft& draft : drafts) {
-    Job& job = jobs.emplace_back(Job{
-        .File = SaveFiles::GetLocalPath(draft.File), .MakeContent = std::move(draft.MakeContent), .Save = lastSave});
-    if (!job.File) continue;
-    const std::optional<Pending> replaced = TakePending(*job.File);
-    job.RenewsBackup = replaced ? replaced->RenewsBackup : RenewsBackup(*job.File);
+    const std::optional<Path> file = SaveFiles::GetLocalPath(draft.File);
+    if (!file) {
+      save.IsEveryFileNamed = false;
+      continue;
+    }
+    const std::optional<Pending> replaced = TakePending(*file);
+    if (replaced) joined.insert(replaced->Save);
+    save.Jobs.push_back({*file, std::move(draft.MakeContent), replaced ? replaced->RenewsBackup : RenewsBackup(*file)});
   }
-  return {std::move(jobs), std::exchange(pendingWrites, {})};
+  for (Pending& pending : pendingWrites) {
+    if (!joined.contains(pending.Save)) {
+      save.Retries.push_back(std::move(pending));
+      continue;
+    }
+    std::function<Bytes()> content;
+    if (pending.Content) content = [content = std::move(*pending.Content)] { return content; };
+    save.Jobs.push_back({pending.File, std::move(content), pending.RenewsBackup});
+  }
+  pendingWrites.clear();
+  return save;
 }
 
 /// A copy too short to hold a record is damaged, which is logged; a missing one is not.
@@ -175,11 +224,12 @@ std::optional<Path> SaveFiles::GetLocalPath(const SaveFile& file) {
 }
 
 bool SaveFiles::Save(std::vector<SaveDraft> drafts) {
-  auto [jobs, retries] = PrepareSave(std::move(drafts));
-  std::vector<std::optional<Path>> files;
-  for (const Job& job : jobs) files.push_back(job.File);
-  pendingWrites = WriteAll(std::move(jobs), std::move(retries));
-  return std::ranges::all_of(files, [](const std::optional<Path>& file) { return file && !IsPending(*file); });
+  PreparedSave save = PrepareSave(std::move(drafts));
+  const bool isEveryFileNamed = save.IsEveryFileNamed;
+  std::vector<Path> files;
+  for (const Job& job : save.Jobs) files.push_back(job.File);
+  pendingWrites = WriteAll(std::move(save));
+  return isEveryFileNamed && std::ranges::none_of(files, IsPending);
 }
 
 bool SaveFiles::WriteFile(const SaveFile& file, ByteView content) {
@@ -193,28 +243,15 @@ void SaveFiles::SaveText(const SaveFile& file, std::string text, bool async) {
 }
 
 void SaveFiles::SaveInBackground(std::vector<SaveDraft> drafts) {
-  auto [jobs, retries] = PrepareSave(std::move(drafts));
-  if (jobs.empty() && retries.empty()) return;
-  backgroundSave = RunOnWorker([jobs = std::move(jobs), retries = std::move(retries)]() mutable {
-    return WriteAll(std::move(jobs), std::move(retries));
-  });
+  PreparedSave save = PrepareSave(std::move(drafts));
+  if (save.Jobs.empty() && save.Retries.empty()) return;
+  backgroundSave = RunOnWorker([save = std::move(save)]() mutable { return WriteAll(std::move(save)); });
 }
 
-void SaveFiles::Delete(const SaveFile& file) {
-  AwaitBackgroundSave();
-  try {
-    if (const auto path = GetLocalPath(file)) {
-      TakePending(*path);
-      unsoundFiles.erase(*path);
-      Files::Delete(*path);
-    }
-  } catch (const FileError& error) {
-    DebugManager::LogException(error);
-  }
-}
+bool SaveFiles::Delete(const SaveFile& file) { return Save({SaveDraft::Deletion(file)}); }
 
 std::vector<SaveFiles::Copy> SaveFiles::SavedCopies(const SaveFile& file) {
-  AwaitBackgroundSave();
+  Settle();
   const auto relative = RelativePath(file);
   if (!relative) return {};
 
@@ -245,12 +282,12 @@ void SaveFiles::NoteLoaded(const SaveFile& file, const Copy& copy) {
   if (copy.File == Files::BackupOf(*path)) unsoundFiles.insert(*path);
 }
 
-std::optional<Bytes> SaveFiles::PendingContent(const SaveFile& file) {
-  AwaitBackgroundSave();
+std::optional<SaveFiles::PendingChange> SaveFiles::FindPending(const SaveFile& file) {
+  Settle();
   const auto path = GetLocalPath(file);
   if (!path) return std::nullopt;
   const auto found = std::ranges::find(pendingWrites, *path, &Pending::File);
-  return found == pendingWrites.end() ? std::nullopt : std::optional(found->Content);
+  return found == pendingWrites.end() ? std::nullopt : std::optional(PendingChange{found->Content});
 }
 
 void SaveFiles::ReportUnparsed(const std::exception& error) { DebugManager::LogException(error); }

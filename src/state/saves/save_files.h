@@ -24,8 +24,10 @@ struct SaveFile {
   std::string Subfolder;
 };
 
-/// A file to be saved, and what makes its content on a worker.
+/// A file to be saved, and what makes its content on a worker; a deletion has nothing to make it.
 struct SaveDraft {
+  static SaveDraft Deletion(SaveFile file) { return {std::move(file), nullptr}; }
+
   SaveFile File;
   std::function<Bytes()> MakeContent;
 };
@@ -43,6 +45,9 @@ struct Loaded {
 /// RuntimeGameConfig owns it. Reading is done on workers.
 class SaveFiles : public Object {
  public:
+  /// In the data folder: the record of a save that is landing, which the next start finishes after a kill.
+  static constexpr std::string_view kBatchRecord = "saves.batch";
+
   /// The file in the data folder; nothing for a name that is not a plain one.
   static std::optional<Path> GetLocalPath(const SaveFile& file);
 
@@ -56,15 +61,16 @@ class SaveFiles : public Object {
   static bool WriteFile(const SaveFile& file, ByteView content);
   /// The same for a text, which must have two bytes at least. With `async`, it does not wait for the write.
   static void SaveText(const SaveFile& file, std::string text, bool async);
-  /// Writes the files in order, up to the first that fails. A write that fails, or is not tried after that, stays
-  /// pending with its content until a later write of its file succeeds: each save, this one too when all of its files
-  /// were written, first tries the pending writes again, newest first. True when the files of this save were written;
-  /// with none, it only tries the pending writes.
+  /// Changes the files as one: a kill at any moment leaves, at the next start, either all of them changed or none. A
+  /// file that already holds its content keeps its backup. When that fails, the changes stay pending with their
+  /// content until a later save lands them: one that changes any of their files takes them all in, and otherwise each
+  /// save whose own changes landed tries the pending ones again, those of each earlier save together, newest first.
+  /// True when the changes of this save landed; with none, it only tries the pending ones.
   static bool Save(std::vector<SaveDraft> drafts);
   /// The same on a worker. Whatever next reads, writes or deletes a save file waits for it.
   static void SaveInBackground(std::vector<SaveDraft> drafts);
-  /// Deletes the file and its backup, and drops its pending write.
-  static void Delete(const SaveFile& file);
+  /// Deletes the file and its backup, as a save of its own.
+  static bool Delete(const SaveFile& file);
 
   /// Tries the player's copies, and then the shipped default.
   template <class Record>
@@ -74,11 +80,13 @@ class SaveFiles : public Object {
   }
 
   /// Tries the file and then its backup: in the data folder, and then where that folder was at the last save.
-  /// A write that is pending holds what the file would have, which comes before every copy on disk.
+  /// A write that is pending holds what the file would have, which comes before every copy on disk, and a deletion
+  /// that is pending leaves none.
   template <class Record>
   Routine LoadSaved(SaveFile file, Loaded<Record>& loaded) {
-    if (std::optional<Bytes> pending = PendingContent(file)) {
-      co_await LoadContentAsync(std::move(*pending), loaded.Value);
+    if (std::optional<PendingChange> pending = FindPending(file)) {
+      if (!pending->Content) co_return;
+      co_await LoadContentAsync(std::move(*pending->Content), loaded.Value);
       if (loaded.Value) loaded.Source = SaveSource::Saved;
       if (loaded.Value) co_return;
     }
@@ -101,6 +109,10 @@ class SaveFiles : public Object {
   struct Copy {
     Path File;
     SaveSource Source;
+  };
+  /// The content that a pending change is to give its file, none for a deletion.
+  struct PendingChange {
+    std::optional<Bytes> Content;
   };
 
   template <class Record>
@@ -142,7 +154,7 @@ class SaveFiles : public Object {
     }
   }
 
-  static std::optional<Bytes> PendingContent(const SaveFile& file);
+  static std::optional<PendingChange> FindPending(const SaveFile& file);
   static std::vector<Copy> SavedCopies(const SaveFile& file);
   std::optional<Path> ShippedDefault(const SaveFile& file);
   /// A backup that had to stand in for its file stays the backup at the next write, which replaces the file alone.

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/storage/folders.h"
+#include "engine/storage/format_error.h"
 #include "engine/storage/instance_lock.h"
 #include "support/environment_change.h"
 #include "support/faulty_disk.h"
@@ -82,6 +83,98 @@ TEST_F(FilesTest, AFaultOrAKillAtAnyStepLeavesWholeFiles) {
       EXPECT_THAT(Files::ReadText(backup), AnyOf("first", isSaved ? "second" : "first")) << steps;
     } while (disk.HasFailed());
     EXPECT_GT(steps, 4);
+  }
+}
+
+/// Two files that change and one that goes, as one batch.
+class FileBatchTest : public FilesTest {
+ protected:
+  void SetUp() override {
+    for (const auto& [path, content] : {std::pair(first, "first 1"), std::pair(second, "second 1")}) {
+      Files::WriteWithBackup(path, "older");
+      Files::WriteWithBackup(path, content);
+    }
+    Files::WriteWithBackup(gone, "gone");
+  }
+
+  bool TryBatch() {
+    const auto bytes = [](std::string_view text) { return Bytes(text.begin(), text.end()); };
+    const FileChange changes[] = {{first, bytes("first 2")}, {second, bytes("second 2")}, {gone, std::nullopt}};
+    try {
+      Files::WriteBatch(record, changes);
+      return true;
+    } catch (const FileError&) {
+      return false;
+    }
+  }
+
+  /// What the three files and their backups hold, "-" for none and "?" for a backup that is not told.
+  std::string State(bool withBackups = true) const {
+    std::string state;
+    for (const Path& path : {first, Files::BackupOf(first), second, Files::BackupOf(second), gone}) {
+      const bool isTold = withBackups || path.extension() != ".old";
+      state += (!isTold ? "?" : Files::Exists(path) ? Files::ReadText(path) : "-") + ",";
+    }
+    return state;
+  }
+
+  const Path record = folder / "saves/batch";
+  const Path first = folder / "saves/one/first.save";
+  const Path second = folder / "saves/two/second.save";
+  const Path gone = folder / "saves/two/gone.save";
+};
+
+TEST_F(FileBatchTest, CutAtAnyStepItHasLandedWholeOrNotAtAllOnceFinished) {
+  FaultyDisk disk;
+  // As with one file, a backup that fails to be renewed is no reason to fail; a kill leaves that to the next start.
+  for (const auto [fail, withBackups] : {std::pair(&FaultyDisk::FailAfter, false), {&FaultyDisk::KillAfter, true}}) {
+    const std::string before = withBackups ? "first 1,older,second 1,older,gone," : "first 1,?,second 1,?,gone,";
+    const std::string after = withBackups ? "first 2,first 1,second 2,second 1,-," : "first 2,?,second 2,?,-,";
+    std::set<std::string> outcomes;
+    int steps = 0;
+    for (bool isCut = true; isCut;) {
+      SetUp();
+      ASSERT_EQ(State(), "first 1,older,second 1,older,gone,");
+      (disk.*fail)(steps++);
+      const bool isWritten = TryBatch();
+      isCut = disk.HasFailed();
+      disk.Repair();
+      Files::FinishBatch(record);
+      const std::string state = State(withBackups);
+      if (isWritten) EXPECT_EQ(state, after) << steps;
+      EXPECT_THAT(state, AnyOf(before, after)) << steps;
+      EXPECT_THAT(Files::ReadText(Files::BackupOf(first)), AnyOf("older", "first 1")) << steps;
+      outcomes.insert(state);
+      // What the batch leaves does not come back at the next.
+      Files::FinishBatch(record);
+      EXPECT_EQ(State(withBackups), state) << steps;
+    }
+    EXPECT_THAT(outcomes, ElementsAre(before, after)) << "a kill after the record is finished by the next start";
+    EXPECT_GT(steps, 10);
+  }
+}
+
+TEST_F(FileBatchTest, AFileThatHoldsItsNewContentKeepsItsBackupAndABatchFinishesTheOneBefore) {
+  ASSERT_TRUE(TryBatch());
+  Files::WriteWithBackup(gone, "back");
+  ASSERT_TRUE(TryBatch());
+  EXPECT_EQ(State(), "first 2,first 1,second 2,second 1,-,");
+
+  Files::Write(record, "write one/first.save\n");
+  Files::Write(folder / "saves/one/first.save.new", "first 3");
+  ASSERT_TRUE(TryBatch());
+  EXPECT_EQ(Files::ReadText(first), "first 2");
+  EXPECT_EQ(Files::ReadText(Files::BackupOf(first)), "first 3");
+}
+
+TEST_F(FileBatchTest, ARecordThatDoesNotReadAsOneIsDroppedAndNamed) {
+  for (const std::string text : {"delete ../outside\n", "delete /etc/outside\n", "move two/gone.save\n"}) {
+    Files::Write(record, text);
+    EXPECT_THAT([&] { Files::FinishBatch(record); },
+                testing::ThrowsMessage<FormatError>(testing::HasSubstr("The file " + record.string() + " is damaged")))
+        << text;
+    EXPECT_FALSE(Files::Exists(record));
+    EXPECT_EQ(Files::ReadText(gone), "gone");
   }
 }
 

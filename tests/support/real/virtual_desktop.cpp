@@ -95,6 +95,11 @@ IVec2 DesktopWindow::Size() const {
 
 void DesktopWindow::Click(IVec2 point) const { PressButton(point, kLeftButton); }
 
+void DesktopWindow::Hold(IVec2 point, double seconds) const {
+  RunProgram({"xdotool", "mousemove", "--window", _name, std::to_string(point.x), std::to_string(point.y), "mousedown",
+              kLeftButton, "sleep", fmt::format("{}", seconds), "mouseup", kLeftButton});
+}
+
 void DesktopWindow::TurnWheel(IVec2 point) const { PressButton(point, kWheelUp); }
 
 void DesktopWindow::TurnWheelBack(IVec2 point) const { PressButton(point, kWheelDown); }

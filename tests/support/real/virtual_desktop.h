@@ -42,6 +42,8 @@ class DesktopWindow {
   IVec2 Size() const;
 
   void Click(IVec2 point) const;
+  /// Presses the left button there, and lets it go so many seconds later.
+  void Hold(IVec2 point, double seconds) const;
   /// One notch, away from the user.
   void TurnWheel(IVec2 point) const;
   /// One notch, towards the user.
