@@ -125,6 +125,8 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
   bool SaveProgressImage(const std::string& name, const ProgressRecord& record);
   /// The same without waiting for the disk.
   void SaveProgressImageInBackground(const std::string& name, const ProgressRecord& record);
+  /// When the picture's progress file was last written, if it has one.
+  std::optional<DateTime> ProgressImageTime(const std::string& name) const;
   /// Deletes the progress file alone.
   void DeleteProgressImage(const std::string& imageId);
   /// Reconciles the progress index and the completed pictures with the progress files.
