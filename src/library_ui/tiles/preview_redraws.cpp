@@ -10,15 +10,18 @@
 namespace Kavento::Faceton {
 namespace {
 
+/// Those whose picture is on the device, so that a redraw asks no server for it.
 std::vector<std::shared_ptr<const ImageModel>> PicturesBehindProgress() {
   RuntimeGameConfig& state = Inject<RuntimeGameConfig>();
+  const FileManager& files = Inject<FileManager>();
   const GameEventsManager& events = *GameEventsManager::Instance;
   std::vector<std::shared_ptr<const ImageModel>> behind;
   for (const auto& [key, entry] : state.ProgressImagesGlobal().Images) {
     if (state.IsImageInCompleted(key)) continue;
     std::shared_ptr<const ImageModel> model =
         events.IsGameEventPicture(key) ? events.GetImageModel(key) : state.Images()->GetImage(key);
-    if (model && !model->Asset().empty() && IsProgressScreenshotBehind(*model)) behind.push_back(std::move(model));
+    if (!model || model->Asset().empty() || !files.CheckAssetFileIsExistOnLocalStorage(model->Asset())) continue;
+    if (IsProgressScreenshotBehind(*model)) behind.push_back(std::move(model));
   }
   return behind;
 }
