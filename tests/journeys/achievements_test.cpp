@@ -1,5 +1,7 @@
 #include <csignal>
 
+#include "coloring/picture/asset_image.h"
+#include "coloring/polygons/layer_symbol_item.h"
 #include "engagement/achievements/achievement_manager.h"
 #include "engine/core/signal_bus.h"
 #include "engine/storage/nrbf.h"
@@ -24,6 +26,9 @@ using enum GameEnums::AchievementType;
 using GameEnums::MainMenuTabs;
 using GameEnums::SymbolItems;
 
+/// For each step of a picture's difficulty, the fills after which it is saved with no other cause.
+constexpr int kUsesPerAutosave = 5;
+
 class AchievementsJourney : public GameTest {
  protected:
   void Begin() {
@@ -33,6 +38,12 @@ class AchievementsJourney : public GameTest {
   }
 
   static Target Toast(std::string words) { return Target::Containing(std::move(words)).In("AchievementToast"); }
+
+  /// The fills of the fox as the game has them on disk.
+  int SavedFills() const {
+    const Path file = folders->Data / "Saves" / fmt::format("{}.save", Pictures::kFox);
+    return std::ssize(FromNrbf<ProgressRecord>(Files::Read(file)).Mask);
+  }
 };
 
 TEST_F(AchievementsJourney, GoesFromTheBrushThroughItsToastsToAClaimThatLasts) {
@@ -97,6 +108,15 @@ TEST_F(AchievementsJourney, FillsAndAWandLastHoweverTheGameEndsAfterThem) {
       player.Tap("Palette/Wand");
       easel.Tap(*Easel::Unfilled(easel.ColorNumbered(5)).front());
       player.Wait(2);
+      // Enough fills for an autosave, so that the last save is a fill's own, which no booster's follows.
+      const int uses = kUsesPerAutosave * static_cast<int>(easel.Picture().ImageDifficulty());
+      for (int fill = 0; fill < uses; ++fill) {
+        const auto color = std::ranges::find_if(easel.Picture().GetSymbols(), [](const LayerSymbolItem* color) {
+          return color->ItemType == SymbolItems::Symbol && !Easel::Unfilled(*color).empty();
+        });
+        easel.Fill(*Easel::Unfilled(**color).front());
+      }
+      player.WaitUntil("the fills to be saved", [&] { return SavedFills() == std::ssize(easel.Filled()); }, 10);
       if (leaves) {
         player.Tap("TopBar/Back");
         WaitForLibrary(*this);
@@ -107,27 +127,65 @@ TEST_F(AchievementsJourney, FillsAndAWandLastHoweverTheGameEndsAfterThem) {
     });
     ASSERT_EQ(end, isKilled ? RunEnd::Killed : RunEnd::Passed);
 
-    const Path userFile = folders->Data / "Data" / UserDataModel::kFileName;
-    ASSERT_TRUE(Files::Exists(userFile));
-    const auto user = FromNrbf<UserDataModel>(Files::Read(userFile));
-    const auto countOf = [&](GameEnums::AchievementType type) {
-      const auto found = user.Achievements.find(type);
-      return found == user.Achievements.end() ? 0 : found->second->ProgressCount();
-    };
-    const Path pictureFile = folders->Data / "Saves" / fmt::format("{}.save", Pictures::kFox);
-    const int fills = std::ssize(FromNrbf<ProgressRecord>(Files::Read(pictureFile)).Mask);
-    ASSERT_GT(fills, 3);
-    EXPECT_EQ(countOf(Beginer_ColorFragments), fills);
-    EXPECT_EQ(countOf(Beginer_UseMagicWand), 1);
-
     InEarlierRun([&] {
       Begin();
+      const int fills = SavedFills();
+      EXPECT_GT(fills, 2 + kUsesPerAutosave);
       OpenTab(*this, MainMenuTabs::Achievements);
       EXPECT_EQ(state->Boosters().at(SymbolItems::MagicWand), 2u);
       EXPECT_EQ(player.TextOf(player.ScrollTo("Beginer_UseMagicWand")), "Use 3 magic wands 1/3");
       EXPECT_EQ(player.TextOf(player.ScrollTo("Beginer_ColorFragments")),
                 fmt::format("Fill 500 polygons {}/500", fills));
       player.Screenshot("achievements-kept");
+    });
+  }
+}
+
+TEST_F(AchievementsJourney, ABoosterKilledAsItIsSpentKeepsItsCountAndItsCredit) {
+  const struct {
+    const char* Name;
+    SymbolItems Booster;
+    Action<Easel&> Use;
+    const char* Achievement;
+    const char* Credit;
+  } boosters[] = {{"a wand", SymbolItems::MagicWand,
+                   [&](Easel& easel) {
+                     player.Tap("Palette/Wand");
+                     easel.Tap(*Easel::Unfilled(easel.ColorNumbered(5)).front());
+                   },
+                   "Beginer_UseMagicWand", "Use 3 magic wands 1/3"},
+                  {"a hint", SymbolItems::Hint,
+                   [&](Easel& easel) {
+                     easel.Select(easel.ColorNumbered(2));
+                     player.Tap("Palette/Hint");
+                   },
+                   "Beginer_UseHints", "Use 5 hints 1/5"}};
+  const unsigned count = MagicItemsModel::kStartingCount;
+  for (const auto& [name, booster, use, achievement, credit] : boosters) {
+    SCOPED_TRACE(name);
+    ReplaceHome();
+    const RunEnd end = TryEarlierRun([&] {
+      Begin();
+      Easel easel(*this);
+      OpenPictureFromMenu(*this, Pictures::kFox);
+      easel.WaitForPicture();
+      easel.Fill(*Easel::Unfilled(easel.ColorNumbered(1)).front());
+      // Its save is behind it, so the booster's save is the only one left to carry what the use earned.
+      player.Wait(2);
+      use(easel);
+      player.WaitUntil("the use to be spent", [&] { return state->Boosters().at(booster) == count - 1; });
+      raise(SIGKILL);
+    });
+    ASSERT_EQ(end, RunEnd::Killed);
+
+    InEarlierRun([&] {
+      Begin();
+      const int fills = SavedFills();
+      OpenTab(*this, MainMenuTabs::Achievements);
+      EXPECT_EQ(state->Boosters().at(booster), count - 1);
+      EXPECT_EQ(player.TextOf(player.ScrollTo(achievement)), credit);
+      EXPECT_EQ(player.TextOf(player.ScrollTo("Beginer_ColorFragments")),
+                fmt::format("Fill 500 polygons {}/500", fills));
     });
   }
 }

@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "engine/storage/nrbf.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_rect.h"
@@ -12,6 +14,7 @@
 #include "support/game/easel.h"
 #include "support/game/finish_steps.h"
 #include "support/game/menu_steps.h"
+#include "support/temporary_folder.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -44,12 +47,16 @@ class MyWorksJourney : public GameTest {
     return FromNrbf<ProgressRecord>(Files::Read(save)).Mask.size();
   }
 
+  /// What the middle of a tile shows on the screen once the previews are in.
+  Bitmap TileImage(const Target& tile, float inset) {
+    WaitForPreviews(*this);
+    const Rect place = player.WaitFor(tile).Transform().WorldRect().Expanded(Vec2(-inset));
+    const Bitmap screen = player.Screenshot("my-works-tile");
+    return screen.Cropped({place.min.x, screen.Height() - place.max.y}, place.Size());
+  }
   /// The share of a tile's middle that is in a strong colour, which no uncoloured preview is.
   float ColoredShare(const Target& tile) {
-    WaitForPreviews(*this);
-    const Rect place = player.WaitFor(tile).Transform().WorldRect().Expanded(Vec2(-48));
-    const Bitmap screen = player.Screenshot("my-works-tile");
-    const Bitmap middle = screen.Cropped({place.min.x, screen.Height() - place.max.y}, place.Size());
+    const Bitmap middle = TileImage(tile, 48);
     const auto isColored = [](Color32 pixel) {
       return std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}) > 48;
     };
@@ -211,6 +218,76 @@ TEST_F(MyWorksJourney, AWorkLeftWhileItCannotBeSavedIsWrittenWhenTheGameQuits) {
   OpenPictureFromMenu(*this, kFoxPicture);
   easel.WaitForPicture();
   EXPECT_EQ(std::ssize(easel.Filled()), 3);
+}
+
+TEST_F(MyWorksJourney, ATileBehindItsSavedFillsIsDrawnAgainAsThePictureWouldDrawIt) {
+  constexpr float kInset = 8;
+  const auto fillAndUseAWand = [&] {
+    Easel easel(*this);
+    LaunchToLibrary(*this);
+    OpenPictureFromMenu(*this, kFoxPicture);
+    easel.WaitForPicture();
+    easel.Fill(*Easel::Unfilled(easel.ColorNumbered(1)).front());
+    player.Wait(2);
+    player.Tap("Palette/Wand");
+    easel.Tap(*Easel::Unfilled(easel.ColorNumbered(5)).front());
+    player.Wait(2);
+  };
+  // The tile as it is after the picture was left, which takes a screenshot of it.
+  const TemporaryFolder exchange;
+  const Path leftTile = exchange / "tile";
+  const Path leftHome = exchange / "home";
+  InEarlierRun([&] {
+    fillAndUseAWand();
+    GoBack();
+    OpenTab(*this, MainMenuTabs::MyWorks);
+    WaitForLibrary(*this);
+    const Bitmap tile = TileImage(Work(kFoxPicture), kInset);
+    Files::Write(leftTile, tile.Bytes());
+    notes.Set("width", static_cast<int64_t>(tile.Width()));
+    notes.Set("height", static_cast<int64_t>(tile.Height()));
+  });
+  CopyFolder(home.Root(), leftHome);
+  const Bitmap left(IVec2(notes["width"].AsInteger(), notes["height"].AsInteger()), Files::Read(leftTile));
+  const size_t fills = SavedFills();
+
+  const std::pair<const char*, Action<>> behinds[] = {
+      {"killed after the wand's save",
+       [&] {
+         ReplaceHome();
+         ASSERT_EQ(TryEarlierRun([&] {
+                     fillAndUseAWand();
+                     raise(SIGKILL);
+                   }),
+                   RunEnd::Killed);
+       }},
+      {"without its screenshot", [&] {
+         ReplaceHome(leftHome);
+         const Path screenshots = folders->Data / "Screenshots" / "User";
+         ASSERT_FALSE(std::filesystem::is_empty(screenshots));
+         for (const auto& file : std::filesystem::directory_iterator(screenshots)) Files::Delete(file.path());
+       }}};
+  for (const auto& [name, leaveBehind] : behinds) {
+    SCOPED_TRACE(name);
+    leaveBehind();
+    ASSERT_EQ(SavedFills(), fills) << "the picture holds the wand's fills";
+    InEarlierRun([&] {
+      LaunchToLibrary(*this);
+      OpenTab(*this, MainMenuTabs::MyWorks);
+      WaitForLibrary(*this);
+      // The tile is drawn again once the menu has come in.
+      player.Wait(3);
+      const Bitmap shown = TileImage(Work(kFoxPicture), kInset);
+      ASSERT_EQ(shown.Width(), left.Width());
+      ASSERT_EQ(shown.Height(), left.Height());
+      const auto differs = [](Color32 one, Color32 other) {
+        return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)}) > 24;
+      };
+      int different = 0;
+      for (size_t i = 0; i < shown.Pixels().size(); ++i) different += differs(shown.Pixels()[i], left.Pixels()[i]);
+      EXPECT_LT(static_cast<float>(different) / shown.Pixels().size(), 0.002f);
+    });
+  }
 }
 
 TEST_F(MyWorksJourney, TheListKeepsItsPlaceAcrossAPictureButNotAcrossTheSwitch) {

@@ -9,6 +9,7 @@
 #include "engine/storage/nrbf.h"
 #include "program/nginx.h"
 #include "shell/localization/localization_manager.h"
+#include "shell/signals/viewer_signals.h"
 #include "state/runtime_game_config.h"
 #include "support/faulty_disk.h"
 #include "support/game/menu_steps.h"
@@ -56,6 +57,26 @@ class PlayingTest : public TwinTest {
   }
 
   void CloseWindow() { real->Window().Close(); }
+
+  /// Fills a little of the fox, then uses a wand in the middle, and waits until the window's game has saved the spent
+  /// wand.
+  void FillAndSpendAWand() {
+    const Path boosters = RealGame::DataFolder(realHome.Root()) / "Data" / MagicItemsModel::kFileName;
+    Start();
+    OpenPicture(Pictures::kFox);
+    Fill(kFills);
+    Click("Palette/Wand");
+    const Rect middle{Vec2(kPhone) * Vec2(0.2f, 0.35f), Vec2(kPhone) * Vec2(0.8f, 0.7f)};
+    const auto& polygons = AssetImage::Instance->GetImageElements();
+    Click(Easel::PointOf(*std::ranges::find_if(polygons, [&](const LayerImageItem& polygon) {
+      return !polygon.IsComplete() && middle.Contains(Easel::PointOf(polygon));
+    })));
+    player.Wait(2);
+    Await("the spent wand's save", [&] {
+      return Files::Exists(boosters) &&
+             FromNrbf<MagicItemsModel>(Files::Read(boosters)).MagicItems.at(GameEnums::SymbolItems::MagicWand) == 2;
+    });
+  }
 };
 
 TEST_F(PlayingTest, TheNextStartFindsWhatWasFilledBeforeTheWindowWasClosed) {
@@ -81,24 +102,9 @@ TEST_P(SignalTest, TheGameSavesBeforeItEnds) {
 }
 
 TEST_F(PlayingTest, KilledInThePictureTheNextStartHasTheFillsTheSpentWandAndTheirCredit) {
-  const Path boosters = RealGame::DataFolder(realHome.Root()) / "Data" / MagicItemsModel::kFileName;
   InEarlierRun([&] {
-    Start();
-    OpenPicture(Pictures::kFox);
-    Fill(kFills);
-    Click("Palette/Wand");
-    Easel easel(*this);
-    const Rect middle{Vec2(kPhone) * Vec2(0.2f, 0.35f), Vec2(kPhone) * Vec2(0.8f, 0.7f)};
-    const auto& polygons = AssetImage::Instance->GetImageElements();
-    Click(Easel::PointOf(*std::ranges::find_if(polygons, [&](const LayerImageItem& polygon) {
-      return !polygon.IsComplete() && middle.Contains(Easel::PointOf(polygon));
-    })));
-    player.Wait(2);
-    Await("the spent wand's save", [&] {
-      return Files::Exists(boosters) &&
-             FromNrbf<MagicItemsModel>(Files::Read(boosters)).MagicItems.at(GameEnums::SymbolItems::MagicWand) == 2;
-    });
-    for (const int index : easel.Filled()) notes.Add(index);
+    FillAndSpendAWand();
+    for (const int index : Easel(*this).Filled()) notes.Add(index);
     real->Process.Signal(SIGKILL);
     EXPECT_EQ(real->AwaitExit(), 128 + SIGKILL);
   });
@@ -162,6 +168,28 @@ TEST_F(PlayingTest, KilledWhileLeavingAPictureTheNextStartHasAsManyFillsAsTheirC
   real->ExpectOrderlyExit();
   EXPECT_EQ(savedFills(), fills);
   EXPECT_EQ(savedCredit(), fills);
+}
+
+TEST_F(PlayingTest, KilledAfterAWandTheWindowsMyWorksTileShowsTheWandsFills) {
+  const RunEnd end = TryEarlierRun([&] {
+    FillAndSpendAWand();
+    real->Process.Signal(SIGKILL);
+    EXPECT_EQ(real->AwaitExit(), 128 + SIGKILL);
+    // The twin saves as a picture that is left does, which draws its tile as the window's must look, and then ends
+    // as the window's game did, so that the two start alike.
+    bool isSaved = false;
+    signals->Fire(SaveDataSignal{.Callback = [&] { isSaved = true; }});
+    player.WaitUntil("the twin's screenshot", [&] { return isSaved; });
+    raise(SIGKILL);
+  });
+  ASSERT_EQ(end, RunEnd::Killed);
+  Start();
+  Click(EnumName(GameEnums::MainMenuTabs::MyWorks) + "Tab");
+  WaitForPreviews(*this);
+  ExpectAlike(TileOf(Pictures::kFox).In("MyWorksPage"));
+  SaveScreen("my-works-tile-after-a-kill", real->Window().Screenshot());
+  CloseWindow();
+  real->ExpectOrderlyExit();
 }
 
 /// Root ignores the modes of folders, so the game is then played by another user: FACETON_PLAYER, or nobody.

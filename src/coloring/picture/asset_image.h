@@ -51,6 +51,8 @@ class AssetImage : public Component {
 
   const PictureFile& File() const { return *_file; }
   ImageModel& Model() const { return *_imageItem; }
+  /// The same, for work that may outlast the picture.
+  std::shared_ptr<const ImageModel> SharedModel() const { return _imageItem; }
   const std::string& Key() const;
   /// Its first category in the catalogue, if it has one.
   std::string ImageCategory() const;

@@ -1,15 +1,25 @@
 #include "coloring/progress/progress_screenshot.h"
 
+#include "coloring/format/picture_file.h"
 #include "coloring/picture/asset_image.h"
+#include "coloring/polygons/line_art.h"
+#include "coloring/polygons/picture_ground.h"
 #include "coloring/polygons/polygon_coordinator.h"
+#include "coloring/polygons/polygon_layers.h"
 #include "coloring_ui/capture/screen_capture_manager.h"
 #include "coloring_ui/capture/screenshot_camera.h"
 #include "engine/core/latch.h"
+#include "engine/core/signal_bus.h"
 #include "engine/core/workers.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/storage/files.h"
 #include "services/codecs/texture_scaler_plugin.h"
 #include "shell/config/game_config.h"
+#include "shell/signals/image_list_signals.h"
 #include "state/files/file_manager.h"
 #include "state/models/image_model.h"
+#include "state/runtime_game_config.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -21,11 +31,16 @@ constexpr float kScalerFactor = 0.9f;
 
 bool IsWeakDevice() { return Inject<GameConfig>().GetDevicePower() == DevicePower::LOW; }
 
+/// The one size of screenshot that this device keeps.
+DevicePower KeptPower() { return IsWeakDevice() ? DevicePower::LOW : DevicePower::MEDIUM; }
+
+std::optional<Renderer::PendingCapture> StartCapture(const Camera& camera) {
+  return ScreenCaptureManager().StartCapture(Inject<GameConfig>().LocalPreviewScreenshotsResolution, &camera);
+}
+
 std::optional<Renderer::PendingCapture> StartCapture(AssetImage& picture) {
-  const IVec2 size = Inject<GameConfig>().LocalPreviewScreenshotsResolution;
   std::optional<Renderer::PendingCapture> capture;
-  picture.Coordinator().WithScreenshotLook(
-      [&] { capture = Inject<ScreenCaptureManager>().StartCapture(size, Inject<ScreenshotCamera>().Camera); });
+  picture.Coordinator().WithScreenshotLook([&] { capture = StartCapture(*Inject<ScreenshotCamera>().Camera); });
   return capture;
 }
 
@@ -34,6 +49,74 @@ std::optional<Bytes> Resize(Device::ReadPixels pixels, IVec2 size) {
   return TextureScalerPlugin::ResizeTextureBytes(capture.Bytes(), capture.Width(), capture.Height(), size.x, size.y,
                                                  TextureScalerPlugin::ImageFilterMode::Average, kScalerFactor);
 }
+
+/// Replaces the picture's screenshot with the capture, scaled down on a worker.
+Routine StoreCapture(std::shared_ptr<const ImageModel> imageItem, Device::ReadPixels capture) {
+  const Injected<FileManager> files;
+  const Injected<GameConfig> config;
+  const bool isMini = IsWeakDevice();
+  files->DeleteScreenshot(DevicePower::HIGHT, *imageItem);
+  if (isMini) files->DeleteScreenshot(DevicePower::MEDIUM, *imageItem);
+
+  const IVec2 size = isMini ? config->MiniScreenshotsResolution : config->MediumScreenshotsResolution;
+  auto pixels =
+      co_await RunOnWorker([capture = std::move(capture), size]() mutable { return Resize(std::move(capture), size); });
+  if (!pixels) co_return;
+
+  const Latch saved;
+  files->SaveScreenshot(imageItem->GetScreenshot(KeptPower()), std::move(*pixels), size.x, size.y, true, false,
+                        [saved](const auto&) { saved.Open(); });
+  co_await saved;
+}
+
+/// The picture as the record holds it, drawn as the colouring screen's screenshots draw it: the paper, the fills, grey
+/// where that is how unfilled polygons look, and the line art in its finished colour where fills leave it bare. The
+/// layers only keep count; what draws belongs to the object.
+class Painting {
+ public:
+  Painting(const PictureFile& file, const ProgressRecord& record)
+      : _object(CreateObject()), _layers(*_object), _borders(*_object, file) {
+    const GameConfig& config = Inject<GameConfig>();
+    AddGround(*_object);
+    const bool grayUnfilled = config.GetRemoteConfigBooleanValue(GameEnums::RemoteConfigs::zoom_color);
+    _layers.SetGrayscaleOpacity(grayUnfilled ? 1 : 0);
+    _borders.SetColor(config.FinishBorderColor());
+
+    int digit = 0;
+    for (const PictureColor& color : file.Palette) {
+      const Color fill = Color32{color.Rgba[0], color.Rgba[1], color.Rgba[2], color.Rgba[3]}.ToColor();
+      for (const PicturePolygon& shape : color.Polygons) {
+        const int polygon = _layers.Add(shape, fill, digit);
+        const bool isFilled = record.Mask.contains(polygon);
+        _borders.Uncover(shape);
+        if (isFilled) _borders.Cover(shape);
+        _layers.Show(polygon, {.Grayscale = !isFilled && grayUnfilled, .Fill = isFilled});
+      }
+      ++digit;
+    }
+  }
+  ~Painting() {
+    if (_camera) _camera->Owner().Destroy();
+    if (_object) _object->Destroy();
+  }
+  Painting(const Painting&) = delete;
+  Painting& operator=(const Painting&) = delete;
+
+  const Camera& View() const { return *_camera; }
+
+ private:
+  /// Where the colouring screen puts its picture, which is where a screenshot camera looks.
+  static GameObject& CreateObject() {
+    GameObject& object = GameObject::Create("ProgressPainting");
+    object.Transform().SetPosition(Inject<GameConfig>().AssetImagePosition);
+    return object;
+  }
+
+  Handle<GameObject> _object;
+  PolygonLayers _layers;
+  LineArt _borders;
+  Handle<Camera> _camera = ScreenshotCamera::Build().Camera;
+};
 
 }  // namespace
 
@@ -51,22 +134,36 @@ Routine SaveProgressScreenshotImage(AssetImage& picture) {
   co_await NextFrame();
   std::optional<Device::ReadPixels> capture = Inject<ScreenCaptureManager>().FinishCapture(std::move(*drawing));
   if (!capture) co_return;
+  co_await StoreCapture(picture.SharedModel(), std::move(*capture));
+}
 
-  const Injected<FileManager> files;
-  const Injected<GameConfig> config;
-  const bool isMini = IsWeakDevice();
-  files->DeleteScreenshot(DevicePower::HIGHT, picture.Model());
-  if (isMini) files->DeleteScreenshot(DevicePower::MEDIUM, picture.Model());
+bool IsProgressScreenshotBehind(const ImageModel& imageItem) {
+  const std::optional<DateTime> saved = Inject<RuntimeGameConfig>().ProgressImageTime(imageItem.Key);
+  const std::optional<Path> screenshot = Inject<FileManager>().UserScreenshotPath(imageItem.GetScreenshot(KeptPower()));
+  if (!saved || !screenshot) return false;
+  if (!Files::Exists(*screenshot)) return true;
+  try {
+    return Files::LastWriteTime(*screenshot) < *saved;
+  } catch (const FileError&) {
+    return false;
+  }
+}
 
-  const IVec2 size = isMini ? config->MiniScreenshotsResolution : config->MediumScreenshotsResolution;
-  auto pixels = co_await RunOnWorker(
-      [capture = std::move(*capture), size]() mutable { return Resize(std::move(capture), size); });
-  if (!pixels) co_return;
-
-  const Latch saved;
-  files->SaveScreenshot(picture.Model().GetScreenshot(isMini ? DevicePower::LOW : DevicePower::MEDIUM),
-                        std::move(*pixels), size.x, size.y, true, false, [saved](const auto&) { saved.Open(); });
-  co_await saved;
+Routine RedrawProgressScreenshot(std::shared_ptr<const ImageModel> imageItem, std::shared_ptr<const PictureFile> file,
+                                 std::shared_ptr<const ProgressRecord> record) {
+  std::optional<Device::ReadPixels> capture;
+  {
+    const Painting painting(*file, *record);
+    // Batches are drawn from their first frame on.
+    co_await NextFrame();
+    std::optional<Renderer::PendingCapture> drawing = StartCapture(painting.View());
+    if (!drawing) co_return;
+    co_await NextFrame();
+    capture = ScreenCaptureManager().FinishCapture(std::move(*drawing));
+  }
+  if (!capture) co_return;
+  co_await StoreCapture(imageItem, std::move(*capture));
+  Inject<SignalBus>().Fire(ScreenshotImageUpdateSignal{imageItem->Key});
 }
 
 }  // namespace Kavento::Faceton

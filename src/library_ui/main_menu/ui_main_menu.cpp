@@ -17,6 +17,7 @@
 #include "library_ui/main_menu/saved_scroll_keys.h"
 #include "library_ui/my_works/ui_work_history_tab_page.h"
 #include "library_ui/tabs/ui_main_tab_controller.h"
+#include "library_ui/tiles/preview_redraws.h"
 #include "library_ui/tiles/ui_image_loading_item.h"
 #include "platform/java_bridge.h"
 #include "services/analytics/analytics_manager.h"
@@ -226,6 +227,8 @@ Routine UIMainMenu::CoReveal() {
   AnalyticsManager::LogLibraryShown();
   _blockClicks->SetActive(false);
   _popups->CheckShowPopups(_skipScreens);
+  // Drawn once the menu is seen, as a picture drawn in the fade would hold it up.
+  co_await RedrawPreviewsBehindProgress();
 }
 
 Routine UIMainMenu::CoReplanReminder() {

@@ -19,6 +19,8 @@ constexpr int kChannelTolerance = 6;
 /// A whole screen may have a countdown or confetti on it.
 constexpr double kScreenLikeness = 0.95;
 constexpr double kPatchLikeness = 0.99;
+/// A picture's tile is made of few pixels that count: one polygon more or less covers a hundredth of it.
+constexpr double kPictureLikeness = 0.999;
 /// An input that has changed nothing by then came while the game was still ignoring it.
 constexpr std::chrono::seconds kRepeatAfter{15};
 constexpr int kMostRepeats = 4;
@@ -121,6 +123,15 @@ void TwinTest::Click(Vec2 point, Vec2 watched) {
 }
 
 void TwinTest::ExpectAlike(Vec2 point) { AwaitLook(TwinsLook(point)); }
+
+void TwinTest::ExpectAlike(const Target& target) {
+  player.WaitFor(target);
+  // Where a target is follows from a screen at rest.
+  Bitmap screen = TwinsLook().Screen;
+  const Rect area = player.WaitFor(target).Transform().WorldRect();
+  const Look look{std::move(screen), InWindow({area.min.x, area.max.y}), IVec2(area.Size()), kPictureLikeness};
+  AwaitLook(look);
+}
 
 IVec2 TwinTest::InWindow(Vec2 point) { return {point.x, Display::Height() - 1 - static_cast<int>(point.y)}; }
 

@@ -29,6 +29,8 @@ class TwinTest : public GameTest {
   void Click(Vec2 point, Vec2 watched);
   /// Waits until the window shows around a point what the twin shows there.
   void ExpectAlike(Vec2 point);
+  /// The same over the whole of what the twin shows of a target, such as a picture's tile, more strictly.
+  void ExpectAlike(const Target& target);
   static IVec2 InWindow(Vec2 point);
 
   VirtualDesktop desktop;
