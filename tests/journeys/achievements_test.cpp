@@ -37,6 +37,13 @@ class AchievementsJourney : public GameTest {
     LaunchToLibrary(*this);
   }
 
+  /// The fox, opened from the library as a player opens it.
+  void OpenTheFox(Easel& easel) {
+    Begin();
+    OpenPictureFromMenu(*this, Pictures::kFox);
+    easel.WaitForPicture();
+  }
+
   static Target Toast(std::string words) { return Target::Containing(std::move(words)).In("AchievementToast"); }
 
   /// The fills of the fox as the game has them on disk.
@@ -100,10 +107,8 @@ TEST_F(AchievementsJourney, FillsAndAWandLastHoweverTheGameEndsAfterThem) {
     SCOPED_TRACE(name);
     ReplaceHome();
     const RunEnd end = TryEarlierRun([&] {
-      Begin();
       Easel easel(*this);
-      OpenPictureFromMenu(*this, Pictures::kFox);
-      easel.WaitForPicture();
+      OpenTheFox(easel);
       for (int fill = 0; fill < 2; ++fill) easel.Fill(*Easel::Unfilled(easel.ColorNumbered(1)).front());
       player.Tap("Palette/Wand");
       easel.Tap(*Easel::Unfilled(easel.ColorNumbered(5)).front());
@@ -165,10 +170,8 @@ TEST_F(AchievementsJourney, ABoosterKilledAsItIsSpentKeepsItsCountAndItsCredit) 
     SCOPED_TRACE(name);
     ReplaceHome();
     const RunEnd end = TryEarlierRun([&] {
-      Begin();
       Easel easel(*this);
-      OpenPictureFromMenu(*this, Pictures::kFox);
-      easel.WaitForPicture();
+      OpenTheFox(easel);
       easel.Fill(*Easel::Unfilled(easel.ColorNumbered(1)).front());
       // Its save is behind it, so the booster's save is the only one left to carry what the use earned.
       player.Wait(2);
