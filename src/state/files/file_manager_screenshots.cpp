@@ -151,8 +151,9 @@ Routine FileManager::CoSaveScreenshot(std::string fileName, std::function<Bytes(
       });
     }
   } catch (const FileError& error) {
-    DebugManager::LogException(error);
+    StorageManager::ReportFailure(error);
   }
+  if (isWritten) StorageManager::ForgetFailure(*path);
   SafeInvoke(callback, isWritten ? path : std::nullopt);
 }
 
