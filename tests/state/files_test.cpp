@@ -241,6 +241,38 @@ TEST_F(FilesTest, AScreenshotThatFailsForTheReasonItFailedLastIsLoggedOnce) {
   EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("Cannot delete"))) << "a deletion's failure";
 }
 
+TEST_F(FilesTest, AScreenshotWhoseDeletionFailedIsGoneForTheGameAndGoesAtTheEndOfALaterScene) {
+  ImageModel image;
+  image.Key = "1";
+  SetCatalogue({image});
+  const std::string name = image.GetScreenshot(DevicePower::MEDIUM);
+  const auto check = [&] { return files->CheckUserScreenshot(name); };
+  const auto saveFresh = [&](int side) {
+    state->SaveProgressImage("1", {});
+    return Save(name, Noise(side, side), side).value();
+  };
+  const auto deleteFailing = [&] {
+    FaultyDisk disk("Screenshots");
+    disk.FailRemovals();
+    EXPECT_TRUE(state->DeleteProgressImage("1", DateTime::UtcNow()));
+    TakeExceptions();
+  };
+
+  const Path path = saveFresh(40);
+  deleteFailing();
+  EXPECT_TRUE(Files::Exists(path));
+  EXPECT_FALSE(check()) << "a deleted work has no screenshot";
+  UnloadScene();
+  EXPECT_FALSE(Files::Exists(path));
+
+  saveFresh(40);
+  deleteFailing();
+  const Bytes restarted = Files::Read(saveFresh(32));
+  EXPECT_TRUE(check()) << "the new work's screenshot takes the place of the one that was to go";
+  UnloadScene();
+  EXPECT_EQ(Files::Read(path), restarted);
+}
+
 TEST_F(FilesTest, ThePlayersScreenshotStandsInOnlyForAPictureThatIsWorkedOn) {
   ImageModel image;
   image.Key = "1";
