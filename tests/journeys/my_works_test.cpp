@@ -199,6 +199,26 @@ TEST_F(MyWorksJourney, AWorkLeftWhileItCannotBeSavedOpensAgainWithItsFillsUntilA
   TakeExceptions();
 }
 
+TEST_F(MyWorksJourney, OnADiskThatStaysFullEachFileIsLoggedOnceHoweverOftenTheWorkIsVisited) {
+  std::optional<FaultyDisk> disk;
+  FillOnAFullDisk(disk);
+  TapText("ok");
+  player.WaitUntilGone("SystemPrompt");
+  for (int visit = 0; visit < 3; ++visit) {
+    GoBack();
+    OpenTab(*this, MainMenuTabs::MyWorks);
+    WaitForLibrary(*this);
+    OpenPictureFromMenu(*this, kFoxPicture);
+    easel.WaitForPicture();
+    FillOne();
+    player.Wait(1);
+  }
+  GoBack();
+  const std::vector<std::string> lines = TakeExceptions();
+  EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("Screenshots/User/")));
+  EXPECT_EQ(std::set(lines.begin(), lines.end()).size(), lines.size()) << testing::PrintToString(lines);
+}
+
 TEST_F(MyWorksJourney, AWorkLeftWhileItCannotBeSavedIsWrittenWhenTheGameQuits) {
   InEarlierRun([&] {
     std::optional<FaultyDisk> disk;

@@ -123,13 +123,18 @@ TEST_F(FilesTest, AFileThatIsEmptyOrDoesNotUnpackIsNamedInTheLogAndFetchedAnew) 
                   damaged("Icons/shipped", "it does not unpack"), damaged("/db/served%20empty", "it is empty")));
 }
 
-TEST_F(FilesTest, ADownloadThatCannotBeCachedIsStillDelivered) {
+TEST_F(FilesTest, ADownloadThatCannotBeCachedIsStillDeliveredAndLoggedOncePerReason) {
   server.Answer("/db/a", FileReply("content"));
   FaultyDisk disk("Icons");
   disk.FillUp();
   EXPECT_EQ(Get({"Icons", "a"}), "content");
+  EXPECT_EQ(Get({"Icons", "a"}), "content") << "downloaded again, as it was not cached";
   EXPECT_THAT(Files::List(DataFile("Icons")), IsEmpty());
-  EXPECT_THAT(TakeExceptions(), SizeIs(1));
+  EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("a.new: No space left on device")));
+
+  disk.FailRenames();
+  EXPECT_EQ(Get({"Icons", "a"}), "content");
+  EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("Cannot replace"))) << "a new reason";
 }
 
 TEST_F(FilesTest, NothingIsDownloadedOutsideItsFolderOrAmongThePlayersScreenshots) {
@@ -212,6 +217,60 @@ TEST_F(FilesTest, AScreenshotThatIsNotWrittenAnswersNoPathAndKeepsTheOldOne) {
   EXPECT_EQ(Save("a", Noise(40, 40), 40), std::nullopt);
   EXPECT_THAT(TakeExceptions(), SizeIs(1));
   EXPECT_EQ(Files::Read(path), saved);
+}
+
+TEST_F(FilesTest, AScreenshotThatFailsForTheReasonItFailedLastIsLoggedOnce) {
+  FaultyDisk disk("Screenshots");
+  disk.FillUp();
+  for (int visit = 0; visit < 3; ++visit) EXPECT_EQ(Save("a", Noise(40, 40), 40), std::nullopt);
+  EXPECT_EQ(Await<std::optional<Path>>([&](auto answer) { files->SaveScreenshot("a", Noise(40, 40), answer); }),
+            std::nullopt);
+  EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("a.new: No space left on device")));
+
+  disk.FailRenames();
+  for (int visit = 0; visit < 2; ++visit) Save("a", Noise(40, 40), 40);
+  EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("Cannot replace"))) << "a new reason";
+  disk.Repair();
+  EXPECT_NE(Save("a", Noise(40, 40), 40), std::nullopt);
+  disk.FillUp();
+  Save("a", Noise(40, 40), 40);
+  EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("a.new"))) << "after a success";
+
+  disk.FailRemovals();
+  for (int visit = 0; visit < 2; ++visit) files->DeleteScreenshot("a");
+  EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("Cannot delete"))) << "a deletion's failure";
+}
+
+TEST_F(FilesTest, AScreenshotWhoseDeletionFailedIsGoneForTheGameAndGoesAtTheEndOfALaterScene) {
+  ImageModel image;
+  image.Key = "1";
+  SetCatalogue({image});
+  const std::string name = image.GetScreenshot(DevicePower::MEDIUM);
+  const auto check = [&] { return files->CheckUserScreenshot(name); };
+  const auto saveFresh = [&](int side) {
+    state->SaveProgressImage("1", {});
+    return Save(name, Noise(side, side), side).value();
+  };
+  const auto deleteFailing = [&] {
+    FaultyDisk disk("Screenshots");
+    disk.FailRemovals();
+    EXPECT_TRUE(state->DeleteProgressImage("1", DateTime::UtcNow()));
+    TakeExceptions();
+  };
+
+  const Path path = saveFresh(40);
+  deleteFailing();
+  EXPECT_TRUE(Files::Exists(path));
+  EXPECT_FALSE(check()) << "a deleted work has no screenshot";
+  UnloadScene();
+  EXPECT_FALSE(Files::Exists(path));
+
+  saveFresh(40);
+  deleteFailing();
+  const Bytes restarted = Files::Read(saveFresh(32));
+  EXPECT_TRUE(check()) << "the new work's screenshot takes the place of the one that was to go";
+  UnloadScene();
+  EXPECT_EQ(Files::Read(path), restarted);
 }
 
 TEST_F(FilesTest, ThePlayersScreenshotStandsInOnlyForAPictureThatIsWorkedOn) {

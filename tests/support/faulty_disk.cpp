@@ -9,6 +9,7 @@ FaultyDisk::~FaultyDisk() { Use(nullptr); }
 
 void FaultyDisk::FillUp() { Arm(Fault::Full); }
 void FaultyDisk::FailRenames() { Arm(Fault::Renames); }
+void FaultyDisk::FailRemovals() { Arm(Fault::Removals); }
 void FaultyDisk::FailAfter(int steps) { Arm(Fault::OneStep, steps); }
 void FaultyDisk::KillAfter(int steps) { Arm(Fault::Killed, steps); }
 void FaultyDisk::Repair() { Arm(Fault::None); }
@@ -31,6 +32,7 @@ bool FaultyDisk::Fails(Step step, const Path& path) {
   const int stepsLeft = _stepsLeft--;
   const bool fails = (_fault == Fault::Full && step == Step::Write) ||
                      (_fault == Fault::Renames && step == Step::Rename) ||
+                     (_fault == Fault::Removals && step == Step::Remove) ||
                      (_fault == Fault::OneStep && stepsLeft == 0) || (_fault == Fault::Killed && stepsLeft <= 0);
   _hasFailed |= fails;
   return fails;
@@ -67,7 +69,7 @@ int FaultyDisk::Link(const Path& from, const Path& to) {
 }
 
 int FaultyDisk::Remove(const Path& path) {
-  if (Fails(Step::Other, path)) return EIO;
+  if (Fails(Step::Remove, path)) return EIO;
   const auto lock = TellWatcher(path);
   return Disk::Remove(path);
 }

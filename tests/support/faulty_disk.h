@@ -19,6 +19,7 @@ class FaultyDisk : public Disk {
   /// Every write stores half of its content and fails.
   void FillUp();
   void FailRenames();
+  void FailRemovals();
   /// Lets that many steps through, and fails only the next.
   void FailAfter(int steps);
   /// Lets that many steps through and then none, tidying up included, which leaves the files as a kill would.
@@ -40,8 +41,8 @@ class FaultyDisk : public Disk {
   int Remove(const Path& path) override;
 
  private:
-  enum class Step { Write, Rename, Other };
-  enum class Fault { None, Full, Renames, OneStep, Killed };
+  enum class Step { Write, Rename, Remove, Other };
+  enum class Fault { None, Full, Renames, Removals, OneStep, Killed };
 
   void Arm(Fault fault, int stepsLeft = 0);
   bool Fails(Step step, const Path& path);

@@ -51,7 +51,12 @@ void FileManager::CreateDirectory(const Path& path) {
 }
 
 void FileManager::Initialize() {
-  _appLifecycleManager->OnSceneUnloadedSignal.Subscribe(this, &FileManager::ForgetAssets);
+  _appLifecycleManager->OnSceneUnloadedSignal.Subscribe(this, &FileManager::OnSceneUnloaded);
+}
+
+void FileManager::OnSceneUnloaded() {
+  _loadedAssetBundles.clear();
+  DeleteDoomedScreenshots();
 }
 
 ContentFile FileManager::PictureAsset(const std::string& fileName) const {

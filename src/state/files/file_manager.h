@@ -87,6 +87,7 @@ class FileManager : public Service, public IInitializable {
   /// Where that file is or would be; nothing for a name that is not a plain one.
   std::optional<std::filesystem::path> UserScreenshotPath(const std::string& fileName) const;
 
+  /// A screenshot that cannot be deleted counts as gone from then on, and is deleted at the end of a later scene.
   void DeleteScreenshot(const std::string& fileName);
   void DeleteScreenshot(GameEnums::DevicePower power, const ImageModel& imageItem);
   void DeleteScreenshots(const ImageModel& imageItem);
@@ -108,7 +109,8 @@ class FileManager : public Service, public IInitializable {
   Routine CoParseAsset(ContentFile file, Bytes bytes, Asset (*parse)(ByteView),
                        Action<std::shared_ptr<const Asset>> callback);
   Routine CoSaveScreenshot(std::string fileName, std::function<Bytes()> makeFile, SavedCallback callback);
-  void ForgetAssets() { _loadedAssetBundles.clear(); }
+  void DeleteDoomedScreenshots();
+  void OnSceneUnloaded();
 
   Injected<GameConfig> _gameConfig;
   Injected<RuntimeGameConfig> _runtimeGameConfig;

@@ -1,4 +1,7 @@
+#include <set>
+
 #include "engine/core/workers.h"
+#include "engine/scene/runtime.h"
 #include "engine/storage/files.h"
 #include "shell/config/game_config.h"
 #include "shell/debug/debug_manager.h"
@@ -15,6 +18,11 @@ using AdvancedMethods::SafeInvoke;
 using GameEnums::DevicePower;
 
 constexpr DevicePower kQualities[] = {DevicePower::HIGHT, DevicePower::MEDIUM, DevicePower::LOW};
+
+/// The names of the player's screenshots whose deletion failed. Each counts as gone, and goes at the end of a later
+/// scene unless a new screenshot takes its place first. Main thread only.
+std::set<std::string> doomedScreenshots;
+[[maybe_unused]] const bool kNoneDoomedInEachGame = (Runtime::AddFreshStart([] { doomedScreenshots.clear(); }), true);
 
 /// Turns a screenshot's pixels into its file, on a worker.
 struct ScreenshotConversion {
@@ -53,7 +61,7 @@ std::optional<Path> FileManager::UserScreenshotPath(const std::string& fileName)
 }
 
 bool FileManager::CheckUserScreenshot(const std::string& fileName) const {
-  return StorageManager::IsCached(UserScreenshot(fileName));
+  return !doomedScreenshots.contains(fileName) && StorageManager::IsCached(UserScreenshot(fileName));
 }
 
 bool FileManager::CheckCompletedScreenshot(const std::string& fileName) const {
@@ -151,13 +159,26 @@ Routine FileManager::CoSaveScreenshot(std::string fileName, std::function<Bytes(
       });
     }
   } catch (const FileError& error) {
-    DebugManager::LogException(error);
+    StorageManager::ReportFailure(error);
+  }
+  if (isWritten) {
+    StorageManager::ForgetFailure(*path);
+    doomedScreenshots.erase(fileName);
   }
   SafeInvoke(callback, isWritten ? path : std::nullopt);
 }
 
 void FileManager::DeleteScreenshot(const std::string& fileName) {
-  StorageManager::DeleteCached(UserScreenshot(fileName));
+  if (StorageManager::DeleteCached(UserScreenshot(fileName))) {
+    doomedScreenshots.erase(fileName);
+  } else {
+    doomedScreenshots.insert(fileName);
+  }
+}
+
+void FileManager::DeleteDoomedScreenshots() {
+  std::erase_if(doomedScreenshots,
+                [this](const std::string& fileName) { return StorageManager::DeleteCached(UserScreenshot(fileName)); });
 }
 
 void FileManager::DeleteScreenshot(DevicePower power, const ImageModel& imageItem) {

@@ -1,9 +1,12 @@
 #include "state/files/storage_manager.h"
 
+#include <mutex>
+
 #include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/core/workers.h"
 #include "engine/net/url.h"
+#include "engine/scene/runtime.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/format_error.h"
 #include "services/codecs/clzf_plugin.h"
@@ -23,6 +26,15 @@ using AdvancedMethods::SafeInvoke;
 
 constexpr int kFileTimeout = 60;
 constexpr int kBackgroundTimeout = 20;
+
+/// Why each file failed to change the last time, for as long as it keeps failing.
+std::mutex failuresMutex;
+std::map<Path, std::string> lastFailures;
+[[maybe_unused]] const bool kFailuresForgottenInEachGame = (Runtime::AddFreshStart([] {
+                                                              const std::scoped_lock lock(failuresMutex);
+                                                              lastFailures.clear();
+                                                            }),
+                                                            true);
 
 /// The player's screenshots are never shipped, and never downloaded.
 bool IsPlayers(const ContentFile& file) { return file.Folder.native().find("User") != std::string::npos; }
@@ -55,8 +67,9 @@ Bytes UnpackAndCache(Bytes body, bool compressed, const Path& cachePath) {
   Bytes bytes = Unpacked(std::move(body), compressed);
   try {
     Files::Write(cachePath, bytes);
+    StorageManager::ForgetFailure(cachePath);
   } catch (const FileError& error) {
-    DebugManager::LogException(error);
+    StorageManager::ReportFailure(error);
   }
   return bytes;
 }
@@ -76,6 +89,20 @@ void StorageManager::ReportDamaged(std::string_view file, const std::exception& 
   DebugManager::LogExceptionFormat(reason, "The file {} is damaged: {}", file, reason.what());
 }
 
+void StorageManager::ReportFailure(const Path& file, const std::exception& reason) {
+  std::unique_lock lock(failuresMutex);
+  const bool isNew = std::exchange(lastFailures[file], reason.what()) != reason.what();
+  lock.unlock();
+  if (isNew) DebugManager::LogException(reason);
+}
+
+void StorageManager::ReportFailure(const FileError& error) { ReportFailure(Files::MainFileOf(error.File()), error); }
+
+void StorageManager::ForgetFailure(const Path& file) {
+  const std::scoped_lock lock(failuresMutex);
+  lastFailures.erase(file);
+}
+
 void StorageManager::Initialize() {
   _appLifecycleManager->OnSceneUnloadedSignal.Subscribe(this, &StorageManager::DropDownloads);
 }
@@ -89,11 +116,16 @@ bool StorageManager::IsCached(const ContentFile& file) {
   return path && Files::Exists(*path);
 }
 
-void StorageManager::DeleteCached(const ContentFile& file) {
+bool StorageManager::DeleteCached(const ContentFile& file) {
+  if (!IsCached(file)) return true;
+  const Path path = *GetLocalPath(file);
   try {
-    if (IsCached(file)) Files::Delete(*GetLocalPath(file));
+    Files::Delete(path);
+    ForgetFailure(path);
+    return true;
   } catch (const FileError& error) {
-    DebugManager::LogException(error);
+    ReportFailure(error);
+    return false;
   }
 }
 

@@ -8,6 +8,10 @@
 #include "engine/core/service.h"
 #include "state/game_enums.h"
 
+namespace Kavento {
+class FileError;
+}
+
 namespace Kavento::Faceton {
 
 class AppLifecycleManager;
@@ -43,10 +47,17 @@ class StorageManager : public Service, public IInitializable {
   /// Where the file is or would be cached.
   static std::optional<std::filesystem::path> GetLocalPath(const ContentFile& file);
   static bool IsCached(const ContentFile& file);
-  /// A failure is logged.
-  static void DeleteCached(const ContentFile& file);
+  /// False when the file is still there; the failure is logged (see ReportFailure).
+  static bool DeleteCached(const ContentFile& file);
   /// Logs, and reports, that what `file` names cannot be used, and why.
   static void ReportDamaged(std::string_view file, const std::exception& reason);
+  /// Logs, and reports, that `file` could not be changed, unless it failed for that reason the last time: a disk that
+  /// stays full is told once for each file. Safe on any thread.
+  static void ReportFailure(const std::filesystem::path& file, const std::exception& reason);
+  /// The same for the file that the error names.
+  static void ReportFailure(const FileError& error);
+  /// `file` was changed: its next failure is logged.
+  static void ForgetFailure(const std::filesystem::path& file);
 
  private:
   struct DownloadFileInfo {

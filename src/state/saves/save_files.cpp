@@ -1,7 +1,6 @@
 #include "state/saves/save_files.h"
 
 #include <atomic>
-#include <map>
 #include <set>
 
 #include "engine/core/injected.h"
@@ -57,15 +56,11 @@ bool isInterruptedSaveFinished = false;
 /// Files whose own copy did not load where their backup did.
 std::set<Path> unsoundFiles;
 
-/// Why the last write of a file failed. The writes of a save on a worker use it only while no other save runs.
-std::map<Path, std::string> lastFailures;
-
 [[maybe_unused]] const bool kNothingPendingInEachGame = (Runtime::AddFreshStart([] {
                                                            backgroundSave.reset();
                                                            pendingWrites.clear();
                                                            lastSave = 0;
                                                            isInterruptedSaveFinished = false;
-                                                           lastFailures.clear();
                                                          }),
                                                          true);
 
@@ -125,8 +120,11 @@ void TellFailure() {
 /// A file's failure is logged unless it failed for that reason last time.
 void ReportFailure(const std::exception& error, const Path& record) {
   const auto* const fileError = dynamic_cast<const FileError*>(&error);
-  const Path file = fileError ? Files::MainFileOf(fileError->File()) : record;
-  if (std::exchange(lastFailures[file], error.what()) != error.what()) DebugManager::LogException(error);
+  if (fileError) {
+    StorageManager::ReportFailure(*fileError);
+  } else {
+    StorageManager::ReportFailure(record, error);
+  }
   TellFailure();
 }
 
@@ -144,8 +142,8 @@ std::vector<Pending> Land(const Path& record, std::vector<Pending> batch) {
     ReportFailure(error, record);
     return batch;
   }
-  for (const Pending& pending : batch) lastFailures.erase(pending.File);
-  lastFailures.erase(record);
+  for (const Pending& pending : batch) StorageManager::ForgetFailure(pending.File);
+  StorageManager::ForgetFailure(record);
   return {};
 }
 
