@@ -4,7 +4,7 @@ find_package(fmt REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
-pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer SDL2_image glesv2 egl)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer SDL2_image glesv2 egl x11)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fribidi)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)

@@ -4,7 +4,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 GAME_PACKAGES=(
   clang-19 lld-19 cmake ninja-build ccache pkg-config
-  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
+  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libx11-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
   libfreetype-dev libharfbuzz-dev libfribidi-dev libunibreak-dev fonts-manrope fonts-noto-core bootstrap-icons
   libglm-dev libcurl4-openssl-dev ca-certificates libboost1.81-dev nlohmann-json3-dev libtsl-ordered-map-dev
   liblodepng-dev liblzf-dev zlib1g-dev libssl-dev libfmt-dev libcli11-dev

@@ -168,7 +168,7 @@ TEST_F(SettingsJourney, OnceSavingIsOnNoAdTipAsksForIt) {
   }
 }
 
-TEST_F(SettingsJourney, WithoutAddressesHelpOpensAMailToFillInAndThePoliciesOpenNothing) {
+TEST_F(SettingsJourney, WithoutAddressesHelpOpensAMailToFillInAndThePoliciesSayThatTheyCannotOpen) {
   device->HasVibrator = false;
   LaunchToLibrary(*this);
   OpenSettings();
@@ -178,8 +178,15 @@ TEST_F(SettingsJourney, WithoutAddressesHelpOpensAMailToFillInAndThePoliciesOpen
   player.Tap("Settings/Privacy");
   player.WaitFor("DeleteMyData");
   EXPECT_FALSE(player.Sees("Consent"));
-  player.Tap("Terms");
-  player.Tap("Policy");
+  for (const char* link : {"Terms", "Policy"}) {
+    player.Tap(link);
+    player.WaitFor(Target::WithText("This link couldn’t be opened on this device.").In("SystemPrompt"));
+    player.Settle(1);
+    player.Screenshot(fmt::format("link-without-address-{}", link));
+    player.Tap("SystemPrompt/Button0");
+    player.WaitUntilGone("SystemPrompt");
+    EXPECT_TRUE(player.Sees("DeleteMyData"));
+  }
   EXPECT_THAT(launched, ElementsAre(ElementsAre("xdg-open", testing::StartsWith("mailto:?subject=Faceton%20Support"))));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/storage/nrbf.h"
 #include "program/nginx.h"
 #include "shell/localization/localization_manager.h"
+#include "shell/scenes/ui_splash_screen.h"
 #include "shell/signals/viewer_signals.h"
 #include "state/runtime_game_config.h"
 #include "support/faulty_disk.h"
@@ -291,6 +292,20 @@ TEST_F(ReadOnlyTest, AWorkDeletedWhileTheFolderIsReadOnlyIsDeletedAtTheQuitOnceT
   WaitForMainMenu(*this);
   player.Wait(1);
   EXPECT_FALSE(state->IsImageWorkedOn(Pictures::kFox)) << "the work stays deleted";
+}
+
+TEST_F(PlayingTest, TheWindowShowsTheSplashFromTheMomentItMaps) {
+  StartWindow();
+  const Bitmap first = real->FirstLook();
+  SaveScreen("window-first-look", first);
+  Launch(FACETON_BUILD_DIR "/assets");
+  player.WaitUntil("the splash", [] {
+    const UISplashScreen* const cover = Injected<UISplashScreen>();
+    return cover && cover->IsVisible();
+  });
+  EXPECT_TRUE(IsLikeTwin(first)) << "see build/screens/window-first-look.png";
+  CloseWindow();
+  real->ExpectOrderlyExit();
 }
 
 TEST_F(PlayingTest, TheWindowFollowsTheWheelAResizeAndMinimising) {

@@ -21,6 +21,7 @@
 #include "engine/core/string_utils.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/display.h"
+#include "engine/render/window_showing.h"
 
 namespace Kavento {
 namespace {
@@ -210,7 +211,8 @@ void Window::Open() {
   if (!LoadDriver()) Fail("OpenGL ES 3 is not available");
 
   const IVec2 size = _options.Headless ? Display::Size() : _options.Size.value_or(SizeFittingDisplay());
-  const Uint32 flags = _options.Headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // The first frame presented shows it.
+  const Uint32 flags = SDL_WINDOW_HIDDEN | (_options.Headless ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   _window = SDL_CreateWindow(_options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                              SDL_WINDOW_OPENGL | flags);
   if (!_window) Fail("Cannot open a window");
@@ -279,7 +281,9 @@ void Window::RefreshMetrics() {
 }
 
 void Window::Present() {
-  if (!_options.Headless) SDL_GL_SwapWindow(_window);
+  if (_options.Headless) return;
+  if (!std::exchange(_isShown, true)) ShowWithBackBuffer(_window);
+  SDL_GL_SwapWindow(_window);
 }
 
 }  // namespace Kavento

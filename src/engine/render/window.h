@@ -60,6 +60,7 @@ class Window {
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
   bool _keepsBackBuffer = false;
+  bool _isShown = false;
   std::atomic<bool> _exposed = false;
 };
 

@@ -121,7 +121,9 @@ void Runtime::RunFrame() {
   // What was made or switched on during this frame is not drawn before its Start.
   _world.RunStartHooks();
   On(FramePhase::Layout).Raise();
-  On(FramePhase::Draw).Raise();
+  // Until the first scene has loaded there is nothing of the game to draw, and a window would show only its background.
+  const bool isBeforeFirstScene = _scenes.ActiveName().empty() && _scenes.IsLoading();
+  if (!isBeforeFirstScene) On(FramePhase::Draw).Raise();
   Routines::Resume(RoutinePhase::EndOfFrame);
   _world.DestroyDoomed();
   _scenes.SwitchIfRequested();

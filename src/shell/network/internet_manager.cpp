@@ -32,7 +32,9 @@ bool InternetManager::CheckWiFiConnection() {
 }
 
 void InternetManager::OpenURL(const std::string& url) {
-  if (!url.empty()) Inject<AppLinks>().OpenUrl(url);
+  if (!url.empty()) return Inject<AppLinks>().OpenUrl(url);
+  // A link that was given no address opens nothing, which the player is told as of an address that nothing opens.
+  if (_instance) _instance->OnLinkRefused(url);
 }
 
 void InternetManager::OpenAppLink(const std::string& url) {

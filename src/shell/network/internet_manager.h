@@ -16,8 +16,8 @@ class InternetManager : public Component, public IInitializable {
  public:
   static bool CheckInternetConnection();
   static bool CheckWiFiConnection();
-  /// Opens an address in the browser, the store or the mail client. An empty one is ignored; the player is told of
-  /// one that nothing opens.
+  /// Opens an address in the browser, the store or the mail client. The player is told of one that nothing opens, and
+  /// of an empty one.
   static void OpenURL(const std::string& url);
   /// Tries an app's own link, of which the player is not told if nothing opens it: the caller has another way.
   static void OpenAppLink(const std::string& url);

@@ -43,6 +43,16 @@ const DesktopWindow& RealGame::Window() {
   return *_window;
 }
 
+Bitmap RealGame::FirstLook() {
+  const auto deadline = std::chrono::steady_clock::now() + kRealPatience;
+  std::optional<uint32_t> id;
+  while (!(id = DesktopWindow::FindTopLevel("Faceton"))) {
+    RequireRunning();
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Waited in vain for the game's window");
+  }
+  return _window.emplace(*id).Screenshot();
+}
+
 bool RealGame::Shows(std::chrono::seconds patience, const std::function<bool(const Bitmap&)>& accept) {
   const DesktopWindow& window = Window();
   return HappensWithin(patience, [&] {

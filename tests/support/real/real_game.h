@@ -28,6 +28,8 @@ class RealGame {
 
   /// Waits for it to open.
   const DesktopWindow& Window();
+  /// Waits for its window to map, looking without pause so as to miss nothing, and answers what it showed first.
+  Bitmap FirstLook();
   /// As HappensWithin, but throws when the program has ended.
   bool Shows(std::chrono::seconds patience, const std::function<bool(const Bitmap&)>& accept);
 

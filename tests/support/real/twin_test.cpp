@@ -55,6 +55,17 @@ TwinTest::TwinTest() {
 }
 
 void TwinTest::Start(RealGame::Command command) {
+  const size_t startsBefore = RealGame::LibraryStartsIn(realHome.Root());
+  StartWindow(std::move(command));
+  localSettings->AdFill = false;
+  Launch(FACETON_BUILD_DIR "/assets");
+  WaitForMainMenu(*this);
+  // The twin may get there first, and the window would let its taps pass before its library takes them.
+  Await("the window's library", [&] { return RealGame::LibraryStartsIn(realHome.Root()) > startsBefore; });
+  ClosePopups();
+}
+
+void TwinTest::StartWindow(RealGame::Command command) {
   // With no autosave, only quitting keeps the fills after the first.
   SetRemote(GameEnums::RemoteConfigs::runtime_save_progress_timeout, "1000");
   Json remote;
@@ -62,15 +73,7 @@ void TwinTest::Start(RealGame::Command command) {
   const Json settings = Json::Object{{"ads", Json::Object{{"fill", false}}}, {"remote", remote}};
   Files::Write(realHome / ".config/faceton/services.json", settings.Text());
   command.insert(command.end(), {"--size", fmt::format("{}x{}", kPhone.x, kPhone.y)});
-  const size_t startsBefore = RealGame::LibraryStartsIn(realHome.Root());
   real.emplace(realHome.Root(), command);
-
-  localSettings->AdFill = false;
-  Launch(FACETON_BUILD_DIR "/assets");
-  WaitForMainMenu(*this);
-  // The twin may get there first, and the window would let its taps pass before its library takes them.
-  Await("the window's library", [&] { return RealGame::LibraryStartsIn(realHome.Root()) > startsBefore; });
-  ClosePopups();
 }
 
 void TwinTest::ClosePopups() {
@@ -134,6 +137,10 @@ void TwinTest::ExpectAlike(const Target& target) {
 }
 
 IVec2 TwinTest::InWindow(Vec2 point) { return {point.x, Display::Height() - 1 - static_cast<int>(point.y)}; }
+
+bool TwinTest::IsLikeTwin(const Bitmap& window) {
+  return Look{Inject<Renderer>().Screenshot(), {0, 0}, Display::Size(), kScreenLikeness}.IsOn(window);
+}
 
 TwinTest::Look TwinTest::TwinsLook() {
   player.Settle();

@@ -14,6 +14,8 @@ class TwinTest : public GameTest {
 
   /// Starts both, with no ads and the twin's remote values, and closes the popups that greet the player.
   void Start(RealGame::Command command = {RealGame::kProgram});
+  /// Starts the window's game alone, as Start does.
+  void StartWindow(RealGame::Command command = {RealGame::kProgram});
   void ClosePopups();
   /// From the library. It also dismisses the hint that covers a new player's first picture.
   void OpenPicture(const std::string& key);
@@ -32,6 +34,8 @@ class TwinTest : public GameTest {
   /// The same over the whole of what the twin shows of a target, such as a picture's tile, more strictly.
   void ExpectAlike(const Target& target);
   static IVec2 InWindow(Vec2 point);
+  /// Whether a screenshot of the window is, as a whole, what the twin shows now.
+  bool IsLikeTwin(const Bitmap& window);
 
   VirtualDesktop desktop;
   TemporaryFolder realHome;
