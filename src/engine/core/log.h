@@ -10,6 +10,7 @@ namespace Kavento::Log {
 
 enum class Level { Info, Warning, Error, Exception };
 
+/// Control characters, which a quoted file or server may hold, are written escaped, as \x1b; line breaks and tabs stay.
 void Write(Level level, std::string_view message);
 inline void Info(std::string_view message) { Write(Level::Info, message); }
 inline void Warning(std::string_view message) { Write(Level::Warning, message); }
