@@ -178,6 +178,9 @@ void Commit(const Entry& entry) {
 std::vector<Entry> ReadRecord(const Path& record) {
   std::vector<Entry> entries;
   const std::string text = Files::ReadText(record);
+  // A batch is recorded only with a change in it, and every change ends its line.
+  if (text.empty()) throw FormatError("it is empty");
+  if (!text.ends_with('\n')) throw FormatError("it is cut short");
   for (size_t start = 0; start < text.size();) {
     const size_t end = text.find('\n', start);
     const std::string_view line = std::string_view(text).substr(start, end - start);
@@ -218,9 +221,9 @@ void CommitAll(const Path& record, const std::vector<Entry>& entries) {
 }
 
 void Finish(const Path& record) {
-  if (!Files::Exists(record)) return;
   std::vector<Entry> entries;
   try {
+    if (!Files::Found(record)) return;
     entries = ReadRecord(record);
   } catch (const FormatError& error) {
     Disk::Current().Remove(record);
@@ -277,6 +280,23 @@ namespace Files {
 bool Exists(const Path& path) {
   std::error_code ignored;
   return std::filesystem::is_regular_file(path, ignored);
+}
+
+bool Found(const Path& path) {
+  std::error_code error;
+  const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+  switch (type) {
+    case std::filesystem::file_type::not_found:
+      return false;
+    case std::filesystem::file_type::regular:
+      return true;
+    case std::filesystem::file_type::directory:
+      throw FormatError("it is a folder");
+    case std::filesystem::file_type::none:
+      throw FileError("read", path, error.value());
+    default:
+      throw FormatError("it is no plain file");
+  }
 }
 
 uint64_t Size(const Path& path) {
