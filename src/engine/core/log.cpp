@@ -23,9 +23,14 @@ size_t SequenceLength(std::string_view text, size_t at) {
   return length;
 }
 
-/// A line may quote a file or a server, whose control characters a terminal would take as commands: to move the
-/// cursor, change colours or retitle the window. They are written as \xNN, and so are bytes that are no UTF-8. Line
-/// breaks and tabs stay, as the game's own lines have them; a carriage return only before a line break.
+std::atomic<bool> enabled = true;
+std::recursive_mutex sinkMutex;
+Action<Level, std::string_view> sink;
+
+}  // namespace
+
+// A line may quote a file or a server, whose control characters a terminal would take as commands: to move the
+// cursor, change colours or retitle the window. Line breaks and tabs stay, as the game's own lines have them.
 std::string Escaped(std::string_view message) {
   std::string line;
   line.reserve(message.size());
@@ -48,12 +53,6 @@ std::string Escaped(std::string_view message) {
   }
   return line;
 }
-
-std::atomic<bool> enabled = true;
-std::recursive_mutex sinkMutex;
-Action<Level, std::string_view> sink;
-
-}  // namespace
 
 void Write(Level level, std::string_view message) {
   if (!enabled && level < Level::Error) return;

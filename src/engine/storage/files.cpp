@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <shared_mutex>
 
+#include "engine/core/log.h"
 #include "engine/storage/disk.h"
 #include "engine/storage/file_descriptor.h"
 #include "engine/storage/format_error.h"
@@ -186,11 +187,12 @@ std::vector<Entry> ReadRecord(const Path& record) {
     const std::string_view line = std::string_view(text).substr(start, end - start);
     start = end == std::string::npos ? text.size() : end + 1;
     const bool deletes = line.starts_with(kDeleteEntry);
-    if (!deletes && !line.starts_with(kWriteEntry)) throw FormatError(fmt::format("no change in \"{}\"", line));
+    if (!deletes && !line.starts_with(kWriteEntry))
+      throw FormatError(fmt::format("no change in \"{}\"", Log::Escaped(line)));
     const Path relative(line.substr((deletes ? kDeleteEntry : kWriteEntry).size()));
     const bool isInside = relative.is_relative() && !relative.empty() &&
                           std::ranges::none_of(relative, [](const Path& part) { return part == ".." || part == "."; });
-    if (!isInside) throw FormatError(fmt::format("\"{}\" lies outside its folder", relative.native()));
+    if (!isInside) throw FormatError(fmt::format("\"{}\" lies outside its folder", Log::Escaped(relative.native())));
     entries.push_back({FolderOf(record) / relative, deletes});
   }
   return entries;
