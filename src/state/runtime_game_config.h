@@ -115,6 +115,7 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
   /// Also uploads them when the cloud save is on.
   void SaveSettings();
   void SaveConfigs();
+  /// Once the load has read the file, when it is under way.
   void SaveRemoteConfigs();
 
   /// `name` is a picture's key, with or without ".save". Calls back once, with null when there is no readable file.

@@ -156,6 +156,13 @@ void RuntimeGameConfig::SaveConfigs() {
 }
 
 void RuntimeGameConfig::SaveRemoteConfigs() {
+  // The values fetched at the start can come before the load has read the file; replacing it unread would leave its
+  // damage unnamed.
+  if (_loading && !IsInitialized) {
+    _remoteConfig.Set(RemoteConfig());
+    _awaitingLoad.push_back(Guarded(this, &RuntimeGameConfig::SaveRemoteConfigs));
+    return;
+  }
   Save(_remoteConfig);
   if (_imageLibrary->HasImages()) UserPrefsManager::SetInt(kCanForcePremiumKey, 0, false);
 }

@@ -45,7 +45,15 @@ class FuzzFolder {
   Path _root;
 };
 
-/// The errors that the log has taken since the last Take.
+/// Stops the run on a broken promise of the reader, with the input's own words.
+[[noreturn]] inline void Fail(std::string_view what, const std::vector<std::string>& lines = {}) {
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(what.size()), what.data());
+  for (const std::string& line : lines) std::fprintf(stderr, "  %s\n", line.c_str());
+  std::abort();
+}
+
+/// The errors that the log has taken since the last Take. A line that holds a control character, which a terminal
+/// would take as a command, stops the run, whatever the input.
 class LoggedErrors {
  public:
   LoggedErrors() {
@@ -57,17 +65,19 @@ class LoggedErrors {
   LoggedErrors& operator=(const LoggedErrors&) = delete;
   ~LoggedErrors() { Log::SetSink({}); }
 
-  std::vector<std::string> Take() { return std::exchange(_lines, {}); }
+  std::vector<std::string> Take() {
+    for (const std::string& line : _lines) {
+      for (size_t at = 0; at < line.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(line[at]);
+        const bool isLayout = byte == '\n' || byte == '\t' || (byte == '\r' && line.substr(at + 1, 1) == "\n");
+        if ((byte < ' ' || byte == 0x7f) && !isLayout) Fail("A logged line holds a control character:", _lines);
+      }
+    }
+    return std::exchange(_lines, {});
+  }
 
  private:
   std::vector<std::string> _lines;
 };
-
-/// Stops the run on a broken promise of the reader, with the input's own words.
-[[noreturn]] inline void Fail(std::string_view what, const std::vector<std::string>& lines = {}) {
-  std::fprintf(stderr, "%.*s\n", static_cast<int>(what.size()), what.data());
-  for (const std::string& line : lines) std::fprintf(stderr, "  %s\n", line.c_str());
-  std::abort();
-}
 
 }  // namespace Kavento

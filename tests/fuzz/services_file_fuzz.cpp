@@ -20,14 +20,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
-/// A file that does not read is named in one line, and every setting keeps its default.
+/// A file that does not read is named as damaged in one line, and every setting keeps its default.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Path& root = folder.Empty();
-  Files::Write(root / ServicesFile::kFileName, std::string_view(reinterpret_cast<const char*>(data), size));
+  const Path path = root / ServicesFile::kFileName;
+  Files::Write(path, std::string_view(reinterpret_cast<const char*>(data), size));
   const ServicesFile file = ServicesFile::Load(root);
   const std::vector<std::string> lines = errors->Take();
   if (lines.size() > 1) Fail("One file gave more than one error:", lines);
-  if (lines.size() == 1 && (lines[0].find(ServicesFile::kFileName) == std::string::npos || !HasDefaults(file)))
+  if (lines.size() == 1 && (!lines[0].starts_with("The file " + path.string() + " is damaged: ") || !HasDefaults(file)))
     Fail("A file that does not read must be named, and leave the defaults:", lines);
   return 0;
 }

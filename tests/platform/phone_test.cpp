@@ -144,6 +144,12 @@ TEST_F(PhoneTest, PlannedNotificationsThatDoNotReadAreNamedInTheLog) {
     EXPECT_EQ(ids, kept) << damage;
     EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(testing::HasSubstr("planned.json are damaged"))) << damage;
   }
+
+  Files::Delete(file);
+  Files::CreateFolder(file / "in its place");
+  EXPECT_THAT(NotificationCenter(file).Planned(), testing::IsEmpty());
+  EXPECT_THAT(TakeLog(Log::Level::Error),
+              ElementsAre(fmt::format("The planned notifications in {} are damaged: it is a folder", file.string())));
 }
 
 TEST_F(PhoneTest, TheBridgeRefusesWhatJavaWouldRefuse) {

@@ -56,7 +56,7 @@ TEST_F(SavedGamesTest, OfCopiesThatASyncToolLeftTheOnePlayedLongestWins) {
   EXPECT_THAT(Files::List(folders->Cloud), SizeIs(1));
 }
 
-TEST_F(SavedGamesTest, AFileWhoseHeaderIsDamagedIsNamedAndCountsAsNeverPlayed) {
+TEST_F(SavedGamesTest, AFileWhoseHeaderIsDamagedIsNamedAndCountsAsNeverPlayedAndAFolderAsNone) {
   records.Write({"sound.save", 7, ""}, Bytes{7});
   for (const std::string_view damage : {"", "{\"name\": \"a.save\", \"played_ticks\"", "[1]\ncontent"}) {
     Files::Write(folders->Cloud / "a.save.record", damage);
@@ -68,6 +68,12 @@ TEST_F(SavedGamesTest, AFileWhoseHeaderIsDamagedIsNamedAndCountsAsNeverPlayed) {
                                         (folders->Cloud / "a.save.record").string())))
         << damage;
   }
+
+  Files::Delete(folders->Cloud / "a.save.record");
+  Files::CreateFolder(folders->Cloud / "a.save.record");
+  EXPECT_THAT(records.List(), ElementsAre(Field(&SavedGameMetadata::FileName, "sound.save")));
+  EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(fmt::format("The file {} is damaged: it is a folder",
+                                                                  (folders->Cloud / "a.save.record").string())));
 }
 
 TEST_F(SavedGamesTest, HostileNamesAndAFolderThatCannotBeListedFail) {

@@ -53,11 +53,18 @@ TEST_F(ServicesFileTest, AMalformedFileGetsOneClearMessageAndOnlyDefaults) {
       {R"({"content_servers": [1]})", R"("content_servers" must be a list of texts)"},
       {R"({"notifications": false, "remote": []})", R"("remote" must be an object)"},
   };
+  const Path file = folders->Config / "services.json";
+  const std::string named = fmt::format("The file {} is damaged: ", file.string());
   for (const auto& [text, message] : cases) {
-    Files::Write(folders->Config / "services.json", std::string_view(text));
+    Files::Write(file, std::string_view(text));
     EXPECT_TRUE(ServicesFile::Load(folders->Config).Local.Notifications) << text;
-    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(AllOf(HasSubstr("services.json"), HasSubstr(message))));
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(AllOf(testing::StartsWith(named), HasSubstr(message))));
   }
+
+  Files::Delete(file);
+  Files::CreateFolder(file / "in its place");
+  EXPECT_TRUE(ServicesFile::Load(folders->Config).Local.Notifications);
+  EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(named + "it is a folder. Using the default settings."));
 }
 
 TEST_F(ServicesFileTest, TheDocumentedExampleIsTheDefaults) {

@@ -97,6 +97,20 @@ TEST_F(RefusalTest, ADataFolderThatTakesNoSaveIsNamedAfterSayingThatTheGameCanno
   ExpectRefusal(data, command, "refusal-not-a-folder");
 }
 
+TEST_F(RefusalTest, ADamagedBatchRecordIsNamedWithoutPassingItsControlCharactersToTheTerminal) {
+  const VirtualDesktop desktop;
+  const Path record = data / "saves.batch";
+  Files::Write(record, std::string_view("\x1b]0;owned\a\x1b[31mred\0\n", 20));
+  RealGame game(home.Root());
+  Await("the first save", [this] { return Files::Exists(data / "Data/UserData.save"); });
+  game.Window().Close();
+  game.ExpectOrderlyExit(fmt::format(
+      R"(exception: The file {} is damaged: no change in "\x1b]0;owned\x07\x1b[31mred\x00")", record.string()));
+  const std::string output = game.Process.Output();
+  EXPECT_TRUE(std::ranges::none_of(output, [](unsigned char byte) { return byte < ' ' && byte != '\n'; }));
+  EXPECT_FALSE(Files::Exists(record));
+}
+
 /// The youngest of its descendants, or itself.
 pid_t YoungestDescendant(pid_t process) {
   for (;;) {

@@ -23,6 +23,7 @@ using CloudRecords::kUserData1;
 using CloudRecords::kUserData2;
 using GameEnums::AchievementType;
 using GameEnums::DevicePower;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Key;
@@ -208,6 +209,49 @@ TEST_F(CloudTest, LostSettingsComeBackForGoodAndAreNotOverwrittenBeforeTheyWereR
   const SettingsModel uploaded = FromNrbf<SettingsModel>(records.Read(kSettings));
   EXPECT_FALSE(uploaded.Sounds);
   EXPECT_TRUE(uploaded.OneHandControl);
+}
+
+TEST_F(CloudTest, ADamagedSettingsRecordIsNamedAndTheLocalSettingsStay) {
+  SettingsModel stored;
+  stored.OneHandControl = true;
+  const Path file = records.FileOf(kSettings);
+  Put(kSettings, DateTime::UtcNow(), ToNrbf(stored));
+  const std::string whole = Files::ReadText(file);
+  const std::string header = whole.substr(0, whole.find('\n') + 1);
+  const std::string named = fmt::format("The file {} is damaged: ", file.string());
+  // No content stands for a folder in the record's place.
+  const std::pair<std::optional<std::string>, std::string> kDamages[] = {
+      {whole.substr(0, (header.size() + whole.size()) / 2),
+       fmt::format("The file {} in the cloud is damaged: MS-NRBF: ", kSettings)},
+      {header.substr(0, header.size() / 2), named + "its first line is no record's header"},
+      {std::nullopt, named + "it is a folder"},
+  };
+  int installation = 0;
+  for (const auto& [damaged, line] : kDamages) {
+    std::filesystem::remove_all(file);
+    if (damaged) {
+      Files::Write(file, *damaged);
+    } else {
+      Files::CreateFolder(file / "in its place");
+    }
+    On(fmt::format("installation {}", ++installation), [&] {
+      SwitchOn();
+      AwaitSync();
+      EXPECT_FALSE(state->Settings()->OneHandControl) << line;
+      EXPECT_EQ(store->GetInt("need_read_settings_from_cloud"), 0) << line;
+      EXPECT_THAT(TakeLog(Log::Level::Error), Contains(StartsWith(line)));
+    });
+  }
+
+  // Cut after its header, it is an empty record, which the sync takes as one that holds nothing yet.
+  std::filesystem::remove_all(file);
+  Files::Write(file, header);
+  On("one more", [&] {
+    SwitchOn();
+    AwaitSync();
+    EXPECT_FALSE(state->Settings()->OneHandControl);
+    EXPECT_EQ(store->GetInt("need_read_settings_from_cloud"), 0);
+  });
 }
 
 TEST_F(CloudTest, WhatTheCloudBringsIsAnnouncedOnlyWhileTheMainMenuShows) {

@@ -159,17 +159,25 @@ TEST_P(SaveKindTest, ADamagedFileGivesWayToItsBackupThenTheOlderFolderThenTheShi
   constexpr size_t kFirstRecord = 17;
   flipped[kFirstRecord] ^= 0x40;
   TakeLog(Log::Level::Error);
-  const std::pair<Bytes, std::string> kDamages[] = {{truncated, "MS-NRBF: "},
-                                                    {flipped, "MS-NRBF: "},
-                                                    {Bytes(), "is damaged: it is empty"},
-                                                    {Bytes{'x'}, "is damaged: it holds a single byte"},
-                                                    {ToNrbf(PageModel()), "MS-NRBF: "}};
+  // No content stands for a folder in the file's place.
+  const std::pair<std::optional<Bytes>, std::string> kDamages[] = {
+      {truncated, "MS-NRBF: "},           {flipped, "MS-NRBF: "},
+      {Bytes(), "it is empty"},           {Bytes{'x'}, "it holds a single byte"},
+      {ToNrbf(PageModel()), "MS-NRBF: "}, {std::nullopt, "it is a folder"}};
   for (const auto& [damaged, reason] : kDamages) {
-    Files::Write(primary, damaged);
+    if (damaged) {
+      Files::Write(primary, *damaged);
+    } else {
+      std::filesystem::remove(primary);
+      Files::CreateFolder(primary / "in its place");
+    }
     ExpectLoaded(kBackup, true);
-    EXPECT_THAT(TakeLog(Log::Level::Error), Contains(AllOf(HasSubstr(primary.native()), HasSubstr(reason))))
-        << damaged.size() << " bytes";
+    EXPECT_THAT(TakeLog(Log::Level::Error),
+                Contains(HasSubstr(fmt::format("The file {} is damaged: {}", primary.native(), reason))))
+        << (damaged ? damaged->size() : 0) << " bytes";
   }
+  std::filesystem::remove_all(primary);
+  Files::Write(primary, truncated);
 
   Files::Write(Files::BackupOf(primary), truncated);
   ExpectLoaded(kOlder, false);
@@ -460,6 +468,21 @@ TEST_F(SavesTest, ALoadNeverReplacesWhatWasSetMeanwhile) {
   Files::Write(DataFile("Data/News.save"), ToNrbf(*newsOfVersion(1)));
   ASSERT_TRUE(RunUntil([&] { return callbacks == 2; }));
   EXPECT_EQ(state->News()->Timestamp, 2);
+}
+
+TEST_F(SavesTest, RemoteValuesFetchedDuringTheLoadAreWrittenOnceItHasReadTheFileTheyReplace) {
+  const Path file = DataFile("Data/RemoteConfig.save");
+  Files::Write(file, "damaged");
+  state->Initialize(true, {});
+  state->RemoteConfig()->Configs[GameEnums::RemoteConfigs::hashtag] = "fetched";
+  state->SaveRemoteConfigs();
+  ASSERT_TRUE(RunUntil([] { return RuntimeGameConfig::IsInitialized; }));
+  EXPECT_THAT(TakeLog(Log::Level::Error),
+              Contains(fmt::format("The file {} is damaged: MS-NRBF: the stream has no header", file.native())));
+  EXPECT_EQ(state->RemoteConfig()->Configs.at(GameEnums::RemoteConfigs::hashtag), "fetched");
+
+  RestartAndLoad();
+  EXPECT_EQ(state->RemoteConfig()->Configs.at(GameEnums::RemoteConfigs::hashtag), "fetched");
 }
 
 TEST_F(SavesTest, ALanguageWithNoTextsShowsTheDefaultOnesUntilItIsDownloaded) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <string>
 #include <string_view>
 
 #include "engine/core/types.h"
@@ -10,11 +11,17 @@ namespace Kavento::Log {
 
 enum class Level { Info, Warning, Error, Exception };
 
+/// The message is written Escaped.
 void Write(Level level, std::string_view message);
 inline void Info(std::string_view message) { Write(Level::Info, message); }
 inline void Warning(std::string_view message) { Write(Level::Warning, message); }
 inline void Error(std::string_view message) { Write(Level::Error, message); }
 void Exception(const std::exception_ptr& exception);
+
+/// The text with its control characters, and the bytes that are no UTF-8, written as \xNN, but for line breaks and
+/// tabs; a carriage return only stays before a line break. What quotes a file or a server into a message that is kept
+/// as a C string, such as an exception's, escapes it first, as the message would end at a NUL.
+std::string Escaped(std::string_view text);
 
 /// Switched off, the log still writes errors and exceptions.
 void SetEnabled(bool enabled);

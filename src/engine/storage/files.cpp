@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <shared_mutex>
 
+#include "engine/core/log.h"
 #include "engine/storage/disk.h"
 #include "engine/storage/file_descriptor.h"
 #include "engine/storage/format_error.h"
@@ -178,16 +179,20 @@ void Commit(const Entry& entry) {
 std::vector<Entry> ReadRecord(const Path& record) {
   std::vector<Entry> entries;
   const std::string text = Files::ReadText(record);
+  // A batch is recorded only with a change in it, and every change ends its line.
+  if (text.empty()) throw FormatError("it is empty");
+  if (!text.ends_with('\n')) throw FormatError("it is cut short");
   for (size_t start = 0; start < text.size();) {
     const size_t end = text.find('\n', start);
     const std::string_view line = std::string_view(text).substr(start, end - start);
     start = end == std::string::npos ? text.size() : end + 1;
     const bool deletes = line.starts_with(kDeleteEntry);
-    if (!deletes && !line.starts_with(kWriteEntry)) throw FormatError(fmt::format("no change in \"{}\"", line));
+    if (!deletes && !line.starts_with(kWriteEntry))
+      throw FormatError(fmt::format("no change in \"{}\"", Log::Escaped(line)));
     const Path relative(line.substr((deletes ? kDeleteEntry : kWriteEntry).size()));
     const bool isInside = relative.is_relative() && !relative.empty() &&
                           std::ranges::none_of(relative, [](const Path& part) { return part == ".." || part == "."; });
-    if (!isInside) throw FormatError(fmt::format("\"{}\" lies outside its folder", relative.native()));
+    if (!isInside) throw FormatError(fmt::format("\"{}\" lies outside its folder", Log::Escaped(relative.native())));
     entries.push_back({FolderOf(record) / relative, deletes});
   }
   return entries;
@@ -218,9 +223,9 @@ void CommitAll(const Path& record, const std::vector<Entry>& entries) {
 }
 
 void Finish(const Path& record) {
-  if (!Files::Exists(record)) return;
   std::vector<Entry> entries;
   try {
+    if (!Files::Found(record)) return;
     entries = ReadRecord(record);
   } catch (const FormatError& error) {
     Disk::Current().Remove(record);
@@ -277,6 +282,23 @@ namespace Files {
 bool Exists(const Path& path) {
   std::error_code ignored;
   return std::filesystem::is_regular_file(path, ignored);
+}
+
+bool Found(const Path& path) {
+  std::error_code error;
+  const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+  switch (type) {
+    case std::filesystem::file_type::not_found:
+      return false;
+    case std::filesystem::file_type::regular:
+      return true;
+    case std::filesystem::file_type::directory:
+      throw FormatError("it is a folder");
+    case std::filesystem::file_type::none:
+      throw FileError("read", path, error.value());
+    default:
+      throw FormatError("it is no plain file");
+  }
 }
 
 uint64_t Size(const Path& path) {

@@ -44,6 +44,9 @@ namespace Files {
 
 /// Whether there is a plain file. Never throws.
 bool Exists(const Path& path);
+/// Whether there is a file to read, for a reader that must tell a damaged file from a missing one: a folder or anything
+/// else in the file's place throws FormatError, which says what it is.
+bool Found(const Path& path);
 /// 0 for a missing file. Never throws.
 uint64_t Size(const Path& path);
 /// The plain files in a folder whose names end so, in order of name. A missing folder has none. Never throws.

@@ -36,8 +36,8 @@ KeyValueStore::KeyValueStore(const Path& folder) : _file(folder / kFileName) {
 KeyValueStore::~KeyValueStore() { Save(); }
 
 bool KeyValueStore::Load(const Path& file) {
-  if (!Files::Exists(file)) return false;
   try {
+    if (!Files::Found(file)) return false;
     const Json document = ParseJsonDocument(Files::ReadText(file), JsonMode::Strict);
     if (document.IsNull()) throw FormatError("it is empty");
     if (!HoldsATable(document)) throw FormatError("it holds none of the tables of settings");

@@ -114,11 +114,10 @@ ServicesFile ServicesFile::Parse(std::string_view text) {
 
 ServicesFile ServicesFile::Load(const Path& folder) {
   const Path path = folder / kFileName;
-  if (!Files::Exists(path)) return {};
   try {
-    return Parse(Files::ReadText(path));
+    return Files::Found(path) ? Parse(Files::ReadText(path)) : ServicesFile{};
   } catch (const std::runtime_error& error) {
-    Log::Error(fmt::format("{}: {}. Using the default settings.", path.string(), error.what()));
+    Log::Error(fmt::format("The file {} is damaged: {}. Using the default settings.", path.string(), error.what()));
     return {};
   }
 }

@@ -1,5 +1,6 @@
 #include "state/models/top_banners_model.h"
 
+#include "engine/core/log.h"
 #include "engine/storage/format_error.h"
 #include "shell/debug/debug_manager.h"
 
@@ -8,7 +9,8 @@ namespace {
 
 AppVersion ParseBound(const std::string& text) {
   if (const auto version = AppVersion::Parse(text)) return *version;
-  DebugManager::LogException(FormatError(fmt::format("The version bound \"{}\" of a top banner is no version", text)));
+  DebugManager::LogException(
+      FormatError(fmt::format("The version bound \"{}\" of a top banner is no version", Log::Escaped(text))));
   return AppVersion::Running();
 }
 

@@ -201,13 +201,17 @@ PreparedSave PrepareSave(std::vector<SaveDraft> drafts) {
   return save;
 }
 
-/// A copy too short to hold a record is damaged, which is logged; a missing one is not.
+/// A copy too short to hold a record, or that is no file at all, is damaged, which is logged; a missing one is not.
 bool HoldsRecord(const Path& copy) {
-  if (!Files::Exists(copy)) return false;
-  const uint64_t size = Files::Size(copy);
-  if (size >= kSmallestFile) return true;
-  StorageManager::ReportDamaged(copy.native(), FormatError(size == 0 ? "it is empty" : "it holds a single byte"));
-  return false;
+  try {
+    if (!Files::Found(copy)) return false;
+    const uint64_t size = Files::Size(copy);
+    if (size < kSmallestFile) throw FormatError(size == 0 ? "it is empty" : "it holds a single byte");
+    return true;
+  } catch (const std::runtime_error& error) {
+    SaveFiles::ReportUnreadable(copy, error);
+    return false;
+  }
 }
 
 bool IsPending(const Path& path) {
@@ -291,6 +295,7 @@ std::optional<SaveFiles::PendingChange> SaveFiles::FindPending(const SaveFile& f
 void SaveFiles::ReportUnparsed(const std::exception& error) { DebugManager::LogException(error); }
 
 void SaveFiles::ReportUnreadable(const Path& path, const std::exception& error) {
+  if (dynamic_cast<const FormatError*>(&error)) return StorageManager::ReportDamaged(path.native(), error);
   DebugManager::LogExceptionFormat(error, "{0}\r\n{1}", path.native(), error.what());
 }
 

@@ -71,6 +71,8 @@ class SaveFiles : public Object {
   static void SaveInBackground(std::vector<SaveDraft> drafts);
   /// Deletes the file and its backup, as a save of its own.
   static bool Delete(const SaveFile& file);
+  /// Names a file that could not be read, with the reason: one that does not hold what it should is damaged.
+  static void ReportUnreadable(const Path& path, const std::exception& error);
 
   /// Tries the player's copies, and then the shipped default.
   template <class Record>
@@ -159,7 +161,6 @@ class SaveFiles : public Object {
   std::optional<Path> ShippedDefault(const SaveFile& file);
   /// A backup that had to stand in for its file stays the backup at the next write, which replaces the file alone.
   static void NoteLoaded(const SaveFile& file, const Copy& copy);
-  static void ReportUnreadable(const Path& path, const std::exception& error);
   static void ReportUnparsed(const std::exception& error);
 
   std::optional<StreamingConfig> _streamingConfig;

@@ -168,14 +168,26 @@ TEST_F(FileBatchTest, AFileThatHoldsItsNewContentKeepsItsBackupAndABatchFinishes
 }
 
 TEST_F(FileBatchTest, ARecordThatDoesNotReadAsOneIsDroppedAndNamed) {
-  for (const std::string text : {"delete ../outside\n", "delete /etc/outside\n", "move two/gone.save\n"}) {
+  Files::Write(folder / "saves/two/gone.save.new", "changed");
+  const std::pair<std::string, std::string> kDamages[] = {
+      {"delete ../outside\n", "lies outside its folder"}, {"delete /etc/outside\n", "lies outside its folder"},
+      {"move two/gone.save\n", "no change in"},           {"", "it is empty"},
+      {"write two/gone.save", "it is cut short"},         {"delete two/gone.save\nwrite two/go", "it is cut short"}};
+  for (const auto& [text, reason] : kDamages) {
     Files::Write(record, text);
-    EXPECT_THAT([&] { Files::FinishBatch(record); },
-                testing::ThrowsMessage<FormatError>(testing::HasSubstr("The file " + record.string() + " is damaged")))
+    EXPECT_THAT(
+        [&] { Files::FinishBatch(record); },
+        testing::ThrowsMessage<FormatError>(testing::AllOf(
+            testing::StartsWith(fmt::format("The file {} is damaged: ", record.string())), testing::HasSubstr(reason))))
         << text;
     EXPECT_FALSE(Files::Exists(record));
-    EXPECT_EQ(Files::ReadText(gone), "gone");
+    EXPECT_EQ(Files::ReadText(gone), "gone") << text;
   }
+
+  Files::CreateFolder(record);
+  EXPECT_THAT([&] { Files::FinishBatch(record); }, testing::ThrowsMessage<FormatError>(fmt::format(
+                                                       "The file {} is damaged: it is a folder", record.string())));
+  EXPECT_EQ(Files::ReadText(gone), "gone");
 }
 
 TEST_F(FilesTest, WritersOfOnePathTakeTurns) {

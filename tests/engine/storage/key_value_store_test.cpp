@@ -38,6 +38,15 @@ TEST_F(KeyValueStoreTest, ADamagedFileFallsBackToItsBackupWhichStaysAsItWas) {
     EXPECT_THAT(TakeLog(Log::Level::Error), testing::ElementsAre(testing::HasSubstr("damaged"))) << damage;
     KeyValueStore(folders->Config).DeleteAll();
   }
+
+  for (const int level : {1, 2}) KeyValueStore(folders->Config).SetInt("level", level);
+  std::filesystem::remove(file);
+  Files::CreateFolder(file / "in its place");
+  EXPECT_EQ(KeyValueStore(folders->Config).GetInt("level"), 1);
+  // Nor can a save take the folder's place.
+  EXPECT_THAT(TakeLog(Log::Level::Error),
+              testing::ElementsAre(fmt::format("The settings in {} are damaged: it is a folder", file.string()),
+                                   testing::EndsWith("Is a directory")));
 }
 
 TEST_F(KeyValueStoreTest, AFailedSaveIsLoggedAndMadeUpByTheNext) {

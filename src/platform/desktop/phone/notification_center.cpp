@@ -22,8 +22,8 @@ std::optional<DateTime> NextTurnAfter(const PlannedNotification& notification, D
 
 NotificationCenter::NotificationCenter(Path file) : _file(std::move(file)) {
   Log::Catching([this] {
-    if (!Files::Exists(_file)) return;
     try {
+      if (!Files::Found(_file)) return;
       // What does not read, a notification or one of its members, is left out and the rest kept; a second, strict
       // reading then says why the file is damaged.
       const Json document = ParseJsonDocument(Files::ReadText(_file), JsonMode::Strict);

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/storage/format_error.h"
 #include "engine/storage/json.h"
 
 namespace Kavento {
@@ -40,6 +41,7 @@ std::vector<SavedGameMetadata> RecordFolder::List() const {
     }
     if (names.insert(copy.Metadata.FileName).second) records.push_back(copy.Metadata);
   }
+  NameWhatIsNoRecord();
   std::ranges::sort(records, {}, &SavedGameMetadata::FileName);
   return records;
 }
@@ -80,6 +82,19 @@ Path RecordFolder::FileOf(const std::string& name) const {
   const std::optional<Path> path = PathInFolder(_folder, name);
   if (!path) throw FileError("name a record in", _folder, EINVAL);
   return Path(*path).concat(kEnding);
+}
+
+/// A folder, say, under a record's name: it is listed as no record, and no write can take its place.
+void RecordFolder::NameWhatIsNoRecord() const {
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(_folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (!entry->path().native().ends_with(kEnding)) continue;
+    try {
+      Files::Found(entry->path());
+    } catch (const std::runtime_error& reason) {
+      Log::Error(fmt::format("The file {} is damaged: {}", entry->path().string(), reason.what()));
+    }
+  }
 }
 
 std::vector<RecordFolder::Copy> RecordFolder::Copies() const {

@@ -12,7 +12,8 @@ class RecordFolder {
  public:
   explicit RecordFolder(Path folder) : _folder(std::move(folder)) {}
 
-  /// Of copies in conflict, the one played longest. A file whose header is damaged is logged.
+  /// Of copies in conflict, the one played longest. A file whose header is damaged is logged, as is anything else, such
+  /// as a folder, that has a record's name.
   std::vector<SavedGameMetadata> List() const;
   /// Keeps that copy alone, or creates an empty record.
   SavedGameMetadata Open(const std::string& name) const;
@@ -31,6 +32,7 @@ class RecordFolder {
 
   /// The one played longest first.
   std::vector<Copy> Copies() const;
+  void NameWhatIsNoRecord() const;
 
   Path _folder;
 };
