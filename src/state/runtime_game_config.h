@@ -128,8 +128,6 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
   bool SaveProgressImageAndBoosters(const std::string& name, const ProgressRecord& record);
   /// The same without waiting for the disk.
   void SaveProgressImageInBackground(const std::string& name, const ProgressRecord& record);
-  /// When the picture's progress file was last written, if it has one.
-  std::optional<DateTime> ProgressImageTime(const std::string& name) const;
   /// Deletes the progress file alone.
   void DeleteProgressImage(const std::string& imageId);
   /// Deletes the progress file, and saves the index and the user data with it.

@@ -65,16 +65,6 @@ bool RuntimeGameConfig::SaveProgressImageAndBoosters(const std::string& name, co
   return SaveFiles::Save(std::move(*drafts));
 }
 
-std::optional<DateTime> RuntimeGameConfig::ProgressImageTime(const std::string& name) const {
-  const std::optional<Path> path = SaveFiles::GetLocalPath(ProgressFile(name));
-  if (!path) return std::nullopt;
-  try {
-    return Files::LastWriteTime(*path);
-  } catch (const FileError&) {
-    return std::nullopt;
-  }
-}
-
 void RuntimeGameConfig::SaveProgressImageInBackground(const std::string& name, const ProgressRecord& record) {
   if (std::optional<std::vector<SaveDraft>> drafts = ProgressDrafts(name, record)) {
     SaveFiles::SaveInBackground(std::move(*drafts));

@@ -6,6 +6,7 @@
 #include "engagement/achievements/achievement_manager.h"
 #include "engine/core/string_utils.h"
 #include "engine/net/http_client.h"
+#include "engine/storage/key_value_store.h"
 #include "engine/storage/nrbf.h"
 #include "program/nginx.h"
 #include "shell/localization/localization_manager.h"
@@ -60,11 +61,12 @@ class PlayingTest : public TwinTest {
   void CloseWindow() { real->Window().Close(); }
 
   /// Fills a little of the fox, then uses a wand in the middle, and waits until the window's game has saved the spent
-  /// wand.
-  void FillAndSpendAWand() {
+  /// wand. `beforeTheFills` comes once the picture is open.
+  void FillAndSpendAWand(const Action<>& beforeTheFills = [] {}) {
     const Path boosters = RealGame::DataFolder(realHome.Root()) / "Data" / MagicItemsModel::kFileName;
     Start();
     OpenPicture(Pictures::kFox);
+    beforeTheFills();
     Fill(kFills);
     Click("Palette/Wand");
     const Rect middle{Vec2(kPhone) * Vec2(0.2f, 0.35f), Vec2(kPhone) * Vec2(0.8f, 0.7f)};
@@ -77,6 +79,49 @@ class PlayingTest : public TwinTest {
       return Files::Exists(boosters) &&
              FromNrbf<MagicItemsModel>(Files::Read(boosters)).MagicItems.at(GameEnums::SymbolItems::MagicWand) == 2;
     });
+  }
+
+  /// Once a picture has been started, each game draws at random the pictures that it marks hot, whose tiles have a
+  /// badge. Both are to remember the same ones, which are not the fox.
+  void RememberTheSameHotPictures() {
+    constexpr char kBalloon[] = "1767225602000";
+    constexpr char kToucan[] = "1767225603000";
+    const Path windowsConfig = realHome / ".config/faceton";
+    std::filesystem::create_directories(windowsConfig);
+    KeyValueStore window(windowsConfig);
+    for (KeyValueStore* remembered : {&*store, &window}) {
+      remembered->SetString(EnumName(GameEnums::UserPrefsKeys::first_hot_image_key), kBalloon);
+      remembered->SetString(EnumName(GameEnums::UserPrefsKeys::second_hot_image_key), kToucan);
+      remembered->Save();
+    }
+  }
+
+  /// The window's game is killed after a wand, once `isKillable`; the next start's My Works tile must show the wand's
+  /// fills, as the twin's does.
+  void ExpectTheTileAfterAKillToShowTheWandsFills(const Action<>& beforeTheFills,
+                                                  const std::function<bool()>& isKillable,
+                                                  const std::string& screenshot) {
+    RememberTheSameHotPictures();
+    const RunEnd end = TryEarlierRun([&] {
+      FillAndSpendAWand(beforeTheFills);
+      Await("the moment to kill", isKillable);
+      real->Process.Signal(SIGKILL);
+      EXPECT_EQ(real->AwaitExit(), 128 + SIGKILL);
+      // The twin saves as a picture that is left does, which draws its tile as the window's must look, and then ends
+      // as the window's game did, so that the two start alike.
+      bool isSaved = false;
+      signals->Fire(SaveDataSignal{.Callback = [&] { isSaved = true; }});
+      player.WaitUntil("the twin's screenshot", [&] { return isSaved; });
+      raise(SIGKILL);
+    });
+    ASSERT_EQ(end, RunEnd::Killed);
+    Start();
+    Click(EnumName(GameEnums::MainMenuTabs::MyWorks) + "Tab");
+    WaitForPreviews(*this);
+    ExpectAlike(TileOf(Pictures::kFox).In("MyWorksPage"));
+    SaveScreen(screenshot, real->Window().Screenshot());
+    CloseWindow();
+    real->ExpectOrderlyExit();
   }
 };
 
@@ -172,25 +217,31 @@ TEST_F(PlayingTest, KilledWhileLeavingAPictureTheNextStartHasAsManyFillsAsTheirC
 }
 
 TEST_F(PlayingTest, KilledAfterAWandTheWindowsMyWorksTileShowsTheWandsFills) {
-  const RunEnd end = TryEarlierRun([&] {
-    FillAndSpendAWand();
-    real->Process.Signal(SIGKILL);
-    EXPECT_EQ(real->AwaitExit(), 128 + SIGKILL);
-    // The twin saves as a picture that is left does, which draws its tile as the window's must look, and then ends
-    // as the window's game did, so that the two start alike.
-    bool isSaved = false;
-    signals->Fire(SaveDataSignal{.Callback = [&] { isSaved = true; }});
-    player.WaitUntil("the twin's screenshot", [&] { return isSaved; });
-    raise(SIGKILL);
-  });
-  ASSERT_EQ(end, RunEnd::Killed);
-  Start();
-  Click(EnumName(GameEnums::MainMenuTabs::MyWorks) + "Tab");
-  WaitForPreviews(*this);
-  ExpectAlike(TileOf(Pictures::kFox).In("MyWorksPage"));
-  SaveScreen("my-works-tile-after-a-kill", real->Window().Screenshot());
-  CloseWindow();
-  real->ExpectOrderlyExit();
+  ExpectTheTileAfterAKillToShowTheWandsFills([] {}, [] { return true; }, "my-works-tile-after-a-kill");
+}
+
+/// With its writes slowed down, the screenshot of the fills before the wand lands after the wand's save.
+TEST_F(PlayingTest, KilledAfterAWandSavedBeforeTheScreenshotOfEarlierFillsTheWindowsMyWorksTileShowsTheWandsFills) {
+  const Path screenshot = RealGame::DataFolder(realHome.Root()) / "Screenshots" / "User" /
+                          fmt::format("images.images.{}.medium.file.new", Pictures::kFox);
+  std::optional<RunningProgram> strace;
+  const auto slowDownTheScreenshot = [&] {
+    constexpr char kEightSeconds[] = "8000000";
+    strace.emplace(std::vector<std::string>{
+        "strace", "-f", "-P", screenshot.string(), "-e", "trace=write,rename,renameat,renameat2", "-e",
+        fmt::format("inject=write:delay_enter={}", kEightSeconds), "-p", std::to_string(real->Process.Id())});
+    Await("strace to attach", [&] { return strace->Output().find("attached") != std::string::npos; });
+  };
+  bool isWandSaved = false;
+  const auto hasLanded = [&] { return strace->Output().find("rename") != std::string::npos; };
+  const auto isLandedAfterTheWand = [&] {
+    if (!std::exchange(isWandSaved, true) && hasLanded()) {
+      throw std::runtime_error("The screenshot landed before the wand's save");
+    }
+    return hasLanded() && !Files::Exists(screenshot);
+  };
+  ExpectTheTileAfterAKillToShowTheWandsFills(slowDownTheScreenshot, isLandedAfterTheWand,
+                                             "my-works-tile-after-a-late-screenshot");
 }
 
 /// Root ignores the modes of folders, so the game is then played by another user: FACETON_PLAYER, or nobody.

@@ -6,6 +6,7 @@
 #include "coloring/polygons/picture_ground.h"
 #include "coloring/polygons/polygon_coordinator.h"
 #include "coloring/polygons/polygon_layers.h"
+#include "coloring/progress/picture_progress.h"
 #include "coloring_ui/capture/screen_capture_manager.h"
 #include "coloring_ui/capture/screenshot_camera.h"
 #include "engine/core/latch.h"
@@ -50,8 +51,10 @@ std::optional<Bytes> Resize(Device::ReadPixels pixels, IVec2 size) {
                                                  TextureScalerPlugin::ImageFilterMode::Average, kScalerFactor);
 }
 
-/// Replaces the picture's screenshot with the capture, scaled down on a worker.
-Routine StoreCapture(std::shared_ptr<const ImageModel> imageItem, Device::ReadPixels capture) {
+/// Replaces the picture's screenshot with the capture, scaled down on a worker. Its file bears the time of the last
+/// fill that the capture shows, `lastFill`, rather than that of its writing, which may come after a save of later
+/// fills, as when a booster is used while the screenshot is being made.
+Routine StoreCapture(std::shared_ptr<const ImageModel> imageItem, Device::ReadPixels capture, std::int64_t lastFill) {
   const Injected<FileManager> files;
   const Injected<GameConfig> config;
   const bool isMini = IsWeakDevice();
@@ -64,8 +67,10 @@ Routine StoreCapture(std::shared_ptr<const ImageModel> imageItem, Device::ReadPi
   if (!pixels) co_return;
 
   const Latch saved;
-  files->SaveScreenshot(imageItem->GetScreenshot(KeptPower()), std::move(*pixels), size.x, size.y, true, false,
-                        [saved](const auto&) { saved.Open(); });
+  files->SaveScreenshot(
+      imageItem->GetScreenshot(KeptPower()), std::move(*pixels), size.x, size.y, true, false,
+      [saved](const auto&) { saved.Open(); },
+      lastFill > 0 ? std::optional(DateTime(lastFill, DateTimeKind::Utc)) : std::nullopt);
   co_await saved;
 }
 
@@ -128,22 +133,23 @@ bool HasProgressScreenshot(const ImageModel& imageItem) {
 }
 
 Routine SaveProgressScreenshotImage(AssetImage& picture) {
+  const std::int64_t lastFill = picture.Progress().Record().Timestamp;
   std::optional<Renderer::PendingCapture> drawing = StartCapture(picture);
   if (!drawing) co_return;
   // The rasteriser draws the capture while the next frame is made.
   co_await NextFrame();
   std::optional<Device::ReadPixels> capture = Inject<ScreenCaptureManager>().FinishCapture(std::move(*drawing));
   if (!capture) co_return;
-  co_await StoreCapture(picture.SharedModel(), std::move(*capture));
+  co_await StoreCapture(picture.SharedModel(), std::move(*capture), lastFill);
 }
 
 bool IsProgressScreenshotBehind(const ImageModel& imageItem) {
-  const std::optional<DateTime> saved = Inject<RuntimeGameConfig>().ProgressImageTime(imageItem.Key);
+  const auto saved = FindRecord(Inject<RuntimeGameConfig>().ProgressImagesGlobal().Images, imageItem.Key);
   const std::optional<Path> screenshot = Inject<FileManager>().UserScreenshotPath(imageItem.GetScreenshot(KeptPower()));
   if (!saved || !screenshot) return false;
   if (!Files::Exists(*screenshot)) return true;
   try {
-    return Files::LastWriteTime(*screenshot) < *saved;
+    return Files::LastWriteTime(*screenshot) < DateTime(saved->Timestamp, DateTimeKind::Utc);
   } catch (const FileError&) {
     return false;
   }
@@ -162,7 +168,7 @@ Routine RedrawProgressScreenshot(std::shared_ptr<const ImageModel> imageItem, st
     capture = ScreenCaptureManager().FinishCapture(std::move(*drawing));
   }
   if (!capture) co_return;
-  co_await StoreCapture(imageItem, std::move(*capture));
+  co_await StoreCapture(imageItem, std::move(*capture), record->Timestamp);
   Inject<SignalBus>().Fire(ScreenshotImageUpdateSignal{imageItem->Key});
 }
 

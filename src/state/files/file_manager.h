@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/core/date_time.h"
 #include "engine/core/service.h"
 #include "state/files/storage_manager.h"
 #include "state/files/textures_manager.h"
@@ -77,9 +78,10 @@ class FileManager : public Service, public IInitializable {
   bool CheckUserScreenshot(const std::string& fileName) const;
   bool CheckCompletedScreenshot(const std::string& fileName) const;
 
-  /// Saves RGBA pixels as one of the player's screenshots: a PNG, tagged with `signFile`, upside down with `invert`.
+  /// Saves RGBA pixels as one of the player's screenshots: a PNG, tagged with `signFile`, upside down with `invert`,
+  /// that bears the time `dated` where one is given.
   void SaveScreenshot(const std::string& fileName, Bytes pixels, int width, int height, bool signFile, bool invert,
-                      SavedCallback callback);
+                      SavedCallback callback, std::optional<DateTime> dated = std::nullopt);
   void SaveScreenshot(const std::string& fileName, const Texture& texture, bool signFile, bool invert,
                       SavedCallback callback);
   /// Saves a file among the player's screenshots as it is.
@@ -108,7 +110,8 @@ class FileManager : public Service, public IInitializable {
   template <class Asset>
   Routine CoParseAsset(ContentFile file, Bytes bytes, Asset (*parse)(ByteView),
                        Action<std::shared_ptr<const Asset>> callback);
-  Routine CoSaveScreenshot(std::string fileName, std::function<Bytes()> makeFile, SavedCallback callback);
+  Routine CoSaveScreenshot(std::string fileName, std::function<Bytes()> makeFile, SavedCallback callback,
+                           std::optional<DateTime> dated = std::nullopt);
   void DeleteDoomedScreenshots();
   void OnSceneUnloaded();
 

@@ -122,7 +122,7 @@ bool FileManager::LoadCompletedScreenshotFile(const std::string& imageKey, const
 }
 
 void FileManager::SaveScreenshot(const std::string& fileName, Bytes pixels, int width, int height, bool signFile,
-                                 bool invert, SavedCallback callback) {
+                                 bool invert, SavedCallback callback, std::optional<DateTime> dated) {
   if (pixels.empty()) return SafeInvoke(callback, std::nullopt);
   ScreenshotConversion convert{fileName,
                                std::exchange(_prevConvert, fileName),
@@ -131,7 +131,7 @@ void FileManager::SaveScreenshot(const std::string& fileName, Bytes pixels, int 
                                signFile,
                                invert,
                                static_cast<size_t>(_gameConfig->ScreenshotMiniSize)};
-  _globalCoroutineManager->StartRoutine(CoSaveScreenshot(fileName, std::move(convert), std::move(callback)));
+  _globalCoroutineManager->StartRoutine(CoSaveScreenshot(fileName, std::move(convert), std::move(callback), dated));
 }
 
 void FileManager::SaveScreenshot(const std::string& fileName, const Texture& texture, bool signFile, bool invert,
@@ -147,15 +147,18 @@ void FileManager::SaveScreenshot(const std::string& fileName, Bytes bytes, Saved
 }
 
 // One job makes and writes the file, so that it is finished even when the game quits meanwhile.
-Routine FileManager::CoSaveScreenshot(std::string fileName, std::function<Bytes()> makeFile, SavedCallback callback) {
+Routine FileManager::CoSaveScreenshot(std::string fileName, std::function<Bytes()> makeFile, SavedCallback callback,
+                                      std::optional<DateTime> dated) {
   const std::optional<Path> path = UserScreenshotPath(fileName);
   bool isWritten = false;
   try {
     if (path) {
-      isWritten = co_await RunOnWorker([path = *path, makeFile = std::move(makeFile)] {
+      isWritten = co_await RunOnWorker([path = *path, makeFile = std::move(makeFile), dated] {
         const Bytes file = makeFile();
-        if (!file.empty()) Files::Write(path, file);
-        return !file.empty();
+        if (file.empty()) return false;
+        Files::Write(path, file);
+        if (dated) Files::SetLastWriteTime(path, *dated);
+        return true;
       });
     }
   } catch (const FileError& error) {
