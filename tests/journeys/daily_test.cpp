@@ -254,6 +254,27 @@ TEST_F(DailyJourney, TheCalendarFollowsTheListBetweenItsFoldedAndFullHeights) {
   }
 }
 
+TEST_F(DailyJourney, TheWheelOverTheTilesFoldsTheCalendarAndScrollsTheListAsADragDoes) {
+  SetWindowSize(kTablet);
+  LaunchToDaily();
+  const RectTransform& content = *player.WaitFor("DailyPage/List").GetComponent<ScrollRect>()->Content;
+  const Vec2 tile = player.CenterOf(Tile({2026, 6, 18}));
+  const Rect calendar = Calendar().Transform().WorldRect();
+  ASSERT_LT(tile.y, calendar.min.y) << "the tile shows below the open calendar";
+  player.Screenshot("daily-wheel-before");
+
+  for (int notch = 0; notch < 6; ++notch) player.Wheel(tile, -1);
+  player.Settle();
+  player.Screenshot("daily-wheel-after");
+  EXPECT_FALSE(Calendar().Opened());
+  EXPECT_GT(content.AnchoredPosition().y, Calendar().Height()) << "the list went on past the folded calendar";
+
+  for (int notch = 0; notch < 12; ++notch) player.Wheel(tile, 1);
+  player.Settle();
+  EXPECT_EQ(content.AnchoredPosition().y, 0);
+  EXPECT_NEAR(Calendar().VisibleHeight(), Calendar().Height(), 0.5f) << "back at the top it opens";
+}
+
 TEST_F(DailyJourney, AFlingCountsAsOverAsSoonAsItSlows) {
   LaunchToDaily();
   UIDailyList& list = *Target::Of<UIDailyList>().Matches().front()->GetComponent<UIDailyList>();
