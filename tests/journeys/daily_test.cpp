@@ -254,6 +254,38 @@ TEST_F(DailyJourney, TheCalendarFollowsTheListBetweenItsFoldedAndFullHeights) {
   }
 }
 
+TEST_F(DailyJourney, TheWheelOverTheTilesFoldsTheCalendarAndScrollsTheListAsADragDoes) {
+  SetWindowSize(kTablet);
+  LaunchToDaily();
+  const RectTransform& content = *player.WaitFor("DailyPage/List").GetComponent<ScrollRect>()->Content;
+  const Vec2 tile = player.CenterOf(Tile({2026, 6, 18}));
+  const Vec2 day = player.CenterOf(Day(10));
+  ASSERT_LT(tile.y, Calendar().Transform().WorldRect().min.y) << "the tile shows below the open calendar";
+  player.Screenshot("daily-wheel-before");
+
+  struct Turn {
+    Vec2 Over;
+    int Notches;
+    bool Folds;
+  };
+  // One notch moves the list less than half the calendar's height, after which it opens again as after a drag.
+  const Turn turns[] = {{tile, 6, true}, {tile, 1, false}, {day, 6, true}};
+  for (int turn = 0; turn < std::ssize(turns); ++turn) {
+    const auto& [over, notches, folds] = turns[turn];
+    SCOPED_TRACE(turn);
+    for (int notch = 0; notch < notches; ++notch) player.Wheel(over, -1);
+    player.Settle();
+    player.Screenshot(fmt::format("daily-wheel-after-{}", turn));
+    EXPECT_EQ(Calendar().Opened(), !folds);
+    if (folds) EXPECT_GT(content.AnchoredPosition().y, Calendar().Height()) << "the list went on past the calendar";
+
+    for (int notch = 0; notch < 2 * notches; ++notch) player.Wheel(tile, 1);
+    player.Settle();
+    EXPECT_EQ(content.AnchoredPosition().y, 0);
+    EXPECT_NEAR(Calendar().VisibleHeight(), Calendar().Height(), 0.5f) << "back at the top it opens";
+  }
+}
+
 TEST_F(DailyJourney, AFlingCountsAsOverAsSoonAsItSlows) {
   LaunchToDaily();
   UIDailyList& list = *Target::Of<UIDailyList>().Matches().front()->GetComponent<UIDailyList>();

@@ -13,6 +13,7 @@
 #include "engine/render/image_codec.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_system.h"
 #include "platform/clipboard.h"
 #include "shell/config/game_config.h"
 #include "shell/signals/sharing_signals.h"
@@ -367,6 +368,38 @@ TEST_P(FinishScreens, TheMusicWindowsAndTheFinishScreenShow) {
 INSTANTIATE_TEST_SUITE_P(Looks, FinishScreens,
                          testing::Values(Look{"tall-en", {540, 1080}, "en"}, Look{"phone-ar", GameTest::kPhone, "ar"},
                                          Look{"tablet-es", GameTest::kTablet, "es"}),
+                         [](const auto& info) { return ReplaceAll(info.param.Name, "-", "_"); });
+
+class FinishSuggestions : public FinishJourney, public testing::WithParamInterface<Look> {
+ protected:
+  void ExpectWholeSquarePreviews(const std::string& screen) {
+    WaitForPreviews(*this);
+    player.Screenshot(screen + "-" + GetParam().Name);
+    const Vec2 picture = player.WaitFor("WinMenu/Picture").Transform().WorldRect().Size();
+    ASSERT_NEAR(picture.x, picture.y, 1);
+    for (const char* side : {"Next/Left", "Next/Right"}) {
+      const GameObject& preview = player.WaitFor(Target("Preview").In(side));
+      const Rect drawn = preview.Transform().WorldRect().Intersection(UISystem::AppearanceOf(preview).Clip.Bounds);
+      const Vec2 texture(preview.GetComponent<RawImage>()->GetTexture()->Size());
+      EXPECT_NEAR(drawn.Width() / drawn.Height(), texture.x / texture.y, 0.01f) << screen << " " << side;
+      EXPECT_GT(drawn.Height(), picture.y / 4) << screen << " " << side;
+    }
+  }
+};
+
+TEST_P(FinishSuggestions, ShowWholePicturesOfTheirOwnShapeAsThePictureAboveThem) {
+  SetWindowSize(GetParam().Window);
+  SetLanguage(GetParam().Language);
+  Finish();
+  ExpectWholeSquarePreviews("finish-suggestions");
+  View();
+  ExpectWholeSquarePreviews("finish-suggestions-viewed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FinishSuggestions,
+                         testing::Values(Look{"phone-en", GameTest::kPhone, "en"},
+                                         Look{"tablet-es", GameTest::kTablet, "es"}, Look{"wide-ar", {1600, 900}, "ar"},
+                                         Look{"low-en", {1280, 720}, "en"}),
                          [](const auto& info) { return ReplaceAll(info.param.Name, "-", "_"); });
 
 }  // namespace

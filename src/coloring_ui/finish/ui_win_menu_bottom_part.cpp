@@ -12,8 +12,10 @@
 namespace Kavento::Faceton {
 namespace {
 
-constexpr float kTileHeight = 484;
-constexpr float kLowTileHeight = 340;
+/// The tiles are square, as the pictures are. Two of the larger fill the sheet's width.
+constexpr float kTileSide = 484;
+constexpr float kLowTileSide = 340;
+constexpr int kTilesPerRow = 2;
 
 void Suggest(UIWinMenuImageItem& tile, const std::shared_ptr<ImageModel>& picture) {
   tile.SetItem(GameEnums::ImageListMode::WinScreen, {picture->Key, picture});
@@ -25,9 +27,10 @@ void Suggest(UIWinMenuImageItem& tile, const std::shared_ptr<ImageModel>& pictur
 UIWinMenuBottomPart& UIWinMenuBottomPart::Build(GameObject& column) {
   UIWinMenuBottomPart& part = *AddColumn(column, "Next", {.Spacing = 16}).Add<UIWinMenuBottomPart>();
   part._nextImagesText = Theme::Label(part, "Caption", Theme::kSection).Height(68);
-  part._tiles = AddRow(part, "Tiles", {.Spacing = Theme::kGutter}).Height(kTileHeight);
+  part._tiles = AddRow(part, "Tiles", {.Spacing = Theme::kGutter, .Along = Align::Center}).Height(kTileSide);
   part._leftNextItem = UIWinMenuImageItem::Build(part._tiles, true);
   part._rightNextItem = UIWinMenuImageItem::Build(part._tiles, false);
+  part.FitTiles();
   return part;
 }
 
@@ -50,7 +53,11 @@ void UIWinMenuBottomPart::Show(bool crowded) {
 void UIWinMenuBottomPart::Awake() { UISystem::WhenScreenResized(this, &UIWinMenuBottomPart::FitTiles); }
 
 void UIWinMenuBottomPart::FitTiles() {
-  Node(_tiles).Height(_crowded || DisplayInfo::Check34Screen() ? kLowTileHeight : kTileHeight);
+  const float side = _crowded || DisplayInfo::Check34Screen() ? kLowTileSide : kTileSide;
+  Node(_tiles).Height(side);
+  for (GameObject* place : _tiles->Owner().Children()) Node(*place).Width(side);
+  // The caption begins where the tiles do.
+  Node(_nextImagesText).Width(kTilesPerRow * side + (kTilesPerRow - 1) * Theme::kGutter);
 }
 
 void UIWinMenuBottomPart::ShowHintAnim() { _leftNextItem->ShowHintAnim(); }

@@ -7,7 +7,7 @@
 namespace Kavento::Faceton {
 
 UIWinMenuImageItem& UIWinMenuImageItem::Build(Node row, bool isLeftPicture) {
-  const Node place = AddNode(row, isLeftPicture ? "Left" : "Right").Flex();
+  const Node place = AddNode(row, isLeftPicture ? "Left" : "Right");
   UIWinMenuImageItem& tile = BuildPictureTile<UIWinMenuImageItem>(place);
   Node(tile).Inset(0).Hidden();
   tile._image->SetCropped(true);

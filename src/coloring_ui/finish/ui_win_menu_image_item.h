@@ -7,7 +7,7 @@ namespace Kavento::Faceton {
 /// A picture that the finish screen suggests.
 class UIWinMenuImageItem : public UIImageItem {
  public:
-  /// It fills the height of its row, and crops its preview when that is low.
+  /// It fills a place in the row, whose size the row's owner gives, and crops a preview of another shape than that.
   static UIWinMenuImageItem& Build(Node row, bool isLeftPicture);
 
   bool IsLeftPicture = false;

@@ -57,9 +57,10 @@ void ScrollRect::OnDrag(const PointerEventData& event) {
 void ScrollRect::OnEndDrag(const PointerEventData& /*event*/) { _drag.reset(); }
 
 bool ScrollRect::OnWheel(const PointerEventData& event) {
-  if (!Draggable || !Content || Travel().Size()[Vertical ? kVertical : kHorizontal] <= 0) return false;
-  Velocity = Vec2(0);
-  _wheelDistance += event.Wheel * (Vertical ? -kUnitsPerNotch : kUnitsPerNotch);
+  if (!Draggable || !Content || Travel().Size()[WheelAxis()] <= 0) return false;
+  // It stops a fling. Along its own axis the glide sets the speed, which is not 0 between notches that come close.
+  Velocity[WheelAxis() == kVertical ? kHorizontal : kVertical] = 0;
+  _wheelDistance += event.Wheel * (WheelAxis() == kVertical ? -kUnitsPerNotch : kUnitsPerNotch);
   return true;
 }
 
@@ -87,17 +88,25 @@ void ScrollRect::SetContentAnchoredPosition(Vec2 position) {
 
 void ScrollRect::Coast(float seconds) {
   Vec2 position = Content->AnchoredPosition();
+  const bool isWheeled = _wheelDistance != 0;
   for (const Axis axis : {kHorizontal, kVertical}) {
-    if (Scrolls(axis)) position[axis] = CoastOn(axis, seconds);
+    if (Scrolls(axis) && !(isWheeled && axis == WheelAxis())) position[axis] = CoastOn(axis, seconds);
   }
-  if (_wheelDistance != 0) {
-    const bool isLastStep = std::abs(_wheelDistance) < kRestingDistance;
-    const float step = isLastStep ? _wheelDistance : _wheelDistance * Response(kWheelResponse, seconds);
-    _wheelDistance -= step;
-    const Rect travel = Travel();
-    position = glm::clamp(position + (Vertical ? Vec2(0, step) : Vec2(step, 0)), travel.min, travel.max);
-  }
+  if (isWheeled) position[WheelAxis()] = FollowWheel(seconds);
   if (position != Content->AnchoredPosition()) SetContentAnchoredPosition(position);
+}
+
+/// The content glides after the wheel at a speed that the velocity tells, as it does a fling's, and stops with it.
+float ScrollRect::FollowWheel(float seconds) {
+  const Axis axis = WheelAxis();
+  const bool isLastStep = std::abs(_wheelDistance) < kRestingDistance;
+  const float step = isLastStep ? _wheelDistance : _wheelDistance * Response(kWheelResponse, seconds);
+  _wheelDistance -= step;
+  const Rect travel = Travel();
+  const float from = Content->AnchoredPosition()[axis];
+  const float to = std::clamp(from + step, travel.min[axis], travel.max[axis]);
+  Velocity[axis] = isLastStep ? 0 : (to - from) / seconds;
+  return to;
 }
 
 Rect ScrollRect::Travel() const {

@@ -27,7 +27,7 @@ class ScrollRect : public UIComponent, public IDragHandler, public IWheelHandler
   bool Inertia = true;
   /// The part of its speed that a fling has left after a second.
   float DecelerationRate = 0.135f;
-  /// Of the content, in units a second.
+  /// Of the content, in units a second, whether it is flung or follows the wheel.
   Vec2 Velocity{0};
 
   /// 0 at the left and the bottom, 1 at the right and the top, and beyond these when stretched.
@@ -71,10 +71,13 @@ class ScrollRect : public UIComponent, public IDragHandler, public IWheelHandler
   /// The anchored positions of the content from one end to the other.
   Rect Travel() const;
   bool Scrolls(Axis axis) const { return axis == kHorizontal ? Horizontal : Vertical; }
+  /// The wheel scrolls a view that scrolls both ways vertically.
+  Axis WheelAxis() const { return Vertical ? kVertical : kHorizontal; }
   float NormalizedOn(Axis axis) const;
   void SetNormalizedOn(Axis axis, float normalized);
   Vec2 Restrain(Vec2 position) const;
   float CoastOn(Axis axis, float seconds);
+  float FollowWheel(float seconds);
   void TrackVelocity(float seconds);
   void ReportChange();
 

@@ -1,13 +1,28 @@
+#include "engine/core/clock.h"
 #include "engine/ui/ui_tweens.h"
 #include "support/ui_test.h"
 
 namespace Kavento {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::Gt;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 constexpr Vec2 kMiddle{270, 480};
+
+/// Reads how fast a view moves where game code does: after the input, before the view's own late update.
+class SpeedProbe : public Component {
+ public:
+  explicit SpeedProbe(const ScrollRect& view) : _view(view) {}
+  std::vector<float> Speeds;
+
+ private:
+  void Update() override { Speeds.push_back(_view.Velocity.y); }
+  const ScrollRect& _view;
+};
 
 /// Three pages, the first of them a list of twenty buttons, 4000 units in all.
 class ScrollTest : public UITest {
@@ -118,6 +133,28 @@ TEST_F(ScrollTest, TheWheelAndCodeMoveTheListAndReportIt) {
   player.Tap(player.ScrollTo("Row 19"));
   player.LongTap(player.ScrollUntil("List", "Row 0", {0, -600}));
   EXPECT_THAT(clicks, ElementsAre(19, 0));
+}
+
+TEST_F(ScrollTest, TheWheelsGlideShowsInTheVelocityAndEndsWithoutACoast) {
+  player.Wheel(kMiddle, -2);
+  for (int frame = 0; frame < 4; ++frame) {
+    const float before = Scrolled();
+    Step();
+    const float speed = (Scrolled() - before) / Time::UnscaledDelta();
+    EXPECT_GT(speed, 100) << frame;
+    EXPECT_NEAR(list->Velocity.y, speed, 0.01f * speed) << frame;
+  }
+  player.Settle();
+  EXPECT_EQ(list->Velocity, Vec2(0));
+  EXPECT_NEAR(Scrolled(), 360, 0.1);
+}
+
+TEST_F(ScrollTest, TheNextNotchLeavesTheSpeedOfTheGlideToWhatUpdatesBeforeTheViewMoves) {
+  const SpeedProbe& probe = *screen.Add<SpeedProbe>(*list);
+  for (int notch = 0; notch < 3; ++notch) player.Wheel(kMiddle, -1);
+  // Each turn takes two frames, of which the first moves the pointer there; the glide begins after the first notch.
+  ASSERT_THAT(probe.Speeds, SizeIs(6));
+  EXPECT_THAT(std::vector(probe.Speeds.begin() + 2, probe.Speeds.end()), Each(Gt(100)));
 }
 
 TEST_F(ScrollTest, ThePagerReportsAChangeAtOnceAndSettlesLater) {
