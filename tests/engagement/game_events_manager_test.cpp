@@ -1,6 +1,7 @@
 #include "engagement/events/game_events_manager.h"
 
 #include "engagement/engagement_test.h"
+#include "support/game/save_moments.h"
 #include "toolkit/prefs/user_prefs_manager.h"
 
 namespace Kavento::Faceton {
@@ -55,6 +56,26 @@ TEST_F(GameEventsManagerTest, ChoosesTheRunningEventElseTheLastThatEnded) {
     EXPECT_EQ(events->EventName(), chosen);
   }
   EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(StartsWith("broken")));
+}
+
+TEST_F(GameEventsManagerTest, ALevelsPictureLandsWithItsBoostersWhereverTheGameIsKilled) {
+  Announce({MakeEvent("e", -1, 5)});
+  events->FinishImage("e1");
+  const std::uint32_t hints = Hints();
+  SaveMoments moments(folders->Data);
+  events->FinishImage("e2");
+  ASSERT_EQ(Hints(), hints + 1);
+  const int count = moments.Stop();
+
+  std::set<std::string> outcomes;
+  for (int moment = 0; moment < count; ++moment) {
+    const auto user = moments.Read<UserDataModel>(moment);
+    const auto boosters = moments.Read<MagicItemsModel>(moment);
+    outcomes.insert(fmt::format("prize1 {}, {} hints", user.UnlockedImages.contains("prize1") ? "won" : "locked",
+                                boosters.MagicItems.at(GameEnums::SymbolItems::Hint)));
+  }
+  EXPECT_THAT(outcomes, ElementsAre(fmt::format("prize1 locked, {} hints", hints),
+                                    fmt::format("prize1 won, {} hints", hints + 1)));
 }
 
 TEST_F(GameEventsManagerTest, EachLevelRewardsOnceAsTheStagesFill) {

@@ -16,6 +16,7 @@
 #include "support/game/engagement_steps.h"
 #include "support/game/finish_steps.h"
 #include "support/game/menu_steps.h"
+#include "support/game/save_moments.h"
 #include "toolkit/overlay/ui_blackout_image.h"
 
 namespace Kavento::Faceton {
@@ -189,6 +190,63 @@ TEST_F(AchievementsJourney, ABoosterKilledAsItIsSpentKeepsItsCountAndItsCredit) 
       EXPECT_EQ(player.TextOf(player.ScrollTo(achievement)), credit);
       EXPECT_EQ(player.TextOf(player.ScrollTo("Beginer_ColorFragments")),
                 fmt::format("Fill 500 polygons {}/500", fills));
+    });
+  }
+}
+
+TEST_F(AchievementsJourney, AClaimAndTheDailyRewardLandWithTheirRecordWhereverTheGameIsKilled) {
+  const struct {
+    const char* Name;
+    Action<> Prepare;
+    Action<> Grant;
+    std::function<bool(const UserDataModel&)> IsRecorded;
+  } grants[] = {
+      {"the claim of Use 3 magic wands",
+       [&] {
+         AdvanceAchievement(Beginer_UseMagicWand, 3);
+         OpenTab(*this, MainMenuTabs::Achievements);
+         static_cast<void>(player.ScrollTo("Beginer_UseMagicWand"));
+       },
+       [&] { player.Tap("Beginer_UseMagicWand/Claim"); },
+       [](const UserDataModel& user) {
+         const auto progress = user.Achievements.find(Beginer_UseMagicWand);
+         return progress != user.Achievements.end() && progress->second->IsClaimed();
+       }},
+      {"the daily reward",
+       [&] {
+         SetRemote(GameEnums::RemoteConfigs::daily_reward_boosters, "1-5");
+         SetRemote(GameEnums::RemoteConfigs::daily_reward_min_boosters, "1");
+         SetRemote(GameEnums::RemoteConfigs::daily_reward_min_count, "1");
+         SetRemote(GameEnums::RemoteConfigs::daily_reward_max_count, "1");
+         SetLocalTime(*this, DateTime::Today().AddDays(2).AddHours(12));
+       },
+       [&] { ReopenMainMenu(*this); },
+       [this](const UserDataModel& user) {
+         return user.LastDailyRewardTime == state->UserData()->LastDailyRewardTime;
+       }},
+  };
+  for (const auto& [name, prepare, grant, isRecorded] : grants) {
+    SCOPED_TRACE(name);
+    ReplaceHome();
+    InEarlierRun([&] {
+      Begin();
+      prepare();
+      const std::uint32_t wands = state->Boosters().at(SymbolItems::MagicWand);
+      SaveMoments moments(folders->Data);
+      grant();
+      player.WaitUntil("the wand to be granted",
+                       [&] { return state->Boosters().at(SymbolItems::MagicWand) == wands + 1; });
+      const int count = moments.Stop();
+
+      std::set<std::string> outcomes;
+      for (int moment = 0; moment < count; ++moment) {
+        const bool recorded = isRecorded(moments.Read<UserDataModel>(moment));
+        const auto boosters = moments.Read<MagicItemsModel>(moment);
+        outcomes.insert(fmt::format("{}, {} wands", recorded ? "recorded" : "not recorded",
+                                    boosters.MagicItems.at(SymbolItems::MagicWand)));
+      }
+      EXPECT_THAT(outcomes, ElementsAre(fmt::format("not recorded, {} wands", wands),
+                                        fmt::format("recorded, {} wands", wands + 1)));
     });
   }
 }

@@ -197,8 +197,10 @@ void GameEventsManager::AddRewards() {
   if (level.RewardMagicWandCount > 0) boosters[GameEnums::SymbolItems::MagicWand] += level.RewardMagicWandCount;
   if (!level.RewardImage.empty()) {
     _runtimeGameConfig->ImageLibrary().AddGameEventRewardImage(level.RewardImage, true);
-    _runtimeGameConfig->UnlockImage(level.RewardImage, "game_event", false, true);
+    _runtimeGameConfig->UnlockImage(level.RewardImage, "game_event", false, false);
+    _runtimeGameConfig->ImageLibrary().UpdateBonuses();
   }
+  // The picture unlocked, in the user data, lands with the boosters.
   _runtimeGameConfig->SaveMagicItems();
 }
 
