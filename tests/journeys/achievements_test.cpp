@@ -212,14 +212,7 @@ TEST_F(AchievementsJourney, AClaimAndTheDailyRewardLandWithTheirRecordWhereverTh
          const auto progress = user.Achievements.find(Beginer_UseMagicWand);
          return progress != user.Achievements.end() && progress->second->IsClaimed();
        }},
-      {"the daily reward",
-       [&] {
-         SetRemote(GameEnums::RemoteConfigs::daily_reward_boosters, "1-5");
-         SetRemote(GameEnums::RemoteConfigs::daily_reward_min_boosters, "1");
-         SetRemote(GameEnums::RemoteConfigs::daily_reward_min_count, "1");
-         SetRemote(GameEnums::RemoteConfigs::daily_reward_max_count, "1");
-         SetLocalTime(*this, DateTime::Today().AddDays(2).AddHours(12));
-       },
+      {"the daily reward", [&] { SetLocalTime(*this, DateTime::Today().AddDays(2).AddHours(12)); },
        [&] { ReopenMainMenu(*this); },
        [this](const UserDataModel& user) {
          return user.LastDailyRewardTime == state->UserData()->LastDailyRewardTime;
@@ -228,7 +221,12 @@ TEST_F(AchievementsJourney, AClaimAndTheDailyRewardLandWithTheirRecordWhereverTh
   for (const auto& [name, prepare, grant, isRecorded] : grants) {
     SCOPED_TRACE(name);
     ReplaceHome();
-    InEarlierRun([&] {
+    // A daily reward of one wand, due once the days have passed.
+    SetRemote(GameEnums::RemoteConfigs::daily_reward_boosters, "1-5");
+    SetRemote(GameEnums::RemoteConfigs::daily_reward_min_boosters, "1");
+    SetRemote(GameEnums::RemoteConfigs::daily_reward_min_count, "1");
+    SetRemote(GameEnums::RemoteConfigs::daily_reward_max_count, "1");
+    const RunEnd end = TryEarlierRun([&] {
       Begin();
       prepare();
       const std::uint32_t wands = state->Boosters().at(SymbolItems::MagicWand);
@@ -248,6 +246,7 @@ TEST_F(AchievementsJourney, AClaimAndTheDailyRewardLandWithTheirRecordWhereverTh
       EXPECT_THAT(outcomes, ElementsAre(fmt::format("not recorded, {} wands", wands),
                                         fmt::format("recorded, {} wands", wands + 1)));
     });
+    EXPECT_EQ(end, RunEnd::Passed);
   }
 }
 
