@@ -112,6 +112,8 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
   void SaveProgressImages();
   /// Also writes the user data if it has changed, as it holds what the boosters earned.
   void SaveMagicItems();
+  /// The same, and what the settings store holds unsaved lands with them.
+  void SaveMagicItemsAndSettings();
   /// Also uploads them when the cloud save is on.
   void SaveSettings();
   void SaveConfigs();
@@ -192,11 +194,14 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
   void Init();
   void KeepUserDataSaved();
   /// What writes the user data, if it has changed since it was last handed to the disk.
-  std::optional<SaveDraft> TakeChangedUserData();
+  /// With `isNoteSavedAtOnce` false, the data folder noted in the settings is left for them to save.
+  std::optional<SaveDraft> TakeChangedUserData(bool isNoteSavedAtOnce = true);
   SaveDraft UserDataDraft();
   SaveDraft MagicItemsDraft();
+  /// The boosters, and the user data if it has changed.
+  std::vector<SaveDraft> MagicItemsDrafts(bool isNoteSavedAtOnce);
   SaveDraft ProgressImagesDraft();
-  void NoteDataFolder();
+  void NoteDataFolder(bool isSavedAtOnce = true);
   /// The picture's file, the user data if it has changed, and the index; nothing for a name that is not a plain one.
   std::optional<std::vector<SaveDraft>> ProgressDrafts(const std::string& name, const ProgressRecord& record);
   void ApplyFrameMode();

@@ -58,11 +58,11 @@ TEST_F(GameEventsManagerTest, ChoosesTheRunningEventElseTheLastThatEnded) {
   EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(StartsWith("broken")));
 }
 
-TEST_F(GameEventsManagerTest, ALevelsPictureLandsWithItsBoostersWhereverTheGameIsKilled) {
+TEST_F(GameEventsManagerTest, ALevelReachedLandsWithItsRewardsWhereverTheGameIsKilled) {
   Announce({MakeEvent("e", -1, 5)});
   events->FinishImage("e1");
   const std::uint32_t hints = Hints();
-  SaveMoments moments(folders->Data);
+  SaveMoments moments(*folders);
   events->FinishImage("e2");
   ASSERT_EQ(Hints(), hints + 1);
   const int count = moments.Stop();
@@ -71,11 +71,12 @@ TEST_F(GameEventsManagerTest, ALevelsPictureLandsWithItsBoostersWhereverTheGameI
   for (int moment = 0; moment < count; ++moment) {
     const auto user = moments.Read<UserDataModel>(moment);
     const auto boosters = moments.Read<MagicItemsModel>(moment);
-    outcomes.insert(fmt::format("prize1 {}, {} hints", user.UnlockedImages.contains("prize1") ? "won" : "locked",
+    outcomes.insert(fmt::format("{} done, prize1 {}, {} hints", moments.Setting(moment, "e_completed_images"),
+                                user.UnlockedImages.contains("prize1") ? "won" : "locked",
                                 boosters.MagicItems.at(GameEnums::SymbolItems::Hint)));
   }
-  EXPECT_THAT(outcomes, ElementsAre(fmt::format("prize1 locked, {} hints", hints),
-                                    fmt::format("prize1 won, {} hints", hints + 1)));
+  EXPECT_THAT(outcomes, ElementsAre(fmt::format("e1 done, prize1 locked, {} hints", hints),
+                                    fmt::format("e1;e2 done, prize1 won, {} hints", hints + 1)));
 }
 
 TEST_F(GameEventsManagerTest, EachLevelRewardsOnceAsTheStagesFill) {

@@ -230,7 +230,7 @@ TEST_F(AchievementsJourney, AClaimAndTheDailyRewardLandWithTheirRecordWhereverTh
       Begin();
       prepare();
       const std::uint32_t wands = state->Boosters().at(SymbolItems::MagicWand);
-      SaveMoments moments(folders->Data);
+      SaveMoments moments(*folders);
       grant();
       player.WaitUntil("the wand to be granted",
                        [&] { return state->Boosters().at(SymbolItems::MagicWand) == wands + 1; });

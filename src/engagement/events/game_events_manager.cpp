@@ -27,10 +27,13 @@ std::vector<std::string> LoadIds(const std::string& key) {
   return text.empty() ? std::vector<std::string>() : Split(text, ';');
 }
 
+void SetIds(const std::string& key, const std::vector<std::string>& ids) {
+  Inject<KeyValueStore>().SetString(key, Join(ids, ";"));
+}
+
 void SaveIds(const std::string& key, const std::vector<std::string>& ids) {
-  KeyValueStore& store = Inject<KeyValueStore>();
-  store.SetString(key, Join(ids, ";"));
-  store.Save();
+  SetIds(key, ids);
+  Inject<KeyValueStore>().Save();
 }
 
 Color ParseColor(std::string_view html) { return Color::Parse(html).value_or(Color::White()); }
@@ -176,11 +179,12 @@ void GameEventsManager::FinishImage(const std::string& id) {
   if (IsCompleted(id)) return _lastFinishedImageId.clear();
 
   _completedImages.push_back(id);
-  SaveIds(EventName() + kCompletedSuffix, _completedImages);
   _lastFinishedImageId = id;
   if (IsAllCompleted()) AnalyticsManager::GameEventEnded(EventName());
-  if (CheckLevelCompleted() < 1) return;
+  if (CheckLevelCompleted() < 1) return SaveIds(EventName() + kCompletedSuffix, _completedImages);
   AnalyticsManager::GameEventStepCompleted(EventName(), GetPrevStage() + 1, GetPrevStep() + 1);
+  // The level reached lands with its rewards, so that no kill leaves the one without the other.
+  SetIds(EventName() + kCompletedSuffix, _completedImages);
   AddRewards();
 }
 
@@ -200,8 +204,8 @@ void GameEventsManager::AddRewards() {
     _runtimeGameConfig->UnlockImage(level.RewardImage, "game_event", false, false);
     _runtimeGameConfig->ImageLibrary().UpdateBonuses();
   }
-  // The picture unlocked, in the user data, lands with the boosters.
-  _runtimeGameConfig->SaveMagicItems();
+  // The picture unlocked, in the user data, lands with the boosters and the completed pictures.
+  _runtimeGameConfig->SaveMagicItemsAndSettings();
 }
 
 void GameEventsManager::SendStartColoringAnalytics(const std::string& pictureId) const {

@@ -1,25 +1,31 @@
 #include "support/game/save_moments.h"
 
+#include "engine/core/string_utils.h"
 #include "state/saves/save_files.h"
 
 namespace Kavento::Faceton {
 namespace {
 
-constexpr std::string_view kRecords = "Data";
-
 bool IsBatch(const Path& file) { return file.filename().native().starts_with(SaveFiles::kBatchRecord); }
+
+void CopyFiles(const Path& from, const Path& to, const std::function<bool(const Path&)>& isKept) {
+  std::filesystem::create_directories(to);
+  for (const Path& file : Files::List(from)) {
+    if (isKept(file)) copy_file(file, to / file.filename());
+  }
+}
 
 }  // namespace
 
-SaveMoments::SaveMoments(Path data) : _data(std::move(data)) {
+SaveMoments::SaveMoments(const Folders& folders) : _data(folders.Data), _config(folders.Config) {
   _disk.emplace().Watch([this](const Path& file) {
-    if (file.parent_path() != _data / kRecords && !(file.parent_path() == _data && IsBatch(file))) return;
+    const Path folder = file.parent_path();
+    if (folder != _data / kRecords && folder != _config && !(folder == _data && IsBatch(file))) return;
     const Path copy = _copies / std::to_string(_count++);
-    std::filesystem::create_directories(copy / kRecords);
-    if (std::filesystem::is_directory(_data / kRecords)) CopyFolder(_data / kRecords, copy / kRecords);
-    for (const auto& entry : std::filesystem::directory_iterator(_data)) {
-      if (entry.is_regular_file() && IsBatch(entry.path())) copy_file(entry, copy / entry.path().filename());
-    }
+    CopyFiles(_data / kRecords, copy / kRecords, [](const Path&) { return true; });
+    CopyFiles(_data, copy, IsBatch);
+    CopyFiles(_config, copy / kSettings,
+              [](const Path& file) { return Files::MainFileOf(file).filename() == KeyValueStore::kFileName; });
   });
 }
 
@@ -28,10 +34,17 @@ int SaveMoments::Stop() {
   return _count;
 }
 
+/// The record names the settings by their whole path, which is here the copy's.
 Path SaveMoments::Finished(int moment) {
   Stop();
   const Path copy = _copies / std::to_string(moment);
-  Files::FinishBatch(copy / SaveFiles::kBatchRecord);
+  const Path record = copy / SaveFiles::kBatchRecord;
+  if (Files::Exists(record)) {
+    Files::Write(record,
+                 ReplaceAll(Files::ReadText(record), (_config / "").native(), (copy / kSettings / "").native()));
+  }
+  const Path settings = copy / kSettings;
+  Files::FinishBatch(record, std::span(&settings, 1));
   return copy;
 }
 
