@@ -179,13 +179,16 @@ void GameEventsManager::FinishImage(const std::string& id) {
   if (IsCompleted(id)) return _lastFinishedImageId.clear();
 
   _completedImages.push_back(id);
+  SetIds(EventName() + kCompletedSuffix, _completedImages);
   _lastFinishedImageId = id;
   if (IsAllCompleted()) AnalyticsManager::GameEventEnded(EventName());
-  if (CheckLevelCompleted() < 1) return SaveIds(EventName() + kCompletedSuffix, _completedImages);
-  AnalyticsManager::GameEventStepCompleted(EventName(), GetPrevStage() + 1, GetPrevStep() + 1);
-  // The level reached lands with its rewards, so that no kill leaves the one without the other.
-  SetIds(EventName() + kCompletedSuffix, _completedImages);
-  AddRewards();
+  if (CheckLevelCompleted() >= 1) {
+    AnalyticsManager::GameEventStepCompleted(EventName(), GetPrevStage() + 1, GetPrevStep() + 1);
+    AddRewards();
+  }
+  // The completed pictures land with the level's rewards and with what the user data counted of the picture, so that
+  // no kill leaves the one without the other.
+  _runtimeGameConfig->SaveMagicItemsAndSettings();
 }
 
 void GameEventsManager::RestartImage(const std::string& id) {
@@ -204,8 +207,6 @@ void GameEventsManager::AddRewards() {
     _runtimeGameConfig->UnlockImage(level.RewardImage, "game_event", false, false);
     _runtimeGameConfig->ImageLibrary().UpdateBonuses();
   }
-  // The picture unlocked, in the user data, lands with the boosters and the completed pictures.
-  _runtimeGameConfig->SaveMagicItemsAndSettings();
 }
 
 void GameEventsManager::SendStartColoringAnalytics(const std::string& pictureId) const {
