@@ -105,6 +105,8 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
   // Each of these has written its file when it returns. A failure is logged and leaves the previous file, and the
   // write is tried again by every later save until it succeeds.
   void SaveUserData();
+  /// The same, and what the settings store holds unsaved lands with it.
+  void SaveUserDataAndSettings();
   /// Writes the user data if it has changed since it was read or last saved, and whatever earlier saves could not
   /// write; with `wait`, before it returns, and otherwise on a worker. The game does so whenever a scene ends, it goes
   /// to the background, or it quits.
@@ -196,7 +198,7 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
   /// What writes the user data, if it has changed since it was last handed to the disk.
   /// With `isNoteSavedAtOnce` false, the data folder noted in the settings is left for them to save.
   std::optional<SaveDraft> TakeChangedUserData(bool isNoteSavedAtOnce = true);
-  SaveDraft UserDataDraft();
+  SaveDraft UserDataDraft(bool isNoteSavedAtOnce = true);
   SaveDraft MagicItemsDraft();
   /// The boosters, and the user data if it has changed.
   std::vector<SaveDraft> MagicItemsDrafts(bool isNoteSavedAtOnce);

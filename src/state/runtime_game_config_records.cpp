@@ -100,10 +100,12 @@ std::string RuntimeGameConfig::RemoveUnusedLanguages() {
 
 void RuntimeGameConfig::SaveUserData() { SaveFiles::Save({UserDataDraft()}); }
 
-SaveDraft RuntimeGameConfig::UserDataDraft() {
+void RuntimeGameConfig::SaveUserDataAndSettings() { SaveFiles::SaveWithSettings({UserDataDraft(false)}); }
+
+SaveDraft RuntimeGameConfig::UserDataDraft(bool isNoteSavedAtOnce) {
   _userData.Set(UserData());
   _writtenUserData = ToNrbf(*UserData());
-  NoteDataFolder();
+  NoteDataFolder(isNoteSavedAtOnce);
   return {UserDataModel::kFileName, [content = *_writtenUserData] { return content; }};
 }
 

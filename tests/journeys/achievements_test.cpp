@@ -407,6 +407,28 @@ TEST_F(AchievementsJourney, AToastLeavesMoreRoomRightOfItsWordsForTheClaimIcon) 
   EXPECT_EQ(roomRight("Tap to claim"), 120);
 }
 
+TEST_F(AchievementsJourney, ADayOfTheReturnStreakLandsWithTheDayWhereverTheGameIsKilled) {
+  constexpr std::string_view kLastOpen = "last_open__date_time";
+  SetLocalTime(*this, DateTime(2026, 6, 18, 9));
+  InEarlierRun([&] { Begin(); });
+  SetLocalTime(*this, DateTime(2026, 6, 19, 9));
+  InEarlierRun([&] {
+    const std::string before = store->GetString(kLastOpen);
+    SaveMoments moments(*folders);
+    Begin();
+    const int count = moments.Stop();
+
+    std::set<std::string> outcomes;
+    for (int moment = 0; moment < count; ++moment) {
+      const auto user = moments.Read<UserDataModel>(moment);
+      outcomes.insert(fmt::format("opened {}, {} days", moments.Setting(moment, kLastOpen),
+                                  user.Achievements.at(Beginer_ReturnDays)->ProgressCount()));
+    }
+    EXPECT_THAT(outcomes, UnorderedElementsAre(fmt::format("opened {}, 1 days", before),
+                                               fmt::format("opened {}, 2 days", store->GetString(kLastOpen))));
+  });
+}
+
 TEST_F(AchievementsJourney, TheReturnStreakGrowsAndBreaksAfterAMissedDay) {
   const std::pair<int, const char*> launches[] = {{18, "1/3"}, {19, "2/3"}, {21, "1/3"}};
   for (const auto& [day, count] : launches) {
