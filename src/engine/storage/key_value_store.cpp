@@ -29,11 +29,8 @@ bool HoldsATable(const Json& document) {
 
 KeyValueStore::KeyValueStore(const Path& folder, const Path& batch) : _file(folder / kFileName) {
   if (!batch.empty()) {
-    try {
-      Files::FinishBatch(batch, std::span(&folder, 1));
-    } catch (const std::runtime_error& error) {
-      Log::Error(error.what());
-    }
+    // A damaged record is named in the log, as any damaged save is.
+    Log::Catching([&] { Files::FinishBatch(batch, std::span(&folder, 1)); });
   }
   if (Load(_file)) return;
   _isBackupTheSoundCopy = Load(Files::BackupOf(_file));
