@@ -36,7 +36,9 @@ void InstallWindow(Container& services, const CommandLine& line) {
 }
 
 void InstallSystems(Container& services, const CommandLine& line) {
-  services.BindInstance<KeyValueStore>(std::make_shared<KeyValueStore>(Inject<Folders>().Config));
+  const Folders& folders = Inject<Folders>();
+  services.BindInstance<KeyValueStore>(
+      std::make_shared<KeyValueStore>(folders.Config, folders.Data / Folders::kBatchRecord));
   services.Bind<Reachability>();
   const auto http = std::make_shared<HttpClient>();
   if (!line.TrustedAuthorities.empty()) http->TrustedAuthorities = std::filesystem::absolute(line.TrustedAuthorities);

@@ -19,10 +19,10 @@ DateTime GetDate(std::string_view key) {
   return DateTime::Parse(Inject<KeyValueStore>().GetString(key)).value_or(DateTime());
 }
 
-void SetDate(std::string_view key, DateTime time) {
+void SetDate(std::string_view key, DateTime time, bool isSaved = true) {
   auto& store = Inject<KeyValueStore>();
   store.SetString(key, time.ToString());
-  store.Save();
+  if (isSaved) store.Save();
 }
 
 /// What one run hands from screen to screen is none of the next run's business.
@@ -90,7 +90,7 @@ bool RunState::IsNewUserVersion() { return GetBoolean(Key::first_new_version); }
 void RunState::SetIsNewUserVersion(bool value) { SetBoolean(Key::first_new_version, value, true); }
 
 DateTime RunState::LastOpenDateTime() { return GetDate(kLastOpenKey); }
-void RunState::SetLastOpenDateTime(DateTime time) { SetDate(kLastOpenKey, time); }
+void RunState::SetLastOpenDateTime(DateTime time) { SetDate(kLastOpenKey, time, false); }
 
 DateTime RunState::LastImagesLoadingDate() { return GetDate(kLastImagesLoadingKey); }
 void RunState::SetLastImagesLoadingDate(DateTime time) { SetDate(kLastImagesLoadingKey, time); }

@@ -27,6 +27,7 @@ struct RunState {
 
   // The smallest date until one is set.
   static DateTime LastOpenDateTime();
+  /// Not saved by itself: it is to land with what the day counted.
   static void SetLastOpenDateTime(DateTime time);
   static DateTime LastImagesLoadingDate();
   static void SetLastImagesLoadingDate(DateTime time);

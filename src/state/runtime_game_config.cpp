@@ -111,8 +111,9 @@ void RuntimeGameConfig::ProgressDaylyAchievement() {
   if (!AchievementManager || lastDay == now.Date()) return;
 
   AchievementManager->StartNewDay(lastDay.AddDays(1) == now.Date() || DebugModeManager::isDebugBuild());
+  // The day lands with what it counted, so that no kill leaves it counted once more at the next start, or never.
   SetLastOpenDateTime(now);
-  SaveUserData();
+  SaveUserDataAndSettings();
 }
 
 }  // namespace Kavento::Faceton

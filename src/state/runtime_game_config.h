@@ -105,6 +105,8 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
   // Each of these has written its file when it returns. A failure is logged and leaves the previous file, and the
   // write is tried again by every later save until it succeeds.
   void SaveUserData();
+  /// The same, and what the settings store holds unsaved lands with it.
+  void SaveUserDataAndSettings();
   /// Writes the user data if it has changed since it was read or last saved, and whatever earlier saves could not
   /// write; with `wait`, before it returns, and otherwise on a worker. The game does so whenever a scene ends, it goes
   /// to the background, or it quits.
@@ -112,6 +114,8 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
   void SaveProgressImages();
   /// Also writes the user data if it has changed, as it holds what the boosters earned.
   void SaveMagicItems();
+  /// The same, and what the settings store holds unsaved lands with them.
+  void SaveMagicItemsAndSettings();
   /// Also uploads them when the cloud save is on.
   void SaveSettings();
   void SaveConfigs();
@@ -192,11 +196,14 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
   void Init();
   void KeepUserDataSaved();
   /// What writes the user data, if it has changed since it was last handed to the disk.
-  std::optional<SaveDraft> TakeChangedUserData();
-  SaveDraft UserDataDraft();
+  /// With `isNoteSavedAtOnce` false, the data folder noted in the settings is left for them to save.
+  std::optional<SaveDraft> TakeChangedUserData(bool isNoteSavedAtOnce = true);
+  SaveDraft UserDataDraft(bool isNoteSavedAtOnce = true);
   SaveDraft MagicItemsDraft();
+  /// The boosters, and the user data if it has changed.
+  std::vector<SaveDraft> MagicItemsDrafts(bool isNoteSavedAtOnce);
   SaveDraft ProgressImagesDraft();
-  void NoteDataFolder();
+  void NoteDataFolder(bool isSavedAtOnce = true);
   /// The picture's file, the user data if it has changed, and the index; nothing for a name that is not a plain one.
   std::optional<std::vector<SaveDraft>> ProgressDrafts(const std::string& name, const ProgressRecord& record);
   void ApplyFrameMode();

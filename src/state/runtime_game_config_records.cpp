@@ -100,29 +100,31 @@ std::string RuntimeGameConfig::RemoveUnusedLanguages() {
 
 void RuntimeGameConfig::SaveUserData() { SaveFiles::Save({UserDataDraft()}); }
 
-SaveDraft RuntimeGameConfig::UserDataDraft() {
+void RuntimeGameConfig::SaveUserDataAndSettings() { SaveFiles::SaveWithSettings({UserDataDraft(false)}); }
+
+SaveDraft RuntimeGameConfig::UserDataDraft(bool isNoteSavedAtOnce) {
   _userData.Set(UserData());
   _writtenUserData = ToNrbf(*UserData());
-  NoteDataFolder();
+  NoteDataFolder(isNoteSavedAtOnce);
   return {UserDataModel::kFileName, [content = *_writtenUserData] { return content; }};
 }
 
-void RuntimeGameConfig::NoteDataFolder() {
+void RuntimeGameConfig::NoteDataFolder(bool isSavedAtOnce) {
   // The settings store is written in the frame, so only when it must.
   const std::string folder = Inject<Folders>().Data.native();
   if (UserPrefsManager::GetString(UserPrefsKeys::last_assets_folder) != folder) {
-    UserPrefsManager::SetString(UserPrefsKeys::last_assets_folder, folder, true);
+    UserPrefsManager::SetString(UserPrefsKeys::last_assets_folder, folder, isSavedAtOnce);
   }
 }
 
-std::optional<SaveDraft> RuntimeGameConfig::TakeChangedUserData() {
+std::optional<SaveDraft> RuntimeGameConfig::TakeChangedUserData(bool isNoteSavedAtOnce) {
   if (!_writtenUserData) return std::nullopt;
   Bytes content = ToNrbf(*UserData());
   if (content == *_writtenUserData) return std::nullopt;
 
   _userData.Set(UserData());
   _writtenUserData = content;
-  NoteDataFolder();
+  NoteDataFolder(isNoteSavedAtOnce);
   return SaveDraft{UserDataModel::kFileName, [content = std::move(content)] { return content; }};
 }
 
@@ -134,10 +136,15 @@ void RuntimeGameConfig::SaveUnsaved(bool wait) {
 
 void RuntimeGameConfig::SaveProgressImages() { SaveFiles::Save({ProgressImagesDraft()}); }
 
-void RuntimeGameConfig::SaveMagicItems() {
+void RuntimeGameConfig::SaveMagicItems() { SaveFiles::Save(MagicItemsDrafts(true)); }
+
+// The settings would otherwise be written whole before the batch, should the data folder be noted in them.
+void RuntimeGameConfig::SaveMagicItemsAndSettings() { SaveFiles::SaveWithSettings(MagicItemsDrafts(false)); }
+
+std::vector<SaveDraft> RuntimeGameConfig::MagicItemsDrafts(bool isNoteSavedAtOnce) {
   std::vector<SaveDraft> drafts{MagicItemsDraft()};
-  if (auto userData = TakeChangedUserData()) drafts.push_back(std::move(*userData));
-  SaveFiles::Save(std::move(drafts));
+  if (auto userData = TakeChangedUserData(isNoteSavedAtOnce)) drafts.push_back(std::move(*userData));
+  return drafts;
 }
 
 SaveDraft RuntimeGameConfig::MagicItemsDraft() {

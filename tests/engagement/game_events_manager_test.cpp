@@ -1,6 +1,8 @@
 #include "engagement/events/game_events_manager.h"
 
+#include "engagement/achievements/achievement_manager.h"
 #include "engagement/engagement_test.h"
+#include "support/game/save_moments.h"
 #include "toolkit/prefs/user_prefs_manager.h"
 
 namespace Kavento::Faceton {
@@ -55,6 +57,35 @@ TEST_F(GameEventsManagerTest, ChoosesTheRunningEventElseTheLastThatEnded) {
     EXPECT_EQ(events->EventName(), chosen);
   }
   EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(StartsWith("broken")));
+}
+
+TEST_F(GameEventsManagerTest, APictureCompletedLandsWithItsCountAndALevelWithItsRewardsWhereverTheGameIsKilled) {
+  using enum GameEnums::AchievementType;
+  Announce({MakeEvent("e", -1, 5)});
+  const std::uint32_t hints = Hints();
+  SaveMoments moments(*folders);
+  // As the finish of a picture counts it before it completes it; the first reaches no level, the second one.
+  for (const std::string id : {"e1", "e2"}) {
+    RuntimeGameConfig::AchievementManager->ProgressUp(Beginer_ColorPictures);
+    events->FinishImage(id);
+  }
+  ASSERT_EQ(Hints(), hints + 1);
+  const int count = moments.Stop();
+
+  std::set<std::string> outcomes;
+  for (int moment = 0; moment < count; ++moment) {
+    const auto user = moments.Read<UserDataModel>(moment);
+    const auto counted = user.Achievements.find(Beginer_ColorPictures);
+    const auto boosters = moments.Read<MagicItemsModel>(moment);
+    outcomes.insert(fmt::format("[{}] done, {} counted, prize1 {}, {} hints",
+                                moments.Setting(moment, "e_completed_images"),
+                                counted == user.Achievements.end() ? 0 : counted->second->ProgressCount(),
+                                user.UnlockedImages.contains("prize1") ? "won" : "locked",
+                                boosters.MagicItems.at(GameEnums::SymbolItems::Hint)));
+  }
+  EXPECT_THAT(outcomes, ElementsAre(fmt::format("[] done, 0 counted, prize1 locked, {} hints", hints),
+                                    fmt::format("[e1;e2] done, 2 counted, prize1 won, {} hints", hints + 1),
+                                    fmt::format("[e1] done, 1 counted, prize1 locked, {} hints", hints)));
 }
 
 TEST_F(GameEventsManagerTest, EachLevelRewardsOnceAsTheStagesFill) {

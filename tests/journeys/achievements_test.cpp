@@ -16,6 +16,7 @@
 #include "support/game/engagement_steps.h"
 #include "support/game/finish_steps.h"
 #include "support/game/menu_steps.h"
+#include "support/game/save_moments.h"
 #include "toolkit/overlay/ui_blackout_image.h"
 
 namespace Kavento::Faceton {
@@ -193,6 +194,62 @@ TEST_F(AchievementsJourney, ABoosterKilledAsItIsSpentKeepsItsCountAndItsCredit) 
   }
 }
 
+TEST_F(AchievementsJourney, AClaimAndTheDailyRewardLandWithTheirRecordWhereverTheGameIsKilled) {
+  const struct {
+    const char* Name;
+    Action<> Prepare;
+    Action<> Grant;
+    std::function<bool(const UserDataModel&)> IsRecorded;
+  } grants[] = {
+      {"the claim of Use 3 magic wands",
+       [&] {
+         AdvanceAchievement(Beginer_UseMagicWand, 3);
+         OpenTab(*this, MainMenuTabs::Achievements);
+         static_cast<void>(player.ScrollTo("Beginer_UseMagicWand"));
+       },
+       [&] { player.Tap("Beginer_UseMagicWand/Claim"); },
+       [](const UserDataModel& user) {
+         const auto progress = user.Achievements.find(Beginer_UseMagicWand);
+         return progress != user.Achievements.end() && progress->second->IsClaimed();
+       }},
+      {"the daily reward", [&] { SetLocalTime(*this, DateTime::Today().AddDays(2).AddHours(12)); },
+       [&] { ReopenMainMenu(*this); },
+       [this](const UserDataModel& user) {
+         return user.LastDailyRewardTime == state->UserData()->LastDailyRewardTime;
+       }},
+  };
+  for (const auto& [name, prepare, grant, isRecorded] : grants) {
+    SCOPED_TRACE(name);
+    ReplaceHome();
+    // A daily reward of one wand, due once the days have passed.
+    SetRemote(GameEnums::RemoteConfigs::daily_reward_boosters, "1-5");
+    SetRemote(GameEnums::RemoteConfigs::daily_reward_min_boosters, "1");
+    SetRemote(GameEnums::RemoteConfigs::daily_reward_min_count, "1");
+    SetRemote(GameEnums::RemoteConfigs::daily_reward_max_count, "1");
+    const RunEnd end = TryEarlierRun([&] {
+      Begin();
+      prepare();
+      const std::uint32_t wands = state->Boosters().at(SymbolItems::MagicWand);
+      SaveMoments moments(*folders);
+      grant();
+      player.WaitUntil("the wand to be granted",
+                       [&] { return state->Boosters().at(SymbolItems::MagicWand) == wands + 1; });
+      const int count = moments.Stop();
+
+      std::set<std::string> outcomes;
+      for (int moment = 0; moment < count; ++moment) {
+        const bool recorded = isRecorded(moments.Read<UserDataModel>(moment));
+        const auto boosters = moments.Read<MagicItemsModel>(moment);
+        outcomes.insert(fmt::format("{}, {} wands", recorded ? "recorded" : "not recorded",
+                                    boosters.MagicItems.at(SymbolItems::MagicWand)));
+      }
+      EXPECT_THAT(outcomes, ElementsAre(fmt::format("not recorded, {} wands", wands),
+                                        fmt::format("recorded, {} wands", wands + 1)));
+    });
+    EXPECT_EQ(end, RunEnd::Passed);
+  }
+}
+
 TEST_F(AchievementsJourney, OneDailyPictureRaisesEveryAchievement) {
   KeepFinishUndisturbed(*this);
   Begin();
@@ -348,6 +405,28 @@ TEST_F(AchievementsJourney, AToastLeavesMoreRoomRightOfItsWordsForTheClaimIcon) 
   AdvanceAchievement(Beginer_UseHints, 5);
   signals->Fire<ShowAchievementToastSignal>();
   EXPECT_EQ(roomRight("Tap to claim"), 120);
+}
+
+TEST_F(AchievementsJourney, ADayOfTheReturnStreakLandsWithTheDayWhereverTheGameIsKilled) {
+  constexpr std::string_view kLastOpen = "last_open__date_time";
+  SetLocalTime(*this, DateTime(2026, 6, 18, 9));
+  InEarlierRun([&] { Begin(); });
+  SetLocalTime(*this, DateTime(2026, 6, 19, 9));
+  InEarlierRun([&] {
+    const std::string before = store->GetString(kLastOpen);
+    SaveMoments moments(*folders);
+    Begin();
+    const int count = moments.Stop();
+
+    std::set<std::string> outcomes;
+    for (int moment = 0; moment < count; ++moment) {
+      const auto user = moments.Read<UserDataModel>(moment);
+      outcomes.insert(fmt::format("opened {}, {} days", moments.Setting(moment, kLastOpen),
+                                  user.Achievements.at(Beginer_ReturnDays)->ProgressCount()));
+    }
+    EXPECT_THAT(outcomes, UnorderedElementsAre(fmt::format("opened {}, 1 days", before),
+                                               fmt::format("opened {}, 2 days", store->GetString(kLastOpen))));
+  });
 }
 
 TEST_F(AchievementsJourney, TheReturnStreakGrowsAndBreaksAfterAMissedDay) {

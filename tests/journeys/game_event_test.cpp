@@ -11,6 +11,7 @@
 #include "support/game/engagement_steps.h"
 #include "support/game/finish_steps.h"
 #include "support/game/menu_steps.h"
+#include "support/game/save_moments.h"
 #include "toolkit/overlay/ui_blackout_image.h"
 #include "toolkit/theme/theme.h"
 
@@ -146,6 +147,29 @@ TEST_F(GameEventJourney, RunsFromItsBannerToItsEndAndTheNextStartsClean) {
   player.Tap("GameEventStarted/Ok");
   EXPECT_EQ(player.TextOf("EventProgress/Count"), "0/4");
   EXPECT_EQ(state->Boosters().at(Hint), 3u + 3 * (1 + 2 + 3));
+}
+
+TEST_F(GameEventJourney, AKillAnywhereInTheFinishOfALevelsPictureLeavesTheLevelWithItsRewardsOrNeither) {
+  InEarlierRun([&] {
+    LaunchToStartWindow();
+    player.Tap("GameEventStarted/Ok");
+    const std::uint32_t hints = state->Boosters().at(Hint);
+    easel.Open(Picture(0));
+    SaveMoments moments(*folders);
+    FinishAndSkipSalute();
+    const int count = moments.Stop();
+    ASSERT_GT(state->Boosters().at(Hint), hints);
+
+    std::set<std::string> outcomes;
+    for (int moment = 0; moment < count; ++moment) {
+      outcomes.insert(fmt::format("[{}] done, {} hints",
+                                  moments.Setting(moment, Events().EventName() + "_completed_images"),
+                                  moments.Read<MagicItemsModel>(moment).MagicItems.at(Hint)));
+    }
+    EXPECT_THAT(outcomes,
+                UnorderedElementsAre(fmt::format("[] done, {} hints", hints),
+                                     fmt::format("[{}] done, {} hints", Picture(0), state->Boosters().at(Hint))));
+  });
 }
 
 TEST_F(GameEventJourney, TheHelpDrawsTheGiftsThatTheEventCardShows) {

@@ -107,7 +107,7 @@ class KilledJourney : public GameTest {
       return;
     }
     // What a kill left halfway lands at the start, before anything is read.
-    Files::FinishBatch(folders->Data / SaveFiles::kBatchRecord);
+    Files::FinishBatch(folders->Data / SaveFiles::kBatchRecord, std::span(&folders->Config, 1));
     const Saved saved(folders->Data);
     UseSmallPreviews();
     LaunchToMainScene();

@@ -14,6 +14,7 @@
 #include "shell/signals/viewer_signals.h"
 #include "state/runtime_game_config.h"
 #include "support/faulty_disk.h"
+#include "support/game/engagement_steps.h"
 #include "support/game/menu_steps.h"
 #include "support/loopback_server.h"
 #include "support/program.h"
@@ -214,6 +215,70 @@ TEST_F(PlayingTest, KilledWhileLeavingAPictureTheNextStartHasAsManyFillsAsTheirC
   real->ExpectOrderlyExit();
   EXPECT_EQ(savedFills(), fills);
   EXPECT_EQ(savedCredit(), fills);
+}
+
+/// With every rename of the game slowed down, the game is killed once the claim of an achievement has changed one of
+/// its two files and not the other. The next start has the claim and its wand both, or neither.
+TEST_F(PlayingTest, KilledBetweenTheWritesOfAClaimTheNextStartHasItsRewardIfItHasTheClaim) {
+  const Path data = RealGame::DataFolder(realHome.Root());
+  const auto isClaimed = [&] {
+    const UserDataModel user = FromNrbf<UserDataModel>(Files::Read(data / "Data" / UserDataModel::kFileName));
+    const auto found = user.Achievements.find(Beginer_UseMagicWand);
+    return found != user.Achievements.end() && found->second->IsClaimed();
+  };
+  const auto savedWands = [&] {
+    const Path file = data / "Data" / MagicItemsModel::kFileName;
+    return FromNrbf<MagicItemsModel>(Files::Read(file)).MagicItems.at(GameEnums::SymbolItems::MagicWand);
+  };
+  // A player who has used three wands, with the files as the game writes them.
+  InEarlierRun([&] {
+    SkipAchievementIntroductions();
+    LaunchToLibrary(*this);
+    AdvanceAchievement(Beginer_UseMagicWand, 3);
+    state->SaveMagicItems();
+    state->SaveUserData();
+  });
+  for (const auto& [from, to] : {std::pair(folders->Data, data), {folders->Config, realHome / ".config/faceton"}}) {
+    std::filesystem::create_directories(to);
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+  }
+  const std::uint32_t wands = savedWands();
+
+  InEarlierRun([&] {
+    Start();
+    Click(EnumName(GameEnums::MainMenuTabs::Achievements) + "Tab");
+    // The tab scrolls to the achievement that can be claimed.
+    const Target claim("Beginer_UseMagicWand/Claim");
+    player.WaitFor(claim);
+    player.Wait(1);
+    ExpectAlike(player.CenterOf(claim));
+    ASSERT_FALSE(isClaimed());
+
+    RunningProgram strace({"strace", "-f", "-o", "/dev/null", "-e", "trace=rename,renameat,renameat2", "-e",
+                           "inject=rename,renameat,renameat2:delay_enter=2000000", "-p",
+                           std::to_string(real->Process.Id())});
+    Await("strace to attach", [&] { return strace.Output().find("attached") != std::string::npos; });
+    real->Window().Click(InWindow(player.CenterOf(claim)));
+    Await("one of the claim's files to change before the other", [&] {
+      try {
+        return isClaimed() != (savedWands() > wands);
+      } catch (const std::exception&) {
+        return false;
+      }
+    });
+    real->Process.Signal(SIGKILL);
+    EXPECT_EQ(real->AwaitExit(), 128 + SIGKILL);
+    ASSERT_NE(isClaimed(), savedWands() > wands) << "killed between the two";
+  });
+
+  const size_t libraryStarts = RealGame::LibraryStartsIn(realHome.Root());
+  real.emplace(realHome.Root(),
+               RealGame::Command{RealGame::kProgram, "--size", fmt::format("{}x{}", kPhone.x, kPhone.y)});
+  Await("the library", [&] { return RealGame::LibraryStartsIn(realHome.Root()) > libraryStarts; });
+  CloseWindow();
+  real->ExpectOrderlyExit();
+  EXPECT_TRUE(isClaimed());
+  EXPECT_EQ(savedWands(), wands + 1);
 }
 
 TEST_F(PlayingTest, KilledAfterAWandTheWindowsMyWorksTileShowsTheWandsFills) {

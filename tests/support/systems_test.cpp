@@ -9,7 +9,8 @@ void BindTestSystems(Container& services, const Path& root) {
   const auto folders = std::make_shared<Folders>("faceton");
   folders->PlaceUnder(root);
   services.BindInstance<Folders>(folders);
-  services.BindInstance<KeyValueStore>(std::make_shared<KeyValueStore>(folders->Config));
+  services.BindInstance<KeyValueStore>(
+      std::make_shared<KeyValueStore>(folders->Config, folders->Data / Folders::kBatchRecord));
 
   const auto reachability = std::make_shared<Reachability>();
   reachability->Force(NetworkReachability::ReachableViaLocalAreaNetwork);

@@ -41,12 +41,12 @@ void UIClaimAchievement::AddRewards(const Achievement& achievement) {
   for (const std::string& key : achievement.PictureRewards) {
     const bool isLast = &key == &achievement.PictureRewards.back();
     _runtimeGameConfig->ImageLibrary().AddAchievementRewardImage(key, isLast);
-    _runtimeGameConfig->UnlockImage(key, "achievement", false, isLast);
+    _runtimeGameConfig->UnlockImage(key, "achievement", false, false);
   }
+  if (!achievement.PictureRewards.empty()) _runtimeGameConfig->ImageLibrary().UpdateBonuses();
   const int hints = AddBoosters(GameEnums::SymbolItems::Hint, achievement.HintCountReward);
   const int wands = AddBoosters(GameEnums::SymbolItems::MagicWand, achievement.MagicWandCountReward);
-  // The claim goes to disk first, so that no crash leaves the boosters granted and the achievement open.
-  _runtimeGameConfig->SaveUserData();
+  // The claim, its pictures and its boosters land together, so that no kill leaves one without the others.
   _runtimeGameConfig->SaveMagicItems();
   AnalyticsManager::AchievementClaim(static_cast<int>(achievement.AchievementType), achievement.HintCountReward, hints,
                                      achievement.MagicWandCountReward, wands);

@@ -23,24 +23,27 @@ void UIDailyReward::Awake() {
 }
 
 void UIDailyReward::CheckDailyReward(const CheckDailyRewardSignal& signal) {
-  const BoosterMap rewards = UseUpToday(signal.Force) ? DrawDailyRewards(*_gameConfig) : BoosterMap();
+  const Day day = UseUpToday(signal.Force);
+  const BoosterMap rewards = day == Day::Due ? DrawDailyRewards(*_gameConfig) : BoosterMap();
+  // The day used lands with what it gave, so that no kill leaves the one without the other.
   if (!rewards.empty()) {
     AddRewards(rewards);
     for (const auto& item : _rewardItems) item->Show(rewards);
     Open(signal.ClosedCallback);
+  } else if (day != Day::NotDue) {
+    _runtimeGameConfig->SaveUserData();
   }
   if (signal.Callback) signal.Callback(!rewards.empty());
 }
 
-/// True when a reward is due. The day is then recorded, whatever the draw will give; so is the very first day.
-bool UIDailyReward::UseUpToday(bool force) {
+/// When a reward is due, and on the very first day, the day is recorded, whatever the draw will give.
+UIDailyReward::Day UIDailyReward::UseUpToday(bool force) {
   DateTime& lastDay = _runtimeGameConfig->UserData()->LastDailyRewardTime;
   if (force) lastDay = StartOfLocalDay(-1);
   const bool isFirstDay = lastDay == DateTime();
-  if (!isFirstDay && !IsDailyRewardDue(lastDay, _gameConfig->GetDailyRewardTime())) return false;
+  if (!isFirstDay && !IsDailyRewardDue(lastDay, _gameConfig->GetDailyRewardTime())) return Day::NotDue;
   lastDay = StartOfLocalDay();
-  _runtimeGameConfig->SaveUserData();
-  return !isFirstDay;
+  return isFirstDay ? Day::First : Day::Due;
 }
 
 void UIDailyReward::AddRewards(const BoosterMap& rewards) {

@@ -35,8 +35,12 @@ class UIDailyReward : public UIOkBanner {
   friend UIDailyReward& BuildDailyReward();
 
   void Awake() override;
+  /// What a check made of the day: none that is due, the first (which gives nothing), or one that rewards.
+  enum class Day { NotDue, First, Due };
+
   void CheckDailyReward(const CheckDailyRewardSignal& signal);
-  bool UseUpToday(bool force);
+  /// Records the day when it is the first or a due one, without saving it.
+  Day UseUpToday(bool force);
   void AddRewards(const BoosterMap& rewards);
 
   Injected<GameConfig> _gameConfig;

@@ -27,10 +27,13 @@ std::vector<std::string> LoadIds(const std::string& key) {
   return text.empty() ? std::vector<std::string>() : Split(text, ';');
 }
 
+void SetIds(const std::string& key, const std::vector<std::string>& ids) {
+  Inject<KeyValueStore>().SetString(key, Join(ids, ";"));
+}
+
 void SaveIds(const std::string& key, const std::vector<std::string>& ids) {
-  KeyValueStore& store = Inject<KeyValueStore>();
-  store.SetString(key, Join(ids, ";"));
-  store.Save();
+  SetIds(key, ids);
+  Inject<KeyValueStore>().Save();
 }
 
 Color ParseColor(std::string_view html) { return Color::Parse(html).value_or(Color::White()); }
@@ -176,12 +179,16 @@ void GameEventsManager::FinishImage(const std::string& id) {
   if (IsCompleted(id)) return _lastFinishedImageId.clear();
 
   _completedImages.push_back(id);
-  SaveIds(EventName() + kCompletedSuffix, _completedImages);
+  SetIds(EventName() + kCompletedSuffix, _completedImages);
   _lastFinishedImageId = id;
   if (IsAllCompleted()) AnalyticsManager::GameEventEnded(EventName());
-  if (CheckLevelCompleted() < 1) return;
-  AnalyticsManager::GameEventStepCompleted(EventName(), GetPrevStage() + 1, GetPrevStep() + 1);
-  AddRewards();
+  if (CheckLevelCompleted() >= 1) {
+    AnalyticsManager::GameEventStepCompleted(EventName(), GetPrevStage() + 1, GetPrevStep() + 1);
+    AddRewards();
+  }
+  // The completed pictures land with the level's rewards and with what the user data counted of the picture, so that
+  // no kill leaves the one without the other.
+  _runtimeGameConfig->SaveMagicItemsAndSettings();
 }
 
 void GameEventsManager::RestartImage(const std::string& id) {
@@ -197,9 +204,9 @@ void GameEventsManager::AddRewards() {
   if (level.RewardMagicWandCount > 0) boosters[GameEnums::SymbolItems::MagicWand] += level.RewardMagicWandCount;
   if (!level.RewardImage.empty()) {
     _runtimeGameConfig->ImageLibrary().AddGameEventRewardImage(level.RewardImage, true);
-    _runtimeGameConfig->UnlockImage(level.RewardImage, "game_event", false, true);
+    _runtimeGameConfig->UnlockImage(level.RewardImage, "game_event", false, false);
+    _runtimeGameConfig->ImageLibrary().UpdateBonuses();
   }
-  _runtimeGameConfig->SaveMagicItems();
 }
 
 void GameEventsManager::SendStartColoringAnalytics(const std::string& pictureId) const {

@@ -176,7 +176,15 @@ void Commit(const Entry& entry) {
   if (Files::Exists(replaced)) Disk::Current().Rename(replaced, Files::BackupOf(entry.File));
 }
 
-std::vector<Entry> ReadRecord(const Path& record) {
+/// Whether a path, taken from a folder, stays within it.
+bool StaysInside(const Path& relative) {
+  return relative.is_relative() && !relative.empty() &&
+         std::ranges::none_of(relative, [](const Path& part) { return part == ".." || part == "."; });
+}
+
+/// A file of the record's folder is named from there, which keeps the record with the folder wherever it goes; a file
+/// of the others by its whole path.
+std::vector<Entry> ReadRecord(const Path& record, std::span<const Path> others) {
   std::vector<Entry> entries;
   const std::string text = Files::ReadText(record);
   // A batch is recorded only with a change in it, and every change ends its line.
@@ -190,10 +198,13 @@ std::vector<Entry> ReadRecord(const Path& record) {
     if (!deletes && !line.starts_with(kWriteEntry))
       throw FormatError(fmt::format("no change in \"{}\"", Log::Escaped(line)));
     const Path relative(line.substr((deletes ? kDeleteEntry : kWriteEntry).size()));
-    const bool isInside = relative.is_relative() && !relative.empty() &&
-                          std::ranges::none_of(relative, [](const Path& part) { return part == ".." || part == "."; });
-    if (!isInside) throw FormatError(fmt::format("\"{}\" lies outside its folder", Log::Escaped(relative.native())));
-    entries.push_back({FolderOf(record) / relative, deletes});
+    const bool isInOther = relative.is_absolute() && std::ranges::any_of(others, [&](const Path& folder) {
+                             return StaysInside(relative.lexically_relative(folder));
+                           });
+    if (!isInOther && !StaysInside(relative)) {
+      throw FormatError(fmt::format("\"{}\" lies outside its folder", Log::Escaped(relative.native())));
+    }
+    entries.push_back({isInOther ? relative : FolderOf(record) / relative, deletes});
   }
   return entries;
 }
@@ -202,7 +213,8 @@ void Record(const Path& record, const std::vector<Entry>& entries) {
   std::string text;
   for (const Entry& entry : entries) {
     text += entry.Deletes ? kDeleteEntry : kWriteEntry;
-    text += entry.File.lexically_relative(FolderOf(record)).native() + '\n';
+    const Path relative = entry.File.lexically_relative(FolderOf(record));
+    text += (StaysInside(relative) ? relative : std::filesystem::absolute(entry.File)).native() + '\n';
   }
   const Path fresh = WithEnding(record, kNewEnding);
   WriteAndFlush(fresh, BytesOf(text));
@@ -222,11 +234,11 @@ void CommitAll(const Path& record, const std::vector<Entry>& entries) {
   FlushFolder(FolderOf(record));
 }
 
-void Finish(const Path& record) {
+void Finish(const Path& record, std::span<const Path> others) {
   std::vector<Entry> entries;
   try {
     if (!Files::Found(record)) return;
-    entries = ReadRecord(record);
+    entries = ReadRecord(record, others);
   } catch (const FormatError& error) {
     Disk::Current().Remove(record);
     throw FormatError(fmt::format("The file {} is damaged: {}", record.string(), error.what()));
@@ -354,13 +366,13 @@ void Delete(const Path& path) {
   DeleteWithBackup(path);
 }
 
-void WriteBatch(const Path& record, std::span<const FileChange> changes) {
+void WriteBatch(const Path& record, std::span<const FileChange> changes, std::span<const Path> others) {
   const WritePermit permit;
   if (!permit.Covers(record)) return;
   std::vector<Path> paths{record};
   for (const FileChange& change : changes) paths.push_back(change.File);
   const PathLock lock(std::move(paths));
-  Finish(record);
+  Finish(record, others);
 
   std::vector<Entry> entries;
   try {
@@ -379,11 +391,11 @@ void WriteBatch(const Path& record, std::span<const FileChange> changes) {
   CommitAll(record, entries);
 }
 
-void FinishBatch(const Path& record) {
+void FinishBatch(const Path& record, std::span<const Path> others) {
   const WritePermit permit;
   if (!permit.Covers(record)) return;
   const PathLock lock(record);
-  Finish(record);
+  Finish(record, others);
 }
 
 void DeleteContents(const Path& folder, std::string_view spared) {

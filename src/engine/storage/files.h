@@ -70,11 +70,13 @@ Path MainFileOf(const Path& path);
 /// Changes the files together: whenever the disk fails, the power goes or the process is killed, either all of them
 /// have changed or none has, once FinishBatch has run. Every new content is written and flushed beside its file, then
 /// the batch is recorded at `record`, and only then do the files change. A file that already holds its new content is
-/// left as it is, backup included. The record's folder must hold every file. A batch first finishes the one before.
-void WriteBatch(const Path& record, std::span<const FileChange> changes);
+/// left as it is, backup included. The record's folder must hold every file but those in `others`, folders that the
+/// caller names alike for the batch and for its finish. A batch first finishes the one before.
+void WriteBatch(const Path& record, std::span<const FileChange> changes, std::span<const Path> others = {});
 /// Completes the batch that `record` holds, if any, and deletes the record. A batch that was not recorded has changed
-/// nothing. A record that does not read as one is deleted, and throws FormatError.
-void FinishBatch(const Path& record);
+/// nothing. A record that does not read as one, or that names a file outside its folder and `others`, is deleted, and
+/// throws FormatError.
+void FinishBatch(const Path& record, std::span<const Path> others = {});
 
 /// Adds to the end of a log, creating it and its folder. It does not wait for the disk.
 void Append(const Path& path, std::string_view content);

@@ -6,6 +6,9 @@ namespace Kavento {
 
 /// Where the game's files are. Bound in the process container; a folder comes to exist when it is first written to.
 struct Folders {
+  /// In Data: the record of a batch of files that is landing, which may change the settings store in Config too.
+  static constexpr std::string_view kBatchRecord = "saves.batch";
+
   /// The user's folders, by the XDG variables, each with a subfolder of the application's name.
   explicit Folders(std::string_view applicationName);
 

@@ -27,7 +27,11 @@ bool HoldsATable(const Json& document) {
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(const Path& folder) : _file(folder / kFileName) {
+KeyValueStore::KeyValueStore(const Path& folder, const Path& batch) : _file(folder / kFileName) {
+  if (!batch.empty()) {
+    // A damaged record is named in the log, as any damaged save is.
+    Log::Catching([&] { Files::FinishBatch(batch, std::span(&folder, 1)); });
+  }
   if (Load(_file)) return;
   _isBackupTheSoundCopy = Load(Files::BackupOf(_file));
   _isChanged = _isBackupTheSoundCopy;
@@ -87,21 +91,27 @@ void KeyValueStore::DeleteAll() {
 }
 
 void KeyValueStore::Save() {
-  if (!_isChanged) return;
+  const std::optional<FileChange> change = Unsaved();
+  if (!change) return;
+  try {
+    change->KeepsBackup ? Files::WriteWithBackup(_file, *change->Content) : Files::Write(_file, *change->Content);
+    MarkSaved();
+  } catch (const FileError& error) {
+    Log::Error(error.what());
+  }
+}
+
+std::optional<FileChange> KeyValueStore::Unsaved() const {
+  if (!_isChanged) return std::nullopt;
   StoredValues stored;
   for (const auto& [key, value] : _values) {
     if (const auto* integer = std::get_if<int32_t>(&value)) stored.Integers[key] = *integer;
     if (const auto* number = std::get_if<float>(&value)) stored.Floats[key] = *number;
     if (const auto* text = std::get_if<std::string>(&value)) stored.Texts[key] = *text;
   }
-  try {
-    const std::string text = ToJson(stored).IndentedText();
-    // Until the file is sound again, the backup is the only copy that is.
-    _isBackupTheSoundCopy ? Files::Write(_file, text) : Files::WriteWithBackup(_file, text);
-    _isChanged = _isBackupTheSoundCopy = false;
-  } catch (const FileError& error) {
-    Log::Error(error.what());
-  }
+  const std::string text = ToJson(stored).IndentedText();
+  // Until the file is sound again, the backup is the only copy that is.
+  return FileChange{_file, Bytes(text.begin(), text.end()), !_isBackupTheSoundCopy};
 }
 
 }  // namespace Kavento

@@ -17,7 +17,8 @@ class KeyValueStore {
   static constexpr std::string_view kFileName = "preferences.json";
 
   /// Loads the folder's store; its backup when that is damaged or holds none of the store's tables; or starts empty.
-  explicit KeyValueStore(const Path& folder);
+  /// First lands the batch that `batch` records, if any, as it may change the store's file (see Unsaved).
+  explicit KeyValueStore(const Path& folder, const Path& batch = {});
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;
   /// Saves, so that an orderly exit loses nothing.
@@ -36,6 +37,11 @@ class KeyValueStore {
 
   /// Writes the store if it has changed. A failure is logged, and the next call tries again.
   void Save();
+  /// The write that Save would make, for a batch that lands it together with other files; none when the store has not
+  /// changed.
+  std::optional<FileChange> Unsaved() const;
+  /// The content that Unsaved answered has landed. The store must not have changed since.
+  void MarkSaved() { _isChanged = _isBackupTheSoundCopy = false; }
 
  private:
   using Value = std::variant<int32_t, float, std::string>;

@@ -7,6 +7,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/format_error.h"
+#include "engine/storage/key_value_store.h"
 #include "shell/config/game_config.h"
 #include "shell/debug/debug_manager.h"
 #include "shell/feedback/native_popup_manager.h"
@@ -39,6 +40,7 @@ struct Job {
 /// A save's changes, the pending ones that must land with them, and those of the earlier saves.
 struct PreparedSave {
   Path Record;
+  Path OtherFolder;
   std::uint64_t Save = 0;
   std::vector<Job> Jobs;
   std::vector<Pending> Retries;
@@ -70,12 +72,16 @@ bool RenewsBackup(const Path& path) { return unsoundFiles.erase(path) == 0; }
 /// Beside the folders of the saves, so that it can name them all.
 Path RecordPath() { return Inject<Folders>().Data / SaveFiles::kBatchRecord; }
 
+/// The folder, besides the record's, whose files a batch may change: the settings store's.
+Path OtherFolder() { return Inject<Folders>().Config; }
+
 /// What failed in a save on a worker is pending from the moment that the save is over; and before anything else is
 /// read or written, a save that a kill cut short lands whole.
 void Settle() {
   if (!std::exchange(isInterruptedSaveFinished, true)) {
     try {
-      Files::FinishBatch(RecordPath());
+      const Path other = OtherFolder();
+      Files::FinishBatch(RecordPath(), std::span(&other, 1));
     } catch (const std::exception& error) {
       DebugManager::LogException(error);
     }
@@ -129,12 +135,12 @@ void ReportFailure(const std::exception& error, const Path& record) {
 }
 
 /// Lands the changes of one save, or answers them when that failed.
-std::vector<Pending> Land(const Path& record, std::vector<Pending> batch) {
+std::vector<Pending> Land(const Path& record, const Path& other, std::vector<Pending> batch) {
   std::vector<FileChange> changes;
   changes.reserve(batch.size());
   for (const Pending& pending : batch) changes.push_back({pending.File, pending.Content, pending.RenewsBackup});
   try {
-    Files::WriteBatch(record, changes);
+    Files::WriteBatch(record, changes, std::span(&other, 1));
   } catch (const FileError& error) {
     ReportFailure(error, record);
     return batch;
@@ -155,7 +161,7 @@ std::vector<Pending> WriteAll(PreparedSave save) {
     batch.push_back(
         {job.File, job.MakeContent ? std::optional(job.MakeContent()) : std::nullopt, job.RenewsBackup, save.Save});
   }
-  std::vector<Pending> failed = batch.empty() ? batch : Land(save.Record, std::move(batch));
+  std::vector<Pending> failed = batch.empty() ? batch : Land(save.Record, save.OtherFolder, std::move(batch));
   if (!failed.empty()) {
     std::ranges::move(save.Retries, back_inserter(failed));
     return failed;
@@ -165,8 +171,9 @@ std::vector<Pending> WriteAll(PreparedSave save) {
   for (auto first = retries.begin(); first != retries.end();) {
     const auto last =
         std::find_if(first, retries.end(), [&](const Pending& retry) { return retry.Save != first->Save; });
-    std::ranges::move(Land(save.Record, {std::make_move_iterator(first), std::make_move_iterator(last)}),
-                      back_inserter(failed));
+    std::ranges::move(
+        Land(save.Record, save.OtherFolder, {std::make_move_iterator(first), std::make_move_iterator(last)}),
+        back_inserter(failed));
     first = last;
   }
   return failed;
@@ -176,7 +183,7 @@ std::vector<Pending> WriteAll(PreparedSave save) {
 /// pending with join them, as they were to land together.
 PreparedSave PrepareSave(std::vector<SaveDraft> drafts) {
   Settle();
-  PreparedSave save{.Record = RecordPath(), .Save = ++lastSave};
+  PreparedSave save{.Record = RecordPath(), .OtherFolder = OtherFolder(), .Save = ++lastSave};
   std::set<std::uint64_t> joined;
   for (SaveDraft& draft : drafts) {
     const std::optional<Path> file = SaveFiles::GetLocalPath(draft.File);
@@ -218,6 +225,24 @@ bool IsPending(const Path& path) {
   return std::ranges::find(pendingWrites, path, &Pending::File) != pendingWrites.end();
 }
 
+bool SaveNow(std::vector<SaveDraft> drafts, KeyValueStore* settings) {
+  std::optional<FileChange> settingsChange = settings ? settings->Unsaved() : std::nullopt;
+  PreparedSave save = PrepareSave(std::move(drafts));
+  const bool isEveryFileNamed = save.IsEveryFileNamed;
+  if (settingsChange) {
+    save.Jobs.push_back({settingsChange->File, [content = std::move(*settingsChange->Content)] { return content; },
+                         settingsChange->KeepsBackup});
+  }
+  std::vector<Path> files;
+  for (const Job& job : save.Jobs) files.push_back(job.File);
+  pendingWrites = WriteAll(std::move(save));
+  if (settingsChange &&
+      std::erase_if(pendingWrites, [&](const Pending& pending) { return pending.File == settingsChange->File; }) == 0) {
+    settings->MarkSaved();
+  }
+  return isEveryFileNamed && std::ranges::none_of(files, IsPending);
+}
+
 }  // namespace
 
 std::optional<Path> SaveFiles::GetLocalPath(const SaveFile& file) {
@@ -225,13 +250,10 @@ std::optional<Path> SaveFiles::GetLocalPath(const SaveFile& file) {
   return relative ? std::optional(Inject<Folders>().Data / *relative) : std::nullopt;
 }
 
-bool SaveFiles::Save(std::vector<SaveDraft> drafts) {
-  PreparedSave save = PrepareSave(std::move(drafts));
-  const bool isEveryFileNamed = save.IsEveryFileNamed;
-  std::vector<Path> files;
-  for (const Job& job : save.Jobs) files.push_back(job.File);
-  pendingWrites = WriteAll(std::move(save));
-  return isEveryFileNamed && std::ranges::none_of(files, IsPending);
+bool SaveFiles::Save(std::vector<SaveDraft> drafts) { return SaveNow(std::move(drafts), nullptr); }
+
+bool SaveFiles::SaveWithSettings(std::vector<SaveDraft> drafts) {
+  return SaveNow(std::move(drafts), &Inject<KeyValueStore>());
 }
 
 bool SaveFiles::WriteFile(const SaveFile& file, ByteView content) {

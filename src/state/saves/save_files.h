@@ -5,6 +5,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/workers.h"
 #include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 #include "engine/storage/json_record.h"
 #include "engine/storage/nrbf.h"
 #include "state/game_enums.h"
@@ -46,7 +47,7 @@ struct Loaded {
 class SaveFiles : public Object {
  public:
   /// In the data folder: the record of a save that is landing, which the next start finishes after a kill.
-  static constexpr std::string_view kBatchRecord = "saves.batch";
+  static constexpr std::string_view kBatchRecord = Folders::kBatchRecord;
 
   /// The file in the data folder; nothing for a name that is not a plain one.
   static std::optional<Path> GetLocalPath(const SaveFile& file);
@@ -67,6 +68,10 @@ class SaveFiles : public Object {
   /// save whose own changes landed tries the pending ones again, those of each earlier save together, newest first.
   /// True when the changes of this save landed; with none, it only tries the pending ones.
   static bool Save(std::vector<SaveDraft> drafts);
+  /// As Save, and what the settings store holds unsaved lands in the same batch; once it has, the store counts as
+  /// saved. When the batch fails, the store keeps it to write at its own next save, so that no older copy of the store
+  /// lands after a newer one.
+  static bool SaveWithSettings(std::vector<SaveDraft> drafts);
   /// The same on a worker. Whatever next reads, writes or deletes a save file waits for it.
   static void SaveInBackground(std::vector<SaveDraft> drafts);
   /// Deletes the file and its backup, as a save of its own.

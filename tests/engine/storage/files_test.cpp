@@ -190,6 +190,42 @@ TEST_F(FileBatchTest, ARecordThatDoesNotReadAsOneIsDroppedAndNamed) {
   EXPECT_EQ(Files::ReadText(gone), "gone");
 }
 
+TEST_F(FileBatchTest, ABatchSpansTheFoldersThatItsCallerNamesAndNoOther) {
+  const Path settings = folder / "config";
+  const Path setting = settings / "preferences.json";
+  const std::span others(&settings, 1);
+  const auto bytes = [](std::string_view text) { return Bytes(text.begin(), text.end()); };
+  FaultyDisk disk;
+  std::set<std::string> outcomes;
+  for (int steps = 0, isCut = true; isCut; ++steps) {
+    SetUp();
+    Files::WriteWithBackup(setting, "setting 1");
+    const FileChange changes[] = {{first, bytes("first 2")}, {setting, bytes("setting 2")}};
+    disk.KillAfter(steps);
+    try {
+      Files::WriteBatch(record, changes, others);
+    } catch (const FileError&) {
+    }
+    isCut = disk.HasFailed();
+    disk.Repair();
+    Files::FinishBatch(record, others);
+    outcomes.insert(Files::ReadText(first) + ", " + Files::ReadText(setting));
+  }
+  EXPECT_THAT(outcomes, ElementsAre("first 1, setting 1", "first 2, setting 2"));
+
+  // Unless the caller names its folder, a file outside the record's is refused, as is one outside every folder named.
+  for (const auto& [text, isNamed] : {std::pair(fmt::format("write {}\n", setting.native()), false),
+                                      {"write /etc/outside\n", true},
+                                      {fmt::format("write {}/../outside\n", settings.native()), true}}) {
+    Files::Write(record, text);
+    EXPECT_THAT([&] { Files::FinishBatch(record, isNamed ? others : std::span<const Path>()); },
+                testing::ThrowsMessage<FormatError>(testing::HasSubstr("lies outside its folder")))
+        << text;
+    EXPECT_FALSE(Files::Exists(record));
+  }
+  EXPECT_EQ(Files::ReadText(setting), "setting 2");
+}
+
 TEST_F(FilesTest, WritersOfOnePathTakeTurns) {
   const std::string longer(100'000, 'a'), shorter(10, 'b');
   const auto write = [this](const std::string& content) {

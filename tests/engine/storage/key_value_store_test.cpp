@@ -61,5 +61,42 @@ TEST_F(KeyValueStoreTest, AFailedSaveIsLoggedAndMadeUpByTheNext) {
   EXPECT_EQ(KeyValueStore(folders->Config).GetInt("level"), 3);
 }
 
+TEST_F(KeyValueStoreTest, ItsChangesLandWithOtherFilesAndTheNextStoreFindsThemWhereverAKillCutThem) {
+  const Path record = folders->Data / Folders::kBatchRecord;
+  const Path other = folders->Data / "level.save";
+  const std::span others(&folders->Config, 1);
+  FaultyDisk disk;
+  std::set<std::string> outcomes;
+  for (int steps = 0, isCut = true; isCut; ++steps) {
+    KeyValueStore(folders->Config).SetInt("level", 1);
+    Files::Write(other, "1");
+    KeyValueStore store(folders->Config);
+    store.SetInt("level", 2);
+    const std::optional<FileChange> change = store.Unsaved();
+    ASSERT_TRUE(change && change->KeepsBackup);
+    const FileChange changes[] = {*change, {other, Bytes{'2'}}};
+    disk.KillAfter(steps);
+    try {
+      Files::WriteBatch(record, changes, others);
+    } catch (const FileError&) {
+    }
+    isCut = disk.HasFailed();
+    disk.Repair();
+    // Or its end would write it, as a killed game would not.
+    store.MarkSaved();
+    const KeyValueStore next(folders->Config, record);
+    outcomes.insert(fmt::format("level {}, {}", next.GetInt("level"), Files::ReadText(other)));
+  }
+  EXPECT_THAT(outcomes, testing::ElementsAre("level 1, 1", "level 2, 2"));
+
+  // Until the file is sound again, its backup is the only copy that is, and stays.
+  Files::Write(folders->Config / KeyValueStore::kFileName, "[1]");
+  KeyValueStore restored(folders->Config);
+  EXPECT_FALSE(restored.Unsaved()->KeepsBackup);
+  restored.MarkSaved();
+  EXPECT_FALSE(restored.Unsaved());
+  TakeLog(Log::Level::Error);
+}
+
 }  // namespace
 }  // namespace Kavento
