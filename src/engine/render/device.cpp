@@ -338,6 +338,8 @@ class Device::Backend {
     std::erase_if(_meshes, isOrphan);
     std::erase_if(_layers, isOrphan);
     RefreshAtlases(atlas);
+    // The end of the frame flushes anyway, so a frame of few triangles, such as a resting screen's, is never split.
+    _unflushedTriangles = 0;
     stats.DrawCalls = 0;
     stats.Triangles = 0;
     DrawLayers(data, areas, stats);
