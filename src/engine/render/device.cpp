@@ -26,6 +26,11 @@ constexpr float kLargestChangeWorthKeeping = 0.5f;
 /// A frame that draws no more than this share of the screen, such as one that only moves a loading bar, has time to
 /// ready a program as well.
 constexpr float kLargestChangeThatLeavesTime = 0.05f;
+/// A software rasteriser sets up every triangle on the calling thread and starts its own threads on them only when they
+/// are flushed, so that by the end of a frame they would have waited while the picture was set up, and the calling
+/// thread then waits while they draw. Flushed every so many triangles, the two overlap. Fewer would wake the threads
+/// for little; the picture's batches hold thousands each.
+constexpr int kTrianglesBetweenFlushes = 1000;
 
 /// Owns one OpenGL object of a kind that is made and deleted by the array.
 template <auto Generate, auto Delete>
@@ -333,6 +338,8 @@ class Device::Backend {
     std::erase_if(_meshes, isOrphan);
     std::erase_if(_layers, isOrphan);
     RefreshAtlases(atlas);
+    // The end of the frame flushes anyway, so a frame of few triangles, such as a resting screen's, is never split.
+    _unflushedTriangles = 0;
     stats.DrawCalls = 0;
     stats.Triangles = 0;
     DrawLayers(data, areas, stats);
@@ -443,10 +450,14 @@ class Device::Backend {
     if (part) mesh.BindAll();
   }
 
-  static void DrawIndices(size_t first, size_t count, RenderStats& stats) {
+  void DrawIndices(size_t first, size_t count, RenderStats& stats) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, BufferOffset(first * sizeof(uint32_t)));
     ++stats.DrawCalls;
     stats.Triangles += static_cast<int>(count / 3);
+    _unflushedTriangles += static_cast<int>(count / 3);
+    if (_unflushedTriangles < kTrianglesBetweenFlushes) return;
+    glFlush();
+    _unflushedTriangles = 0;
   }
 
   /// What preparing draws, for as long as it lasts: a triangle without area, and pictures in the format of most.
@@ -460,6 +471,7 @@ class Device::Backend {
   };
   std::unique_ptr<Samples> _samples;
   size_t _nextPrepared = 0;
+  int _unflushedTriangles = 0;
 
   GlVertexArray _shapes;
   GlBuffer _shapeVertices;
