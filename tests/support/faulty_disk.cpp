@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "engine/storage/files.h"
+
 namespace Kavento {
 
 FaultyDisk::FaultyDisk(std::string pathPart) : _pathPart(std::move(pathPart)) { Use(this); }
@@ -13,6 +15,17 @@ void FaultyDisk::FailRemovals() { Arm(Fault::Removals); }
 void FaultyDisk::FailAfter(int steps) { Arm(Fault::OneStep, steps); }
 void FaultyDisk::KillAfter(int steps) { Arm(Fault::Killed, steps); }
 void FaultyDisk::Repair() { Arm(Fault::None); }
+
+bool FaultyDisk::KillsDuring(int steps, const std::function<void()>& act) {
+  KillAfter(steps);
+  try {
+    act();
+  } catch (const FileError&) {
+  }
+  const bool isCut = HasFailed();
+  Repair();
+  return isCut;
+}
 
 void FaultyDisk::Arm(Fault fault, int stepsLeft) {
   const std::scoped_lock lock(_mutex);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -26,6 +27,9 @@ class FaultyDisk : public Disk {
   /// A write that is hit stores half of its content.
   void KillAfter(int steps);
   void Repair();
+  /// Runs `act` with the disk killed after `steps` steps, a FileError taken as the kill's, and repairs the disk.
+  /// Answers whether the kill came before `act` ended: a loop over `steps` ends when it did not.
+  bool KillsDuring(int steps, const std::function<void()>& act);
 
   /// Whether any step has been made to fail since the last repair: a loop over `steps` ends when none was.
   bool HasFailed() const;

@@ -201,13 +201,7 @@ TEST_F(FileBatchTest, ABatchSpansTheFoldersThatItsCallerNamesAndNoOther) {
     SetUp();
     Files::WriteWithBackup(setting, "setting 1");
     const FileChange changes[] = {{first, bytes("first 2")}, {setting, bytes("setting 2")}};
-    disk.KillAfter(steps);
-    try {
-      Files::WriteBatch(record, changes, others);
-    } catch (const FileError&) {
-    }
-    isCut = disk.HasFailed();
-    disk.Repair();
+    isCut = disk.KillsDuring(steps, [&] { Files::WriteBatch(record, changes, others); });
     Files::FinishBatch(record, others);
     outcomes.insert(Files::ReadText(first) + ", " + Files::ReadText(setting));
   }

@@ -75,13 +75,7 @@ TEST_F(KeyValueStoreTest, ItsChangesLandWithOtherFilesAndTheNextStoreFindsThemWh
     const std::optional<FileChange> change = store.Unsaved();
     ASSERT_TRUE(change && change->KeepsBackup);
     const FileChange changes[] = {*change, {other, Bytes{'2'}}};
-    disk.KillAfter(steps);
-    try {
-      Files::WriteBatch(record, changes, others);
-    } catch (const FileError&) {
-    }
-    isCut = disk.HasFailed();
-    disk.Repair();
+    isCut = disk.KillsDuring(steps, [&] { Files::WriteBatch(record, changes, others); });
     // Or its end would write it, as a killed game would not.
     store.MarkSaved();
     const KeyValueStore next(folders->Config, record);
