@@ -64,16 +64,23 @@ InstanceLock LockDataFolder(const Path& folder) try { return InstanceLock(folder
                                        Application::kProductName, error.what()));
 }
 
+/// As a phone would, the game that runs on these folders handles the link; without one to hand over, or a game that
+/// takes it, a second copy only says why it does not start.
+void HandOverLink(const CommandLine& line, const Folders& folders) {
+  const std::string running = fmt::format("The game is already running on {}", folders.Data.string());
+  if (line.LaunchLink.empty()) throw std::runtime_error(running + ".");
+  if (const std::string refusal = LinkInbox::Refusal(line.LaunchLink); !refusal.empty()) {
+    throw std::runtime_error(fmt::format("{}, and cannot be handed this link: {}.", running, refusal));
+  }
+  if (!LinkInbox::Send(folders.State, line.LaunchLink)) throw std::runtime_error(running + ".");
+}
+
 /// `isStarted` turns true once the game runs.
 void Play(const CommandLine& line, bool& isStarted) {
   Folders folders("faceton");
   if (!line.CloudFolder.empty()) folders.Cloud = std::filesystem::absolute(line.CloudFolder);
   const InstanceLock lock = LockDataFolder(folders.Data);
-  if (!lock.IsHeld()) {
-    // As a phone would, the game that runs handles the link.
-    if (!line.LaunchLink.empty() && LinkInbox::Send(folders.State, line.LaunchLink)) return;
-    throw std::runtime_error(fmt::format("The game is already running on {}.", folders.Data.string()));
-  }
+  if (!lock.IsHeld()) return HandOverLink(line, folders);
 
   Application::QuitOnSignals();
   Runtime runtime;

@@ -15,7 +15,6 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
-using testing::SizeIs;
 
 class LinkInboxTest : public PlatformTest {
  public:
@@ -67,21 +66,37 @@ TEST_F(LinkInboxTest, OnlyTheGameThatRunsTakesLinksAndOnlyItsOwnerMayWrite) {
   EXPECT_FALSE(LinkInbox::Send(folder, "facetonart://open?id=1"));
 }
 
-TEST_F(LinkInboxTest, WhatIsNoSingleShortLinkIsDroppedWithALineInTheLog) {
+TEST_F(LinkInboxTest, WhatIsNoSingleShortLinkIsDroppedWithALineThatAReleaseBuildWritesToo) {
   LinkInbox inbox(folder);
   const std::string longest = "a://" + std::string(LinkInbox::kLongestLink - 4, 'x');
-  const std::string messages[] = {"",          "no link",     "a://b\nc://d",           "a://b\n", {"a://b\0c", 7},
-                                  "a://b\x7f", longest + "x", std::string(100'000, '/')};
+  const std::pair<std::string, std::string> messages[] = {
+      {"", "it is no link"},
+      {"no link", "it is no link"},
+      {"a://b\nc://d", "it holds a line break or another control character"},
+      {"a://b\n", "it holds a line break or another control character"},
+      {{"a://b\0c", 7}, "it holds a line break or another control character"},
+      {"a://b\x7f", "it holds a line break or another control character"},
+      {longest + "x", "it has 2049 bytes, and a link at most 2048"},
+      {std::string(100'000, '/'), "it has 100000 bytes, and a link at most 2048"},
+  };
   RawSocket sender(folder);
-  for (const std::string& message : messages) {
+  for (const auto& [message, refusal] : messages) {
+    EXPECT_EQ(LinkInbox::Refusal(message), refusal);
     EXPECT_FALSE(LinkInbox::Send(folder, message)) << message;
     sender.Send(message);
   }
+  EXPECT_EQ(LinkInbox::Refusal(longest), "");
   sender.Send(longest);
   sender.Send("facetonart://open?id=1");
 
+  Log::SetEnabled(false);
   EXPECT_THAT(inbox.Take(), ElementsAre(longest, "facetonart://open?id=1"));
-  EXPECT_THAT(TakeLog(Log::Level::Warning), SizeIs(std::size(messages)));
+  Log::SetEnabled(true);
+  std::vector<std::string> lines;
+  for (const auto& [message, refusal] : messages) {
+    lines.push_back(fmt::format("A message in {} was ignored: {}.", (folder / LinkInbox::kFileName).string(), refusal));
+  }
+  EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAreArray(lines));
 }
 
 TEST_F(LinkInboxTest, ManyLinksAtOnceAllArriveInTurnAsTheGameReadsThem) {
@@ -106,7 +121,7 @@ TEST_F(LinkInboxTest, ManyLinksAtOnceAllArriveInTurnAsTheGameReadsThem) {
 TEST_F(LinkInboxTest, AFolderWhosePathIsTooLongForASocketGetsNoInboxAndSaysSo) {
   const Path deep = home / std::string(sizeof(sockaddr_un::sun_path), 'd');
   LinkInbox inbox(deep);
-  EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre(testing::HasSubstr("File name too long")));
+  EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(testing::HasSubstr("File name too long")));
   EXPECT_FALSE(LinkInbox::Send(deep, "facetonart://open?id=1"));
   EXPECT_THAT(inbox.Take(), IsEmpty());
 }

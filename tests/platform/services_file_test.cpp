@@ -67,11 +67,46 @@ TEST_F(ServicesFileTest, AMalformedFileGetsOneClearMessageAndOnlyDefaults) {
   EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(named + "it is a folder. Using the default settings."));
 }
 
+TEST_F(ServicesFileTest, SettingsThatTheGameDoesNotKnowAreNamedInOneLineAndTheOthersAreUsed) {
+  const Path file = folders->Config / "services.json";
+  Files::Write(file, std::string_view(R"({"content_server": ["https://a.example/"], "notifications": false,
+      "ads": {"fill": false, "max": {"sdk_kye": "key", "banner": ""}, "waterfal": {"high": ""}},
+      "attribution": {"netwrok": "Ads", "campaign": "spring"}, "notification": true})"));
+  const ServicesFile loaded = ServicesFile::Load(folders->Config);
+  EXPECT_FALSE(loaded.Local.Notifications);
+  EXPECT_FALSE(loaded.Local.AdFill);
+  EXPECT_EQ(loaded.Services.Max.BannerKey, "");
+  EXPECT_EQ(loaded.Local.Attribution.Campaign, "spring");
+  EXPECT_THAT(TakeLog(Log::Level::Error),
+              ElementsAre(fmt::format(R"(The file {} holds settings that the game does not know, and ignores: )"
+                                      R"("content_server", "notification", "ads.waterfal", "ads.max.sdk_kye", )"
+                                      R"("attribution.netwrok".)",
+                                      file.string())));
+
+  Files::Write(file, std::string_view(R"({"notifications": false, "remote": {"anything": 1}, "ads": {"max": {}}})"));
+  EXPECT_FALSE(ServicesFile::Load(folders->Config).Local.Notifications);
+  EXPECT_THAT(TakeLog(Log::Level::Error), testing::IsEmpty());
+}
+
+TEST_F(ServicesFileTest, RemoteValuesOfKeysThatTheGameDoesNotReadAreNamedOnceFetched) {
+  InstallWith(R"({"remote": {"inter_time_delay": 30, "LinkTerms": "https://terms.example/", "mail_suport": "a@b.c"}})");
+  FirebaseRemoteConfig& remote = Inject<FirebaseRemoteConfig>();
+  remote.SetDefaults({{"inter_time_delay", "60"}, {"mail_support", ""}}, [] {});
+  remote.FetchAndActivate([] {});
+  Step();
+  EXPECT_EQ(remote.GetValue("inter_time_delay"), "30");
+  EXPECT_THAT(TakeLog(Log::Level::Error),
+              ElementsAre(fmt::format(R"(The file {} holds remote values that the game does not know, and ignores: )"
+                                      R"("remote.LinkTerms", "remote.mail_suport".)",
+                                      (folders->Config / "services.json").string())));
+}
+
 TEST_F(ServicesFileTest, TheDocumentedExampleIsTheDefaults) {
   const std::string page = Files::ReadText(FACETON_SOURCE_DIR "/docs/services.md");
   const size_t start = page.find("{\n");
   const ServicesFile file = ServicesFile::Parse(page.substr(start, page.find("```", start) - start));
   const ServicesFile defaults;
+  EXPECT_THAT(file.Unknown, testing::IsEmpty());
   EXPECT_EQ(file.Services.Attribution.AppToken, defaults.Services.Attribution.AppToken);
   EXPECT_EQ(file.Services.Max.RewardedKey, defaults.Services.Max.RewardedKey);
   EXPECT_EQ(file.Services.Waterfall.InterLow, defaults.Services.Waterfall.InterLow);

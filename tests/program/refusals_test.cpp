@@ -69,6 +69,12 @@ TEST_F(RefusalTest, ASecondCopyTouchesNothingOfTheFirst) {
   const auto files = AllFiles();
   ExpectRefusal("already running", {RealGame::kProgram}, "refusal-second-copy");
   EXPECT_TRUE(AllFiles() == files);
+  const std::string longLink = "facetonart://open?id=1767225600202&from=" + std::string(3000, 'x');
+  ExpectRefusal(fmt::format("The game is already running on {}, and cannot be handed this link: it has {} bytes, and "
+                            "a link at most 2048.",
+                            data.string(), longLink.size()),
+                {RealGame::kProgram, longLink}, "refusal-long-link");
+  EXPECT_TRUE(AllFiles() == files);
   // With no one to take it, a link is not passed on.
   EXPECT_TRUE(std::filesystem::remove(home / ".local/state/faceton/links.socket"));
   ExpectRefusal("already running", {RealGame::kProgram, "facetonart://open?id=1767225600202"}, "refusal-link");

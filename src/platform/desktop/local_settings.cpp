@@ -1,13 +1,16 @@
 #include "platform/desktop/local_settings.h"
 
+#include <set>
+
 #include "engine/core/log.h"
+#include "engine/core/string_utils.h"
 #include "engine/storage/json.h"
 
 namespace Kavento {
 namespace {
 
 /// One object of the file. Reading leaves a value alone when the setting is absent, and throws when it has another
-/// type.
+/// type. What it holds besides the settings read from it is Unknown.
 class Section {
  public:
   Section(const Json& json, std::string path) : _json(json), _path(std::move(path)) {}
@@ -15,6 +18,13 @@ class Section {
   Section Child(std::string_view name) const {
     Has(name, &Json::IsObject, "an object");
     return {_json[name], fmt::format("{}{}.", _path, name)};
+  }
+
+  /// The members that no read has asked for, by their path, in the file's order.
+  void AddUnknown(std::vector<std::string>& unknown) const {
+    for (const auto& [name, value] : _json.Members()) {
+      if (!_read.contains(name)) unknown.push_back(_path + name);
+    }
   }
 
   void Read(std::string_view name, bool& value) const {
@@ -42,6 +52,7 @@ class Section {
 
  private:
   bool Has(std::string_view name, bool (Json::*hasType)() const, std::string_view expected) const {
+    _read.emplace(name);
     if (_json[name].IsNull()) return false;
     if (!(_json[name].*hasType)()) Refuse(name, expected);
     return true;
@@ -49,6 +60,7 @@ class Section {
 
   const Json& _json;
   std::string _path;
+  mutable std::set<std::string, std::less<>> _read;
 };
 
 /// The service knows only texts, in which "1" is true.
@@ -84,6 +96,10 @@ void ReadAds(const Section& ads, ServicesFile& file) {
   waterfall.Read("high", file.Services.Waterfall.InterHigh);
   waterfall.Read("mid", file.Services.Waterfall.InterMid);
   waterfall.Read("low", file.Services.Waterfall.InterLow);
+
+  ads.AddUnknown(file.Unknown);
+  max.AddUnknown(file.Unknown);
+  waterfall.AddUnknown(file.Unknown);
 }
 
 void ReadAttribution(const Section& attribution, ServicesFile& file) {
@@ -93,6 +109,7 @@ void ReadAttribution(const Section& attribution, ServicesFile& file) {
   attribution.Read("network", file.Local.Attribution.Network);
   attribution.Read("campaign", file.Local.Attribution.Campaign);
   attribution.Read("creative", file.Local.Attribution.Creative);
+  attribution.AddUnknown(file.Unknown);
 }
 
 }  // namespace
@@ -107,15 +124,24 @@ ServicesFile ServicesFile::Parse(std::string_view text) {
   root.Read("facebook_page_id", file.Services.FacebookPageId);
   root.Read("notifications", file.Local.Notifications);
   for (const auto& [key, value] : root.Child("remote").Members()) file.Local.Remote[key] = RemoteText(value);
-  ReadAds(root.Child("ads"), file);
-  ReadAttribution(root.Child("attribution"), file);
+  const Section ads = root.Child("ads");
+  const Section attribution = root.Child("attribution");
+  root.AddUnknown(file.Unknown);
+  ReadAds(ads, file);
+  ReadAttribution(attribution, file);
   return file;
 }
 
 ServicesFile ServicesFile::Load(const Path& folder) {
   const Path path = folder / kFileName;
   try {
-    return Files::Found(path) ? Parse(Files::ReadText(path)) : ServicesFile{};
+    if (!Files::Found(path)) return {};
+    ServicesFile file = Parse(Files::ReadText(path));
+    if (!file.Unknown.empty()) {
+      Log::Error(fmt::format("The file {} holds settings that the game does not know, and ignores: \"{}\".",
+                             path.string(), Join(file.Unknown, "\", \"")));
+    }
+    return file;
   } catch (const std::runtime_error& error) {
     Log::Error(fmt::format("The file {} is damaged: {}. Using the default settings.", path.string(), error.what()));
     return {};

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/storage/files.h"
 #include "platform/adjust_sdk.h"
@@ -26,11 +27,14 @@ struct ServicesFile {
 
   /// Throws FormatError, naming the setting that is wrong.
   static ServicesFile Parse(std::string_view text);
-  /// The defaults when the folder has no such file, and, after an error in the log, when the file is malformed.
+  /// The defaults when the folder has no such file, and, after an error in the log, when the file is malformed. The
+  /// settings that the game does not know are named in the log too, and the others are used.
   static ServicesFile Load(const Path& folder);
 
   ServiceSettings Services;
   LocalSettings Local;
+  /// The paths of the settings that the file holds and the game does not know, such as "ads.max.sdk_kye".
+  std::vector<std::string> Unknown;
 };
 
 }  // namespace Kavento

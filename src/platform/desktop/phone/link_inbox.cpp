@@ -27,6 +27,10 @@ std::optional<sockaddr_un> AddressOf(const Path& path) {
   return address;
 }
 
+std::string TooLong(size_t size) {
+  return fmt::format("it has {} bytes, and a link at most {}", size, LinkInbox::kLongestLink);
+}
+
 const sockaddr* Raw(const sockaddr_un& address) { return reinterpret_cast<const sockaddr*>(&address); }
 
 /// Closes with its owner.
@@ -68,15 +72,18 @@ int OpenInbox(const Path& path) {
 
 }  // namespace
 
-bool LinkInbox::Takes(std::string_view text) {
+std::string LinkInbox::Refusal(std::string_view text) {
   const bool isOneLine =
       std::ranges::none_of(text, [](unsigned char letter) { return letter < ' ' || letter == 0x7f; });
-  return text.size() <= kLongestLink && isOneLine && text.find("://") != text.npos;
+  if (text.size() > kLongestLink) return TooLong(text.size());
+  if (!isOneLine) return "it holds a line break or another control character";
+  if (text.find("://") == text.npos) return "it is no link";
+  return {};
 }
 
 bool LinkInbox::Send(const Path& folder, std::string_view link) {
   const std::optional<sockaddr_un> address = AddressOf(folder / kFileName);
-  if (!address || !Takes(link)) return false;
+  if (!address || !Refusal(link).empty()) return false;
   const Socket outbox(0);
   const timeval patience{.tv_sec = kSendPatienceSeconds, .tv_usec = 0};
   return outbox.Get() >= 0 && setsockopt(outbox.Get(), SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof(patience)) == 0 &&
@@ -88,7 +95,7 @@ LinkInbox::LinkInbox(const Path& folder) : _path(folder / kFileName) {
   try {
     _socket = OpenInbox(_path);
   } catch (const FileError& error) {
-    Log::Warning(fmt::format("Links that arrive while the game runs will be lost. {}.", error.what()));
+    Log::Error(fmt::format("Links that arrive while the game runs will be lost. {}.", error.what()));
   }
 }
 
@@ -107,10 +114,12 @@ std::vector<std::string> LinkInbox::Take() {
     const ssize_t size = recv(_socket, buffer.data(), buffer.size(), MSG_TRUNC);
     if (size < 0) break;
     const std::string_view text(buffer.data(), std::min(static_cast<size_t>(size), buffer.size()));
-    if (Takes(text)) {
+    const std::string refusal = static_cast<size_t>(size) > text.size() ? TooLong(size) : Refusal(text);
+    // Whoever sent it sees no window of the game, and reads this line.
+    if (refusal.empty()) {
       links.emplace_back(text);
     } else {
-      Log::Warning(fmt::format("A message of {} bytes in {} is no link, and was ignored.", size, _path.string()));
+      Log::Error(fmt::format("A message in {} was ignored: {}.", _path.string(), refusal));
     }
   }
   return links;

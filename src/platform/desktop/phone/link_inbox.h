@@ -15,8 +15,9 @@ class LinkInbox {
   static constexpr std::string_view kFileName = "links.socket";
   static constexpr size_t kLongestLink = 2048;
 
-  /// A short line with a scheme; nothing else is passed on.
-  static bool Takes(std::string_view text);
+  /// Why the inbox would not take `text`, to follow "it cannot be handed over: ", or empty for a short line with a
+  /// scheme, which is all that is passed on.
+  static std::string Refusal(std::string_view text);
   /// Hands a link to the game whose inbox is in `folder`, waiting a little when it is busy. False when nothing there
   /// takes it.
   static bool Send(const Path& folder, std::string_view link);
@@ -28,7 +29,8 @@ class LinkInbox {
   LinkInbox& operator=(const LinkInbox&) = delete;
   ~LinkInbox();
 
-  /// The links that have arrived, oldest first, without waiting. What is no link is dropped with a line in the log.
+  /// The links that have arrived, oldest first, without waiting. What is no link is dropped with an error in the log,
+  /// which a release build writes too.
   std::vector<std::string> Take();
 
  private:

@@ -1,6 +1,9 @@
 #include "platform/desktop/sdk/local_firebase.h"
 
+#include "engine/core/log.h"
+#include "engine/core/string_utils.h"
 #include "engine/core/workers.h"
+#include "engine/storage/folders.h"
 #include "platform/desktop/local_settings.h"
 #include "platform/desktop/sdk_script.h"
 
@@ -74,9 +77,22 @@ void LocalRemoteConfig::FetchAndActivate(Action<> callback) {
   _status = FetchStatus::Pending;
   _script->Answer(SdkCall::RemoteFetch, Guarded(this, [this, callback](bool succeeded) {
                     _status = succeeded ? FetchStatus::Success : FetchStatus::Failure;
-                    if (succeeded) _activated = _settings->Remote;
+                    if (succeeded) Activate();
                     callback();
                   }));
+}
+
+void LocalRemoteConfig::Activate() {
+  _activated = _settings->Remote;
+  // The defaults name every key that the game reads: another one in the file is most likely misspelt, or belongs
+  // elsewhere.
+  std::vector<std::string> unknown;
+  for (const auto& [key, value] : _activated) {
+    if (!_defaults.empty() && !_defaults.contains(key)) unknown.push_back("remote." + key);
+  }
+  if (unknown.empty()) return;
+  Log::Error(fmt::format("The file {} holds remote values that the game does not know, and ignores: \"{}\".",
+                         (Inject<Folders>().Config / ServicesFile::kFileName).string(), Join(unknown, "\", \"")));
 }
 
 std::string LocalRemoteConfig::GetValue(const std::string& key) const {

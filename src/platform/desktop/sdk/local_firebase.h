@@ -61,6 +61,9 @@ class LocalRemoteConfig : public Service, public FirebaseRemoteConfig {
   std::string GetValue(const std::string& key) const override;
 
  private:
+  /// Takes what services.json holds, and names the keys that no default stands for.
+  void Activate();
+
   Injected<SdkScript> _script;
   Injected<LocalSettings> _settings;
   std::map<std::string, std::string> _defaults;
