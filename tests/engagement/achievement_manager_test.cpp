@@ -19,7 +19,7 @@ class AchievementManagerTest : public ConfiguredTest {
 
   std::vector<AchievementManager::Toast> TakeToasts() {
     std::vector<AchievementManager::Toast> toasts;
-    while (manager.HasToasts()) toasts.push_back(*manager.GetToast());
+    while (const auto toast = manager.GetToast()) toasts.push_back(*toast);
     return toasts;
   }
 
@@ -52,6 +52,22 @@ TEST_F(AchievementManagerTest, ToastsComeFurthestFirstAndEachCompletionIsFollowe
       ElementsAre(FieldsAre(Advanced_UseMagicWand, 1, 2, 2, false), FieldsAre(Advanced_UseMagicWand, 1, 2, 2, true),
                   FieldsAre(Master_UseMagicWand, 1, 2, 2, false), FieldsAre(Master_UseMagicWand, 1, 2, 2, true),
                   FieldsAre(Beginer_UseMagicWand, 0.5f, 2, 4, false)));
+}
+
+TEST_F(AchievementManagerTest, AnInvitationWhoseAchievementWasClaimedMeanwhileIsDroppedWhenTaken) {
+  Define(Beginer_UseMagicWand, 1);
+  Define(Beginer_UseHints, 1);
+  Define(Beginer_SharePictures, 2, 2);
+  manager.ProgressUp(Beginer_UseMagicWand);
+  manager.ProgressUp(Beginer_UseHints);
+  manager.ProgressUp(Beginer_SharePictures);
+  EXPECT_THAT(manager.GetToast(), Optional(FieldsAre(Beginer_UseMagicWand, 1, 1, 1, false)));
+  ASSERT_TRUE(manager.Claim(Beginer_UseMagicWand));
+
+  EXPECT_THAT(TakeToasts(),
+              ElementsAre(FieldsAre(Beginer_UseHints, 1, 1, 1, false), FieldsAre(Beginer_UseHints, 1, 1, 1, true),
+                          FieldsAre(Beginer_SharePictures, 0.5f, 1, 2, false)));
+  EXPECT_FALSE(manager.HasToasts());
 }
 
 TEST_F(AchievementManagerTest, KindsRaisedTogetherQueueTheirEqualToastsTierByTier) {

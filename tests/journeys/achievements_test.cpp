@@ -365,7 +365,7 @@ TEST_F(AchievementsJourney, AFlickIsMeasuredFromWhereTheDragBegan) {
   player.WaitUntilGone(Toast("earned"), 1.5);
 }
 
-TEST_F(AchievementsJourney, AToastClaimedBeforeItShowsStillShowsAndClaimsNothingMore) {
+TEST_F(AchievementsJourney, AToastClaimedBeforeItShowsStillShowsButInvitesToNoClaim) {
   Begin();
   AdvanceAchievement(Beginer_UseHints, 5);
   ASSERT_TRUE(RuntimeGameConfig::AchievementManager->Claim(Beginer_UseHints));
@@ -373,11 +373,33 @@ TEST_F(AchievementsJourney, AToastClaimedBeforeItShowsStillShowsAndClaimsNothing
   signals->Fire<ShowAchievementToastSignal>();
   player.WaitFor(Toast("earned"));
   player.Drag(Toast("earned"), {0, 60});
-  player.Tap(player.WaitFor(Toast("Tap to claim")));
-  player.WaitFor("Beginer_UseHints/Date");
-  player.Wait(1);
-  EXPECT_FALSE(player.Sees("ClaimAchievement/Ok"));
+  player.WaitUntilGone(Toast("earned"), 1.5);
+  player.Wait(3);
+  EXPECT_FALSE(player.Sees(Toast("Tap to claim")));
+  EXPECT_FALSE(RuntimeGameConfig::AchievementManager->HasToasts());
   EXPECT_EQ(state->Boosters().at(SymbolItems::Hint), hints);
+}
+
+TEST_F(AchievementsJourney, AnInvitationLeftInThePictureIsDroppedOnceTheTabHasClaimedIt) {
+  Begin();
+  AdvanceAchievement(Beginer_UseMagicWand, 2);
+  while (RuntimeGameConfig::AchievementManager->GetToast()) continue;
+  Easel easel(*this);
+  easel.Open(Pictures::kFox);
+  player.Tap("Palette/Wand");
+  easel.Tap(*Easel::Unfilled(easel.ColorNumbered(5)).front());
+  // The picture's toast says "earned" and leaves its invitation behind, which the tab opened from it does not show.
+  player.Tap(player.WaitFor(Toast("earned")));
+  player.Tap(player.ScrollTo("Beginer_UseMagicWand/Claim"));
+  player.Tap("ClaimAchievement/Ok");
+  player.WaitFor("Beginer_UseMagicWand/Date");
+  const unsigned wands = state->Boosters().at(SymbolItems::MagicWand);
+
+  OpenTab(*this, MainMenuTabs::Library);
+  easel.Open(Pictures::kFox);
+  player.Wait(4);
+  EXPECT_FALSE(player.Sees(Toast("Tap to claim")));
+  EXPECT_EQ(state->Boosters().at(SymbolItems::MagicWand), wands);
 }
 
 TEST_F(AchievementsJourney, AToastClaimsOverTheOpenTabToo) {

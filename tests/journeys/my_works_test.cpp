@@ -281,11 +281,20 @@ TEST_F(MyWorksJourney, ATileBehindItsSavedFillsIsDrawnAgainAsThePictureWouldDraw
                    }),
                    RunEnd::Killed);
        }},
-      {"without its screenshot", [&] {
+      {"without its screenshot",
+       [&] {
          ReplaceHome(leftHome);
          const Path screenshots = folders->Data / "Screenshots" / "User";
          ASSERT_FALSE(std::filesystem::is_empty(screenshots));
          for (const auto& file : std::filesystem::directory_iterator(screenshots)) Files::Delete(file.path());
+       }},
+      {"with its screenshot cut in half", [&] {
+         ReplaceHome(leftHome);
+         for (const auto& file : std::filesystem::directory_iterator(folders->Data / "Screenshots" / "User")) {
+           Bytes half = Files::Read(file.path());
+           half.resize(half.size() / 2);
+           Files::Write(file.path(), half);
+         }
        }}};
   for (const auto& [name, leaveBehind] : behinds) {
     SCOPED_TRACE(name);

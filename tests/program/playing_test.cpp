@@ -285,6 +285,40 @@ TEST_F(PlayingTest, KilledAfterAWandTheWindowsMyWorksTileShowsTheWandsFills) {
   ExpectTheTileAfterAKillToShowTheWandsFills([] {}, [] { return true; }, "my-works-tile-after-a-kill");
 }
 
+TEST_F(PlayingTest, AWorkWhoseScreenshotIsCutInHalfShowsItsFillsInTheWindowsMyWorks) {
+  RememberTheSameHotPictures();
+  InEarlierRun([&] {
+    FillAndSpendAWand();
+    const size_t libraryStarts = RealGame::LibraryStartsIn(realHome.Root());
+    Click("TopBar/Back");
+    Await("the window's library", [&] { return RealGame::LibraryStartsIn(realHome.Root()) > libraryStarts; });
+    WaitForMainMenu(*this);
+    ClosePopups();
+    CloseWindow();
+    real->ExpectOrderlyExit();
+  });
+  const Path screenshot = RealGame::DataFolder(realHome.Root()) / "Screenshots" / "User" /
+                          fmt::format("images.images.{}.medium.file", Pictures::kFox);
+  Bytes half = Files::Read(screenshot);
+  half.resize(half.size() / 2);
+  Files::Write(screenshot, half);
+  AdoptRealSaves();
+
+  Start();
+  Click(EnumName(GameEnums::MainMenuTabs::MyWorks) + "Tab");
+  WaitForPreviews(*this);
+  ExpectAlike(TileOf(Pictures::kFox).In("MyWorksPage"));
+  SaveScreen("my-works-tile-of-a-screenshot-cut-in-half", real->Window().Screenshot());
+  CloseWindow();
+  // The decoder says why as well, in words that depend on where the file was cut.
+  EXPECT_EQ(real->AwaitExit(), EXIT_SUCCESS);
+  const std::string told = real->Process.Output();
+  const std::string damaged =
+      fmt::format("The file {} is damaged: its PNG does not decode\n", screenshot.filename().string());
+  EXPECT_EQ(ReplaceAll(told, damaged, "").size(), told.size() - damaged.size()) << told;
+  EXPECT_THAT(told, testing::Not(testing::HasSubstr("Sanitizer")));
+}
+
 /// With its writes slowed down, the screenshot of the fills before the wand lands after the wand's save.
 TEST_F(PlayingTest, KilledAfterAWandSavedBeforeTheScreenshotOfEarlierFillsTheWindowsMyWorksTileShowsTheWandsFills) {
   const Path screenshot = RealGame::DataFolder(realHome.Root()) / "Screenshots" / "User" /

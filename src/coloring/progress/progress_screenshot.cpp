@@ -145,9 +145,11 @@ Routine SaveProgressScreenshotImage(AssetImage& picture) {
 
 bool IsProgressScreenshotBehind(const ImageModel& imageItem) {
   const auto saved = FindRecord(Inject<RuntimeGameConfig>().ProgressImagesGlobal().Images, imageItem.Key);
-  const std::optional<Path> screenshot = Inject<FileManager>().UserScreenshotPath(imageItem.GetScreenshot(KeptPower()));
+  const FileManager& files = Inject<FileManager>();
+  const std::string fileName = imageItem.GetScreenshot(KeptPower());
+  const std::optional<Path> screenshot = files.UserScreenshotPath(fileName);
   if (!saved || !screenshot) return false;
-  if (!Files::Exists(*screenshot)) return true;
+  if (!Files::Exists(*screenshot) || files.IsScreenshotDamaged(fileName)) return true;
   try {
     return Files::LastWriteTime(*screenshot) < DateTime(saved->Timestamp, DateTimeKind::Utc);
   } catch (const FileError&) {

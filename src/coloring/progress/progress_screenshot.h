@@ -18,9 +18,9 @@ bool HasProgressScreenshot(const ImageModel& imageItem);
 /// Captures the picture in its first step, and ends when the file is written or that has failed.
 Routine SaveProgressScreenshotImage(AssetImage& picture);
 
-/// Whether the picture's saved progress has no screenshot, or one of fewer fills, which a game ended between the two
-/// leaves: a booster's save writes the progress at once, and the screenshot follows when the fills have grown, or the
-/// one under way lands after it.
+/// Whether the picture's saved progress has no screenshot, a damaged one, or one of fewer fills, which a game ended
+/// between the two leaves: a booster's save writes the progress at once, and the screenshot follows when the fills have
+/// grown, or the one under way lands after it.
 bool IsProgressScreenshotBehind(const ImageModel& imageItem);
 /// Draws the screenshot again from saved progress, as the colouring screen would, on objects of the current scene
 /// that no screen shows, and then tells the tiles. Ends when the file is written or that has failed.

@@ -175,15 +175,19 @@ void AchievementManager::Queue(const Toast& toast) {
 }
 
 std::optional<AchievementManager::Toast> AchievementManager::GetToast() {
-  if (!HasToasts()) return std::nullopt;
-  const auto furthest =
-      std::ranges::max_element(_toasts, {}, [](const auto& slot) { return slot ? slot->CompletedPercents : -1; });
-  const Toast toast = *std::exchange(*furthest, std::nullopt);
-  _freedSlots.push_back(furthest - _toasts.begin());
-  if (!toast.CanClaim && toast.CurrentCount >= toast.GoalCount) {
-    Queue({toast.AchievementType, 1, toast.CurrentCount, toast.GoalCount, true});
+  while (HasToasts()) {
+    const auto furthest =
+        std::ranges::max_element(_toasts, {}, [](const auto& slot) { return slot ? slot->CompletedPercents : -1; });
+    const Toast toast = *std::exchange(*furthest, std::nullopt);
+    _freedSlots.push_back(furthest - _toasts.begin());
+    // The claim may have been made in the tab meanwhile, and then there is nothing left to invite to.
+    if (toast.CanClaim && GetProgress(toast.AchievementType)->IsClaimed()) continue;
+    if (!toast.CanClaim && toast.CurrentCount >= toast.GoalCount) {
+      Queue({toast.AchievementType, 1, toast.CurrentCount, toast.GoalCount, true});
+    }
+    return toast;
   }
-  return toast;
+  return std::nullopt;
 }
 
 void AchievementManager::CheckNeedShowInGame(Type type) const {

@@ -79,7 +79,8 @@ class AchievementManager {
   static std::string GetMonthLocalizationKey(int month);
 
   bool HasToasts() const { return _freedSlots.size() < _toasts.size(); }
-  /// Takes the toast that is furthest along. One that says "completed" leaves an invitation to claim behind.
+  /// Takes the toast that is furthest along. One that says "completed" leaves an invitation to claim behind, which is
+  /// dropped when it is taken after the achievement was claimed.
   std::optional<Toast> GetToast();
   void CheckNeedShowInGame(Type type) const;
 

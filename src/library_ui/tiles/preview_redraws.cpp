@@ -29,15 +29,20 @@ std::vector<std::shared_ptr<const ImageModel>> PicturesBehindProgress() {
 }  // namespace
 
 Routine RedrawPreviewsBehindProgress() {
-  for (const std::shared_ptr<const ImageModel>& model : PicturesBehindProgress()) {
-    Reply<std::shared_ptr<ProgressRecord>> record;
-    Inject<RuntimeGameConfig>().LoadProgressImage(model->Key, record.Callback());
-    std::shared_ptr<const ProgressRecord> progress = co_await record;
-    if (!progress) continue;
-    Reply<std::shared_ptr<const PictureFile>> file;
-    Inject<FileManager>().LoadImageAsset(model->Asset(), file.Callback());
-    std::shared_ptr<const PictureFile> picture = co_await file;
-    if (picture) co_await RedrawProgressScreenshot(model, std::move(picture), std::move(progress));
+  for (;;) {
+    const int damages = Inject<FileManager>().ScreenshotDamages();
+    for (const std::shared_ptr<const ImageModel>& model : PicturesBehindProgress()) {
+      Reply<std::shared_ptr<ProgressRecord>> record;
+      Inject<RuntimeGameConfig>().LoadProgressImage(model->Key, record.Callback());
+      std::shared_ptr<const ProgressRecord> progress = co_await record;
+      if (!progress) continue;
+      Reply<std::shared_ptr<const PictureFile>> file;
+      Inject<FileManager>().LoadImageAsset(model->Asset(), file.Callback());
+      std::shared_ptr<const PictureFile> picture = co_await file;
+      if (picture) co_await RedrawProgressScreenshot(model, std::move(picture), std::move(progress));
+    }
+    // A tile finds a damaged screenshot only as it shows it.
+    co_await WaitUntil([damages] { return Inject<FileManager>().ScreenshotDamages() != damages; });
   }
 }
 

@@ -125,6 +125,13 @@ void UIImageItem::SetImage(Bytes file) {
 
 void UIImageItem::SetDraging(bool draging) { _buttonPointer->SetDraging(draging); }
 
+/// The player's screenshot is drawn again from the saved progress. Meanwhile the tile shows what it would without one.
+void UIImageItem::OnPreviewDamaged() {
+  if (!_userScreenshot) return UIImageLoadingItemBase::OnPreviewDamaged();
+  _fileManager->SetScreenshotDamaged(GetTextureId());
+  ReloadTexture();
+}
+
 void UIImageItem::SubscribeSignals() {
   _signalBus->Subscribe<OnSharingZoomoutSignal>(this, &UIImageItem::OnZoomOut);
   _signalBus->Subscribe<ContinueColoringImageSignal>(

@@ -63,6 +63,7 @@ class UIImageItem : public UIImageLoadingItem<ImageModel> {
   std::string GetTextureId() const override;
   void SetImage(Bytes file) override;
   void SetDraging(bool draging) override;
+  void OnPreviewDamaged() override;
 
   void SubscribeSignals();
   void UpdateRewardBadges();

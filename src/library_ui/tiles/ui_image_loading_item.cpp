@@ -116,12 +116,18 @@ void UIImageLoadingItemBase::OnBytes(Bytes file) {
   }
 }
 
-/// After a failure the spinner turns on, until the next try.
+/// The manager answers null only for a file that it could not decode.
 void UIImageLoadingItemBase::ShowTexture(std::shared_ptr<Texture> texture) {
   _decodingId.clear();
   _loadingTexture = false;
-  ShowSpinner(!texture);
+  if (!texture) return OnPreviewDamaged();
+  ShowSpinner(false);
   _image->SetTexture(std::move(texture));
+}
+
+void UIImageLoadingItemBase::OnPreviewDamaged() {
+  ShowSpinner(true);
+  _image->SetTexture(nullptr);
 }
 
 void UIImageLoadingItemBase::StopLoadingTexture() {

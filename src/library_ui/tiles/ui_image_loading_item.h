@@ -55,6 +55,8 @@ class UIImageLoadingItemBase : public Component {
   virtual void SetImage(Bytes file) = 0;
   /// The tile's list began or ceased to move.
   virtual void SetDraging(bool /*draging*/) {}
+  /// The file that came does not decode. The spinner turns on until the next try, unless another file can be shown.
+  virtual void OnPreviewDamaged();
 
   /// These are safe to call after the tile has ended or has moved on to another item.
   Action<Bytes> BytesAnswer();

@@ -75,8 +75,14 @@ class FileManager : public Service, public IInitializable {
   bool LoadCompletedScreenshotFile(const std::string& imageKey, const ImageModel& imageItem,
                                    GameEnums::DevicePower maxQuality, PreviewCallback callback,
                                    TextureCallback textureCallback, GameEnums::DevicePower& quality);
+  /// Whether the player has that screenshot, and it is neither doomed nor known to be damaged.
   bool CheckUserScreenshot(const std::string& fileName) const;
   bool CheckCompletedScreenshot(const std::string& fileName) const;
+  /// The player's screenshot was read and does not decode: it counts as missing until a new one is written over it.
+  void SetScreenshotDamaged(const std::string& fileName);
+  bool IsScreenshotDamaged(const std::string& fileName) const;
+  /// How often SetScreenshotDamaged has been called in this game, so that a watcher can tell when to look again.
+  int ScreenshotDamages() const;
 
   /// Saves RGBA pixels as one of the player's screenshots: a PNG, tagged with `signFile`, upside down with `invert`,
   /// that bears the time `dated` where one is given.

@@ -24,6 +24,16 @@ constexpr DevicePower kQualities[] = {DevicePower::HIGHT, DevicePower::MEDIUM, D
 std::set<std::string> doomedScreenshots;
 [[maybe_unused]] const bool kNoneDoomedInEachGame = (Runtime::AddFreshStart([] { doomedScreenshots.clear(); }), true);
 
+/// The names of the player's screenshots that were read and did not decode, and how often one was found. Main thread
+/// only.
+std::set<std::string> damagedScreenshots;
+int damagesFound = 0;
+[[maybe_unused]] const bool kNoneDamagedInEachGame = (Runtime::AddFreshStart([] {
+                                                        damagedScreenshots.clear();
+                                                        damagesFound = 0;
+                                                      }),
+                                                      true);
+
 /// Turns a screenshot's pixels into its file, on a worker.
 struct ScreenshotConversion {
   /// Empty when the result would count as no picture.
@@ -61,8 +71,20 @@ std::optional<Path> FileManager::UserScreenshotPath(const std::string& fileName)
 }
 
 bool FileManager::CheckUserScreenshot(const std::string& fileName) const {
-  return !doomedScreenshots.contains(fileName) && StorageManager::IsCached(UserScreenshot(fileName));
+  return !doomedScreenshots.contains(fileName) && !IsScreenshotDamaged(fileName) &&
+         StorageManager::IsCached(UserScreenshot(fileName));
 }
+
+void FileManager::SetScreenshotDamaged(const std::string& fileName) {
+  damagedScreenshots.insert(fileName);
+  ++damagesFound;
+}
+
+bool FileManager::IsScreenshotDamaged(const std::string& fileName) const {
+  return damagedScreenshots.contains(fileName);
+}
+
+int FileManager::ScreenshotDamages() const { return damagesFound; }
 
 bool FileManager::CheckCompletedScreenshot(const std::string& fileName) const {
   return StorageManager::IsCached(DefaultPreview(fileName));
@@ -167,6 +189,7 @@ Routine FileManager::CoSaveScreenshot(std::string fileName, std::function<Bytes(
   if (isWritten) {
     StorageManager::ForgetFailure(*path);
     doomedScreenshots.erase(fileName);
+    damagedScreenshots.erase(fileName);
   }
   SafeInvoke(callback, isWritten ? path : std::nullopt);
 }
