@@ -158,8 +158,8 @@ WindowShowing::~WindowShowing() {
 
 void WindowShowing::TakeFrame() {
   Target& target = *_target;
+  if (_read) return;
   SDL_GL_GetDrawableSize(target.Window, &target.Width, &target.Height);
-  if (_read) glDeleteSync(static_cast<GLsync>(std::exchange(_read, nullptr)));
   if (target.Width <= 0 || target.Height <= 0) return;
 
   GLint readFramebuffer = 0;

@@ -22,12 +22,13 @@ class WindowShowing {
   WindowShowing(const WindowShowing&) = delete;
   WindowShowing& operator=(const WindowShowing&) = delete;
 
-  /// Starts reading the frame that the back buffer holds, in place of one that was being read.
+  /// Starts reading the frame that the back buffer holds, unless one is taken already: the window maps with its first
+  /// frame, and its last swaps in at once after.
   void TakeFrame();
   /// Whether a frame has been taken and its pixels are in.
   bool IsFrameRead() const;
   /// Maps the window with that frame, or with none where it could not be read. The exposures that the mapping causes
-  /// are dropped: the window shows its frame already.
+  /// are dropped, since the frame swapped in next answers them.
   void Show();
 
  private:
