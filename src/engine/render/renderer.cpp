@@ -40,7 +40,7 @@ void Renderer::SetBackground(Color color) {
 /// except as it first shows, with its frame.
 void Renderer::DrawFrameIfChanged() {
   if (_window.IsHeadless()) return;
-  _window.ShowOnceFrameIsRead();
+  _window.ShowOnceFrameIsDrawn();
   if (IsTooSoonToDraw()) return;
   const bool exposed = _window.TakeExposure();
   if (!World::Current().TakeRedrawRequest() && _drawnSize == Display::Size() && !exposed) {

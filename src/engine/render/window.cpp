@@ -289,8 +289,8 @@ void Window::Present() {
   SDL_GL_SwapWindow(_window);
 }
 
-void Window::ShowOnceFrameIsRead() {
-  if (!_showing || !_showing->IsFrameRead()) return;
+void Window::ShowOnceFrameIsDrawn() {
+  if (!_showing || !_showing->IsFrameDrawn()) return;
   _showing->Show();
   _showing.reset();
   _isShown = true;

@@ -47,11 +47,11 @@ class Window {
 
   /// Makes sure that there is a context to draw with.
   void Open();
-  /// The first frame does not show at once: the window maps with it once its pixels are read, in a later frame's
-  /// ShowOnceFrameIsRead.
+  /// The first frame does not show at once: the window maps with it once the rasteriser has drawn it, in a later
+  /// frame's ShowOnceFrameIsDrawn.
   void Present();
-  /// Shows the window with the first frame presented, once that can be done without waiting.
-  void ShowOnceFrameIsRead();
+  /// Shows the window with the frame presented, once that can be done without waiting for the rasteriser.
+  void ShowOnceFrameIsDrawn();
   /// Whether the back buffer still holds the last frame after it was presented.
   bool KeepsBackBuffer() const { return _keepsBackBuffer; }
   /// Whether the desktop has asked for the window's pixels again since the last call.

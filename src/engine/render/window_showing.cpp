@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -44,12 +45,13 @@ void PutChannelBytes(XImage& image, const uint8_t* rows) {
   const int green = std::countr_zero(image.green_mask);
   const int blue = std::countr_zero(image.blue_mask);
   for (int y = 0; y < image.height; ++y) {
-    const uint8_t* in = RowOf(rows, image, y);
-    auto* const out = reinterpret_cast<uint8_t*>(image.data) + static_cast<size_t>(y) * image.bytes_per_line;
-    for (int x = 0; x < image.width; ++x, in += kBytesPerPixel) {
-      uint32_t pixel = uint32_t{in[0]} << red | uint32_t{in[1]} << green | uint32_t{in[2]} << blue;
+    const uint8_t* __restrict in = RowOf(rows, image, y);
+    uint8_t* __restrict out = reinterpret_cast<uint8_t*>(image.data) + static_cast<size_t>(y) * image.bytes_per_line;
+    for (int x = 0; x < image.width; ++x) {
+      const size_t at = static_cast<size_t>(x) * kBytesPerPixel;
+      uint32_t pixel = uint32_t{in[at]} << red | uint32_t{in[at + 1]} << green | uint32_t{in[at + 2]} << blue;
       if constexpr (kSwapsBytes) pixel = __builtin_bswap32(pixel);
-      std::memcpy(out + static_cast<size_t>(x) * kBytesPerPixel, &pixel, sizeof pixel);
+      std::memcpy(out + at, &pixel, sizeof pixel);
     }
   }
 }
@@ -117,8 +119,6 @@ struct WindowShowing::Target {
   int Width = 0;
   int Height = 0;
 
-  size_t Bytes() const { return static_cast<size_t>(Width) * Height * kBytesPerPixel; }
-
   /// The frame as a pixmap of the window's own depth, or 0.
   Pixmap PixmapOf(const uint8_t* rows) const {
     XImage* const image = XCreateImage(Server, Visual.visual, Visual.depth, ZPixmap, 0, nullptr, Width, Height, 32, 0);
@@ -152,50 +152,33 @@ std::unique_ptr<WindowShowing> WindowShowing::Of(SDL_Window* window) {
 WindowShowing::WindowShowing(std::unique_ptr<Target> target) : _target(std::move(target)) {}
 
 WindowShowing::~WindowShowing() {
-  if (_read) glDeleteSync(static_cast<GLsync>(_read));
-  if (_pixels) glDeleteBuffers(1, &_pixels);
+  if (_drawn) glDeleteSync(static_cast<GLsync>(_drawn));
 }
 
 void WindowShowing::TakeFrame() {
-  Target& target = *_target;
-  if (_read) return;
-  SDL_GL_GetDrawableSize(target.Window, &target.Width, &target.Height);
-  if (target.Width <= 0 || target.Height <= 0) return;
-
-  GLint readFramebuffer = 0;
-  GLint packBuffer = 0;
-  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
-  glGetIntegerv(GL_PIXEL_PACK_BUFFER_BINDING, &packBuffer);
-  if (!_pixels) glGenBuffers(1, &_pixels);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  glBindBuffer(GL_PIXEL_PACK_BUFFER, _pixels);
-  glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(target.Bytes()), nullptr, GL_STREAM_READ);
-  glReadPixels(0, 0, target.Width, target.Height, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glBindBuffer(GL_PIXEL_PACK_BUFFER, static_cast<GLuint>(packBuffer));
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
-  _read = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  if (_drawn) return;
+  _drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   // So that the rasteriser reaches the fence without a later call.
   glFlush();
 }
 
-bool WindowShowing::IsFrameRead() const {
-  return _read && glClientWaitSync(static_cast<GLsync>(_read), 0, 0) != GL_TIMEOUT_EXPIRED;
+bool WindowShowing::IsFrameDrawn() const {
+  return _drawn && glClientWaitSync(static_cast<GLsync>(_drawn), 0, 0) != GL_TIMEOUT_EXPIRED;
 }
 
 void WindowShowing::Show() {
   Target& target = *_target;
+  SDL_GL_GetDrawableSize(target.Window, &target.Width, &target.Height);
   Pixmap frame = 0;
-  if (_read) {
-    GLint packBuffer = 0;
-    glGetIntegerv(GL_PIXEL_PACK_BUFFER_BINDING, &packBuffer);
-    glBindBuffer(GL_PIXEL_PACK_BUFFER, _pixels);
-    const void* const rows =
-        glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(target.Bytes()), GL_MAP_READ_BIT);
-    if (rows) {
-      frame = target.PixmapOf(static_cast<const uint8_t*>(rows));
-      glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
-    }
-    glBindBuffer(GL_PIXEL_PACK_BUFFER, static_cast<GLuint>(packBuffer));
+  if (target.Width > 0 && target.Height > 0) {
+    GLint readFramebuffer = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    const auto rows =
+        std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(target.Width) * target.Height * kBytesPerPixel);
+    glReadPixels(0, 0, target.Width, target.Height, GL_RGBA, GL_UNSIGNED_BYTE, rows.get());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
+    frame = target.PixmapOf(rows.get());
   }
   if (frame) XSetWindowBackgroundPixmap(target.Server, target.Id, frame);
   SDL_ShowWindow(target.Window);
