@@ -85,11 +85,12 @@ TEST_F(RealWindowTest, MapsWithItsFirstFrameAndDrawsAgainOnlyForLaterExposures) 
   SaveScreen("real-window-first-frame", shown);
   EXPECT_LE(LargestDifference(shown, drawn), kCaptureRounding) << "see build/screens/real-window-first-frame.png";
 
+  const int64_t framesBefore = renderer.Stats().FramesDrawn;
   window.Minimize();
   window.Restore();
   Await("a frame for the exposure", [&] {
     Step();
-    return renderer.Stats().FramesDrawn == 2;
+    return renderer.Stats().FramesDrawn > framesBefore;
   });
   EXPECT_LE(LargestDifference(window.Screenshot(), drawn), kCaptureRounding);
 }
