@@ -1,3 +1,7 @@
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <ranges>
 #include <thread>
 
 #include "figure.h"
@@ -55,20 +59,29 @@ double SecondsToLibrary(const Path& home) {
   return seconds - UIMainMenu::kPauseBeforeFadeIn - Theme::kFadeTime;
 }
 
+std::string Milliseconds(const std::vector<double>& seconds) {
+  return fmt::format("{:.0f}", fmt::join(seconds | std::views::transform([](double s) { return s * 1000; }), " "));
+}
+
+/// A bare window starts before each start of the game, so that the reference has as many launches as each figure's
+/// starts together, and a machine that gets busier slows both alike.
 TEST(Start, ToALibraryThatTakesTaps) {
   const VirtualDesktop desktop;
-  double bare = std::numeric_limits<double>::infinity();
-  double first = bare;
-  double later = bare;
+  std::vector<double> bare;
+  std::vector<double> first;
+  std::vector<double> later;
   for (int launch = 0; launch < kLaunches; ++launch) {
     const TemporaryFolder home;
-    bare = std::min(bare, BareWindow().StartSeconds);
-    first = std::min(first, SecondsToLibrary(home.Root()));
-    later = std::min(later, SecondsToLibrary(home.Root()));
+    bare.push_back(BareWindow().StartSeconds);
+    first.push_back(SecondsToLibrary(home.Root()));
+    bare.push_back(BareWindow().StartSeconds);
+    later.push_back(SecondsToLibrary(home.Root()));
   }
-  fmt::print("bare {:.0f} ms, first start {:.0f} ms, later start {:.0f} ms\n", bare * 1000, first * 1000, later * 1000);
-  ReportFigure("first_start_in_bare_windows", first / bare, 4);
-  ReportFigure("later_start_in_bare_windows", later / bare, 4);
+  fmt::print("bare ms: {}\nfirst start ms: {}\nlater start ms: {}\n", Milliseconds(bare), Milliseconds(first),
+             Milliseconds(later));
+  const double reference = std::ranges::min(bare);
+  ReportFigure("first_start_in_bare_windows", std::ranges::min(first) / reference, 4);
+  ReportFigure("later_start_in_bare_windows", std::ranges::min(later) / reference, 4);
 }
 
 /// The real program in a real window.

@@ -19,7 +19,8 @@ int main() {
     return EXIT_FAILURE;
   }
   std::fputs("ready\n", stderr);
-  SDL_Event event;
-  while (SDL_WaitEvent(&event) && event.type != SDL_QUIT) continue;
+  // A signal to end that comes just before a wait does not cut it short, so no wait is long.
+  constexpr int kLongestWait = 50;
+  while (!SDL_QuitRequested()) SDL_WaitEventTimeout(nullptr, kLongestWait);
   return EXIT_SUCCESS;
 }

@@ -36,9 +36,12 @@ void Renderer::SetBackground(Color color) {
   Runtime::RequestRedraw();
 }
 
-/// A frame that would show what the window shows already is not presented; an exposed window is shown whole again.
+/// A frame that would show what the window shows already is not presented; an exposed window is shown whole again,
+/// except as it first shows, with its frame.
 void Renderer::DrawFrameIfChanged() {
-  if (_window.IsHeadless() || IsTooSoonToDraw()) return;
+  if (_window.IsHeadless()) return;
+  _window.ShowOnceFrameIsDrawn();
+  if (IsTooSoonToDraw()) return;
   const bool exposed = _window.TakeExposure();
   if (!World::Current().TakeRedrawRequest() && _drawnSize == Display::Size() && !exposed) {
     if (_device) _device->PrepareWhileIdle(_drawnSize, ScreenBackground());

@@ -221,6 +221,7 @@ void Window::Open() {
   SDL_SetWindowMinimumSize(_window, std::min(size.x, kSmallest.x), std::min(size.y, kSmallest.y));
   SDL_GL_SetSwapInterval(_options.Headless ? 0 : 1);
   _keepsBackBuffer = !_options.Headless && AskToKeepBackBuffer();
+  if (!_options.Headless) _showing = WindowShowing::Of(_window);
   SDL_AddEventWatch(&Window::Watch, this);
 }
 
@@ -242,6 +243,7 @@ void Window::Fail(const char* what) {
 void Window::Close() {
   SDL_DelEventWatch(&Window::Watch, this);
   _keepsBackBuffer = false;
+  _showing.reset();
   if (_context) SDL_GL_DeleteContext(std::exchange(_context, nullptr));
   if (_window) SDL_DestroyWindow(std::exchange(_window, nullptr));
 }
@@ -282,7 +284,17 @@ void Window::RefreshMetrics() {
 
 void Window::Present() {
   if (_options.Headless) return;
-  if (!std::exchange(_isShown, true)) ShowWithBackBuffer(_window);
+  if (_showing) return _showing->TakeFrame();
+  if (!std::exchange(_isShown, true)) SDL_ShowWindow(_window);
+  SDL_GL_SwapWindow(_window);
+}
+
+void Window::ShowOnceFrameIsDrawn() {
+  if (!_showing || !_showing->IsFrameDrawn()) return;
+  _showing->Show();
+  _showing.reset();
+  _isShown = true;
+  // Until now the frame has stayed in the back buffer.
   SDL_GL_SwapWindow(_window);
 }
 

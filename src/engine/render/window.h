@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,7 @@ union SDL_Event;
 namespace Kavento {
 
 class Bitmap;
+class WindowShowing;
 
 struct WindowOptions {
   std::string Title;
@@ -45,7 +47,11 @@ class Window {
 
   /// Makes sure that there is a context to draw with.
   void Open();
+  /// The first frame does not show at once: the window maps with it once the rasteriser has drawn it, in a later
+  /// frame's ShowOnceFrameIsDrawn.
   void Present();
+  /// Shows the window with the frame presented, once that can be done without waiting for the rasteriser.
+  void ShowOnceFrameIsDrawn();
   /// Whether the back buffer still holds the last frame after it was presented.
   bool KeepsBackBuffer() const { return _keepsBackBuffer; }
   /// Whether the desktop has asked for the window's pixels again since the last call.
@@ -61,6 +67,8 @@ class Window {
   void* _context = nullptr;
   bool _keepsBackBuffer = false;
   bool _isShown = false;
+  /// While the window has not shown yet, where it maps with a frame of its own.
+  std::unique_ptr<WindowShowing> _showing;
   std::atomic<bool> _exposed = false;
 };
 
