@@ -489,6 +489,8 @@ TEST_F(SavesTest, AFileThatCannotBeReadIsToldAndKeptAsItIsWhileItsSavesWait) {
       state->SaveProgressImage("1", Progress(4, 0.75f));
       state->SaveUserDataAndSettings();
       EXPECT_THAT(TakeExceptions(), Contains(HasSubstr("it could not be read")));
+      RunFor(1);
+      EXPECT_EQ(prompts->Current(), nullptr) << "the player has been told why the saves wait";
       // A store that cannot be saved does not hold back the rest of a batch.
       store->SetInt("boosters", 1);
       state->Boosters()[SymbolItems::Hint] = 7;

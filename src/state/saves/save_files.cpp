@@ -155,7 +155,8 @@ void ReportFailure(const std::exception& error, const Path& record) {
   } else {
     StorageManager::ReportFailure(record, error);
   }
-  TellFailure();
+  // The player has been told of a file that could not be read, which no save can change.
+  if (!fileError || !Files::IsHeld(fileError->File())) TellFailure();
 }
 
 /// Lands the changes of one save, or answers them when that failed.
