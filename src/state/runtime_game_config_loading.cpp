@@ -81,6 +81,7 @@ Routine RuntimeGameConfig::CoLoadLocalization() {
   const auto current = saved.Value ? saved.Value : std::make_shared<LocalizationModel>(*DefaultLocalization());
   if (!hasLanguage) current->SetForceUpdate();
   _localization.TakeLoaded(current);
+  SaveFiles::StartTellingUnreadable();
 }
 
 Routine RuntimeGameConfig::CoLoadPages() {

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <future>
 
 #include "engine/core/string_utils.h"
@@ -6,6 +7,7 @@
 #include "platform/desktop/sdk/journal.h"
 #include "platform/share_sheet.h"
 #include "support/environment_change.h"
+#include "support/faulty_disk.h"
 #include "support/platform_test.h"
 
 namespace Kavento {
@@ -150,6 +152,37 @@ TEST_F(PhoneTest, PlannedNotificationsThatDoNotReadAreNamedInTheLog) {
   EXPECT_THAT(NotificationCenter(file).Planned(), testing::IsEmpty());
   EXPECT_THAT(TakeLog(Log::Level::Error),
               ElementsAre(fmt::format("The planned notifications in {} are damaged: it is a folder", file.string())));
+}
+
+/// Another user's files, mode 600: the game goes on without them and writes over neither.
+TEST_F(PhoneTest, PlannedNotificationsAndADeviceIdThatCannotBeReadAreKeptAsTheyAre) {
+  const Path planned = folders->State / "planned.json";
+  const Path id = folders->State / "the_device_id";
+  const std::string plans =
+      "[" + ToJson(PlannedNotification{.Id = 4, .Due = DateTime::UtcNow().AddHours(1)}).Text() + "]";
+  Files::Write(planned, plans);
+  Files::Write(id, "the id");
+  const auto contentOf = [](const Path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+  };
+  FaultyDisk disk;
+  disk.MakeUnreadable({planned, id});
+  {
+    NotificationCenter center(planned);
+    EXPECT_THAT(center.Planned(), IsEmpty());
+    center.Plan({.Id = 5, .Due = DateTime::UtcNow().AddHours(2)});
+    RunFor(1);
+    DesktopDevice device(id);
+    EXPECT_THAT(device.UniqueIdentifier(), testing::AllOf(testing::Not(IsEmpty()), testing::Ne("the id")));
+  }
+  EXPECT_EQ(contentOf(planned), plans);
+  EXPECT_EQ(contentOf(id), "the id");
+  EXPECT_THAT(TakeExceptions(), ElementsAre(fmt::format("Cannot open {}: Permission denied", planned.string()),
+                                            fmt::format("Cannot open {}: Permission denied", id.string()),
+                                            HasSubstr("it could not be read")))
+      << "each named once, and the new id's write refused";
+  EXPECT_THAT(TakeLog(Log::Level::Error), IsEmpty()) << "neither is damaged";
 }
 
 TEST_F(PhoneTest, TheBridgeRefusesWhatJavaWouldRefuse) {

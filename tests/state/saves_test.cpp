@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engagement/achievements/achievement_manager.h"
 #include "engagement/achievements/achievement_progress.h"
 #include "engine/core/string_utils.h"
@@ -439,6 +441,79 @@ TEST_F(SavesTest, AFileThatFailsForTheReasonItFailedLastIsLoggedOnce) {
   disk.FillUp();
   saveUserData();
   EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("UserData.save.new"))) << "after a success";
+}
+
+/// What a file holds, read past the disk that refuses to open it.
+std::string ContentOf(const Path& path) {
+  std::ifstream stream(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// Another user's files, mode 600: they are whole, so the game tells the player, goes on with what it can read, and
+/// saves nothing over them, nor over their backups.
+TEST_F(SavesTest, AFileThatCannotBeReadIsToldAndKeptAsItIsWhileItsSavesWait) {
+  const Path userData = DataFile("Data/UserData.save");
+  const Path picture = DataFile("Saves/1.save");
+  const Path settings = folders->Config / KeyValueStore::kFileName;
+  for (const bool isBackupReadable : {true, false}) {
+    RestartAndLoad();
+    for (const int mark : {1, 3}) {
+      state->UserData()->TutorialComplete = mark;
+      state->SaveProgressImage("1", Progress(mark, 0.5f));
+      store->SetInt("mark", mark);
+      store->Save();
+    }
+    std::vector<Path> unreadable{userData, picture, settings};
+    if (!isBackupReadable) unreadable.push_back(Files::BackupOf(userData));
+    std::vector<std::string> kept;
+    for (const Path& file : {userData, Files::BackupOf(userData), picture, Files::BackupOf(picture), settings}) {
+      kept.push_back(ContentOf(file));
+    }
+    {
+      FaultyDisk disk;
+      disk.MakeUnreadable(unreadable);
+      RestartAndLoad();
+      EXPECT_EQ(state->UserData()->TutorialComplete, isBackupReadable ? 1 : 0);
+      EXPECT_EQ(LoadProgress("1")->Timestamp, 1);
+      EXPECT_EQ(store->GetInt("mark"), 1);
+      std::vector<std::string> told;
+      while (RunUntil([&] { return prompts->Current(); }, 1)) {
+        told.push_back(prompts->Current()->Message);
+        prompts->Dismiss();
+      }
+      for (const Path& file : unreadable) {
+        EXPECT_THAT(told, Contains(AllOf(HasSubstr(file.string()), HasSubstr("Permission denied"))));
+      }
+
+      state->UserData()->TutorialComplete = 4;
+      state->SaveProgressImage("1", Progress(4, 0.75f));
+      state->SaveUserDataAndSettings();
+      EXPECT_THAT(TakeExceptions(), Contains(HasSubstr("it could not be read")));
+      RunFor(1);
+      EXPECT_EQ(prompts->Current(), nullptr) << "the player has been told why the saves wait";
+      // A store that cannot be saved does not hold back the rest of a batch.
+      store->SetInt("boosters", 1);
+      state->Boosters()[SymbolItems::Hint] = 7;
+      state->SaveMagicItemsAndSettings();
+      EXPECT_EQ(FromNrbf<MagicItemsModel>(Files::Read(DataFile("Data/MagicItems.save"))).MagicItems[SymbolItems::Hint],
+                7);
+      RestartAndLoad();
+      TakeExceptions();
+      TakeLog(Log::Level::Error);
+    }
+    std::vector<std::string> after;
+    for (const Path& file : {userData, Files::BackupOf(userData), picture, Files::BackupOf(picture), settings}) {
+      after.push_back(ContentOf(file));
+    }
+    EXPECT_EQ(after, kept) << "every file, and its backup, as it was";
+
+    // Once they can be read again, the game starts from them.
+    RestartAndLoad();
+    EXPECT_EQ(state->UserData()->TutorialComplete, 3);
+    EXPECT_EQ(LoadProgress("1")->Timestamp, 3);
+    EXPECT_EQ(store->GetInt("mark"), 3);
+    TakeExceptions();
+  }
 }
 
 TEST_F(SavesTest, OnlyAReturningPlayersMissingDataIsReported) {

@@ -1,5 +1,8 @@
 #include "support/faulty_disk.h"
 
+#include <fcntl.h>
+
+#include <algorithm>
 #include <cerrno>
 
 #include "engine/storage/files.h"
@@ -15,6 +18,16 @@ void FaultyDisk::FailRemovals() { Arm(Fault::Removals); }
 void FaultyDisk::FailAfter(int steps) { Arm(Fault::OneStep, steps); }
 void FaultyDisk::KillAfter(int steps) { Arm(Fault::Killed, steps); }
 void FaultyDisk::Repair() { Arm(Fault::None); }
+
+void FaultyDisk::MakeUnreadable(std::vector<Path> files) {
+  const std::scoped_lock lock(_mutex);
+  std::ranges::move(files, back_inserter(_unreadable));
+}
+
+bool FaultyDisk::IsUnreadable(const Path& path) const {
+  const std::scoped_lock lock(_mutex);
+  return std::ranges::find(_unreadable, path) != _unreadable.end();
+}
 
 bool FaultyDisk::KillsDuring(int steps, const std::function<void()>& act) {
   KillAfter(steps);
@@ -57,6 +70,11 @@ std::unique_lock<std::mutex> FaultyDisk::TellWatcher(const Path& path) {
   return lock;
 }
 
+int FaultyDisk::Open(const Path& path, int flags, int& descriptor) {
+  const bool reads = (flags & O_ACCMODE) != O_WRONLY && (flags & O_DIRECTORY) == 0;
+  return reads && IsUnreadable(path) ? EACCES : Disk::Open(path, flags, descriptor);
+}
+
 int FaultyDisk::Write(const Path& path, int descriptor, ByteView content) {
   const size_t half = content.size() / 2;
   if (const int error = Disk::Write(path, descriptor, content.first(half))) return error;
@@ -77,6 +95,7 @@ int FaultyDisk::Rename(const Path& from, const Path& to) {
 
 int FaultyDisk::Link(const Path& from, const Path& to) {
   if (Fails(Step::Other, from)) return EIO;
+  if (IsUnreadable(from)) return EPERM;
   const auto lock = TellWatcher(to);
   return Disk::Link(from, to);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/core/types.h"
 #include "engine/storage/disk.h"
@@ -27,6 +28,9 @@ class FaultyDisk : public Disk {
   /// A write that is hit stores half of its content.
   void KillAfter(int steps);
   void Repair();
+  /// Opening these files to read fails, as does giving them a second name: so it goes with a file that another user
+  /// owns and keeps to themselves. Repair leaves them so.
+  void MakeUnreadable(std::vector<Path> files);
   /// Runs `act` with the disk killed after `steps` steps, a FileError taken as the kill's, and repairs the disk.
   /// Answers whether the kill came before `act` ended: a loop over `steps` ends when it did not.
   bool KillsDuring(int steps, const std::function<void()>& act);
@@ -38,6 +42,7 @@ class FaultyDisk : public Disk {
   /// before each rename, link and removal. It runs on the thread of that step, while the steps of all others wait.
   void Watch(Action<const Path&> watcher) { _watcher = std::move(watcher); }
 
+  int Open(const Path& path, int flags, int& descriptor) override;
   int Write(const Path& path, int descriptor, ByteView content) override;
   int Flush(const Path& path, int descriptor) override;
   int Rename(const Path& from, const Path& to) override;
@@ -50,6 +55,7 @@ class FaultyDisk : public Disk {
 
   void Arm(Fault fault, int stepsLeft = 0);
   bool Fails(Step step, const Path& path);
+  bool IsUnreadable(const Path& path) const;
   /// The step is to be taken under the lock that this answers.
   std::unique_lock<std::mutex> TellWatcher(const Path& path);
 
@@ -59,6 +65,7 @@ class FaultyDisk : public Disk {
   Fault _fault = Fault::None;
   int _stepsLeft = 0;
   bool _hasFailed = false;
+  std::vector<Path> _unreadable;
 };
 
 }  // namespace Kavento

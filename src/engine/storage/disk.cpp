@@ -1,5 +1,6 @@
 #include "engine/storage/disk.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -17,6 +18,12 @@ int ErrorOf(int result) { return result == 0 ? 0 : errno; }
 
 Disk& Disk::Current() { return *currentDisk; }
 void Disk::Use(Disk* disk) { currentDisk = disk ? disk : &realDisk; }
+
+int Disk::Open(const Path& path, int flags, int& descriptor) {
+  constexpr mode_t kLeftToUmask = 0666;
+  descriptor = open(path.c_str(), flags | O_CLOEXEC, kLeftToUmask);
+  return descriptor < 0 ? errno : 0;
+}
 
 int Disk::Write(const Path&, int descriptor, ByteView content) {
   while (!content.empty()) {

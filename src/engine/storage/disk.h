@@ -6,8 +6,8 @@
 
 namespace Kavento {
 
-/// The system calls by which Files changes what is stored. Each answers 0 or an errno, and may come from any thread.
-/// Tests put a disk that fails in its place.
+/// The system calls by which Files opens and changes what is stored. Each answers 0 or an errno, and may come from any
+/// thread. Tests put a disk that fails in its place.
 class Disk {
  public:
   virtual ~Disk() = default;
@@ -16,6 +16,8 @@ class Disk {
   /// The caller keeps the disk alive until it has put the real one back by passing nullptr.
   static void Use(Disk* disk);
 
+  /// Takes the flags of open(2), and answers the new descriptor in `descriptor`.
+  virtual int Open(const Path& path, int flags, int& descriptor);
   virtual int Write(const Path& path, int descriptor, ByteView content);
   virtual int Flush(const Path& path, int descriptor);
   virtual int Rename(const Path& from, const Path& to);

@@ -12,6 +12,7 @@
 #include <shared_mutex>
 
 #include "engine/core/log.h"
+#include "engine/scene/runtime.h"
 #include "engine/storage/disk.h"
 #include "engine/storage/file_descriptor.h"
 #include "engine/storage/format_error.h"
@@ -83,6 +84,53 @@ class WritePermit {
   const std::shared_lock<std::shared_mutex> _lock{Mutex};
 };
 
+/// The files that are there and could not be read, each with its reason, and those that the player is yet to hear of.
+class HeldFiles {
+ public:
+  static void Hold(const FileError& reason) {
+    const std::scoped_lock lock(Mutex);
+    if (Held.try_emplace(reason.File(), reason).second) NewlyHeld.push_back(reason);
+  }
+
+  /// Throws the reason that `path` is held for, as the failure of `action`.
+  static void Check(const Path& path, std::string_view action) {
+    const std::scoped_lock lock(Mutex);
+    const auto found = Held.find(path);
+    if (found == Held.end()) return;
+    throw FileError(action, path,
+                    fmt::format("it could not be read, and is kept as it is ({})", found->second.Reason()));
+  }
+
+  static bool Contains(const Path& path) {
+    const std::scoped_lock lock(Mutex);
+    return Held.contains(path);
+  }
+
+  static std::vector<FileError> TakeNew() {
+    const std::scoped_lock lock(Mutex);
+    return std::exchange(NewlyHeld, {});
+  }
+
+  static void Release() {
+    const std::scoped_lock lock(Mutex);
+    Held.clear();
+    NewlyHeld.clear();
+  }
+
+ private:
+  static inline std::mutex Mutex;
+  static inline std::map<Path, FileError> Held;
+  static inline std::vector<FileError> NewlyHeld;
+};
+
+[[maybe_unused]] const bool kNothingHeldInEachGame = (Runtime::AddFreshStart(&HeldFiles::Release), true);
+
+/// A change of `path` may replace its backup too, which must then not be held either.
+void CheckChangeable(const Path& path, bool renewsBackup, std::string_view action) {
+  HeldFiles::Check(path, action);
+  if (renewsBackup) HeldFiles::Check(Files::BackupOf(path), action);
+}
+
 template <class Content>
 Content ReadWhole(const Path& path) {
   const FileDescriptor file(path, O_RDONLY);
@@ -96,6 +144,17 @@ Content ReadWhole(const Path& path) {
       content.resize(filled);
       return content;
     }
+  }
+}
+
+template <class Content>
+Content ReadOrHoldAs(const Path& path) {
+  try {
+    return ReadWhole<Content>(path);
+  } catch (const FileError& error) {
+    // One that has gone meanwhile is missing, and holds nothing to keep.
+    if (Files::Exists(path)) HeldFiles::Hold(error);
+    throw;
   }
 }
 
@@ -125,6 +184,7 @@ void Replace(const Path& path, ByteView content, bool keepBackup) {
   const Path folder = FolderOf(path);
   const Path fresh = WithEnding(path, kNewEnding);
   const Path replaced = WithEnding(path, kReplacedEnding);
+  CheckChangeable(path, keepBackup, "replace");
   Files::CreateFolder(folder);
   const FileDescriptor openFolder(folder, O_RDONLY | O_DIRECTORY);
   if (Files::Exists(replaced)) disk.Remove(replaced);
@@ -144,6 +204,7 @@ void Replace(const Path& path, ByteView content, bool keepBackup) {
 
 /// The file itself goes last: were its backup to outlast it, an older state would come back.
 void DeleteWithBackup(const Path& path) {
+  for (const std::string_view ending : kEveryEnding) HeldFiles::Check(WithEnding(path, ending), "delete");
   for (const std::string_view ending : kEveryEnding) {
     const Path file = WithEnding(path, ending);
     if (Files::Exists(file)) Check(Disk::Current().Remove(file), "delete", file);
@@ -172,6 +233,7 @@ void Commit(const Entry& entry) {
   if (entry.Deletes) return DeleteWithBackup(entry.File);
   const Path fresh = WithEnding(entry.File, kNewEnding);
   const Path replaced = WithEnding(entry.File, kReplacedEnding);
+  CheckChangeable(entry.File, Files::Exists(replaced), "replace");
   if (Files::Exists(fresh)) Check(Disk::Current().Rename(fresh, entry.File), "replace", entry.File);
   if (Files::Exists(replaced)) Disk::Current().Rename(replaced, Files::BackupOf(entry.File));
 }
@@ -186,7 +248,7 @@ bool StaysInside(const Path& relative) {
 /// of the others by its whole path.
 std::vector<Entry> ReadRecord(const Path& record, std::span<const Path> others) {
   std::vector<Entry> entries;
-  const std::string text = Files::ReadText(record);
+  const std::string text = Files::ReadTextOrHold(record);
   // A batch is recorded only with a change in it, and every change ends its line.
   if (text.empty()) throw FormatError("it is empty");
   if (!text.ends_with('\n')) throw FormatError("it is cut short");
@@ -250,10 +312,12 @@ void Finish(const Path& record, std::span<const Path> others) {
 /// to record, or nothing when the file holds that content already.
 std::optional<Entry> Prepare(const FileChange& change) {
   if (!change.Content) {
+    for (const std::string_view ending : kEveryEnding) HeldFiles::Check(WithEnding(change.File, ending), "delete");
     const bool isLeft = std::ranges::any_of(
         kEveryEnding, [&](std::string_view ending) { return Files::Exists(WithEnding(change.File, ending)); });
     return isLeft ? std::optional(Entry{change.File, true}) : std::nullopt;
   }
+  CheckChangeable(change.File, change.KeepsBackup, "replace");
   if (Holds(change.File, *change.Content)) return std::nullopt;
   Disk& disk = Disk::Current();
   const Path replaced = WithEnding(change.File, kReplacedEnding);
@@ -278,9 +342,12 @@ void Abandon(std::span<const FileChange> changes) {
 }  // namespace
 
 FileError::FileError(std::string_view action, const Path& path, int errorNumber)
-    : std::runtime_error(
-          fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(errorNumber))),
-      _file(path) {}
+    : FileError(action, path, std::generic_category().message(errorNumber)) {}
+
+FileError::FileError(std::string_view action, const Path& path, std::string reason)
+    : std::runtime_error(fmt::format("Cannot {} {}: {}", action, path.string(), reason)),
+      _file(path),
+      _reason(std::move(reason)) {}
 
 std::optional<Path> PathInFolder(const Path& folder, std::string_view name) {
   const auto isForbidden = [](unsigned char letter) { return letter == '/' || letter == '\\' || letter < ' '; };
@@ -332,6 +399,12 @@ std::vector<Path> List(const Path& folder, std::string_view ending) {
 Bytes Read(const Path& path) { return ReadWhole<Bytes>(path); }
 std::string ReadText(const Path& path) { return ReadWhole<std::string>(path); }
 
+Bytes ReadOrHold(const Path& path) { return ReadOrHoldAs<Bytes>(path); }
+std::string ReadTextOrHold(const Path& path) { return ReadOrHoldAs<std::string>(path); }
+void Hold(const FileError& reason) { HeldFiles::Hold(reason); }
+bool IsHeld(const Path& path) { return HeldFiles::Contains(path); }
+std::vector<FileError> TakeNewlyHeld() { return HeldFiles::TakeNew(); }
+
 void Write(const Path& path, ByteView content) { Replace(path, content, false); }
 void Write(const Path& path, std::string_view content) { Write(path, BytesOf(content)); }
 void WriteWithBackup(const Path& path, ByteView content) { Replace(path, content, true); }
@@ -359,7 +432,10 @@ void CreateFolder(const Path& folder) {
   Check(error.value(), "create", folder);
 }
 
-void Move(const Path& from, const Path& to) { Check(Disk::Current().Rename(from, to), "move", from); }
+void Move(const Path& from, const Path& to) {
+  HeldFiles::Check(to, "move over");
+  Check(Disk::Current().Rename(from, to), "move", from);
+}
 
 void Delete(const Path& path) {
   const PathLock lock(path);

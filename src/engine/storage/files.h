@@ -19,12 +19,16 @@ using Path = std::filesystem::path;
 class FileError : public std::runtime_error {
  public:
   FileError(std::string_view action, const Path& path, int errorNumber);
+  FileError(std::string_view action, const Path& path, std::string reason);
 
   /// The file that the failed action was on.
   const Path& File() const { return _file; }
+  /// Why it failed, as the system says it.
+  const std::string& Reason() const { return _reason; }
 
  private:
   Path _file;
+  std::string _reason;
 };
 
 /// One file of a batch: its new content, or none to delete it with its backup.
@@ -54,6 +58,18 @@ std::vector<Path> List(const Path& folder, std::string_view ending = {});
 
 Bytes Read(const Path& path);
 std::string ReadText(const Path& path);
+
+/// As Read, for a file that the game writes again. A file that is there and cannot be read is not damaged: its owner
+/// or its mode may yet be put right, and its bytes are whole. So before this throws, the file is held (see Hold).
+Bytes ReadOrHold(const Path& path);
+std::string ReadTextOrHold(const Path& path);
+/// Keeps the file as it is until the process ends: whatever of Files would write, replace, rename over or delete it,
+/// or make a backup of it that a later write replaces, fails with `reason` instead, and changes nothing of the batch
+/// that it is in. Its saves therefore wait as after a failed write. Safe on any thread.
+void Hold(const FileError& reason);
+bool IsHeld(const Path& path);
+/// The files held since the last call, each with the reason that it could not be read, for the player to be told.
+std::vector<FileError> TakeNewlyHeld();
 
 /// Replaces a file through `path.new`, creating its folder. Whenever the disk fails or the power goes, the file holds
 /// either its old or its new content, whole. Writes of one path from several threads take turns.

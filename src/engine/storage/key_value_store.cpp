@@ -33,8 +33,12 @@ KeyValueStore::KeyValueStore(const Path& folder, const Path& batch) : _file(fold
     Log::Catching([&] { Files::FinishBatch(batch, std::span(&folder, 1)); });
   }
   if (Load(_file)) return;
-  _isBackupTheSoundCopy = Load(Files::BackupOf(_file));
-  _isChanged = _isBackupTheSoundCopy;
+  const Path backup = Files::BackupOf(_file);
+  const bool isBackupLoaded = Load(backup);
+  // A copy that could not be read is whole, and held as it is: nothing is rebuilt over it, nor made its backup.
+  const bool isFileHeld = Files::IsHeld(_file);
+  _isBackupTheSoundCopy = !isFileHeld && (isBackupLoaded || Files::IsHeld(backup));
+  _isChanged = !isFileHeld && isBackupLoaded;
 }
 
 KeyValueStore::~KeyValueStore() { Save(); }
@@ -42,7 +46,7 @@ KeyValueStore::~KeyValueStore() { Save(); }
 bool KeyValueStore::Load(const Path& file) {
   try {
     if (!Files::Found(file)) return false;
-    const Json document = ParseJsonDocument(Files::ReadText(file), JsonMode::Strict);
+    const Json document = ParseJsonDocument(Files::ReadTextOrHold(file), JsonMode::Strict);
     if (document.IsNull()) throw FormatError("it is empty");
     if (!HoldsATable(document)) throw FormatError("it holds none of the tables of settings");
     const std::optional<StoredValues> stored = FromJson<StoredValues>(document);
@@ -50,6 +54,9 @@ bool KeyValueStore::Load(const Path& file) {
     _values.insert(stored->Floats.begin(), stored->Floats.end());
     _values.insert(stored->Texts.begin(), stored->Texts.end());
     return true;
+  } catch (const FileError& error) {
+    Log::Error(error.what());
+    return false;
   } catch (const std::runtime_error& error) {
     Log::Error(fmt::format("The settings in {} are damaged: {}", file.string(), error.what()));
     return false;

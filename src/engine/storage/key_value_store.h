@@ -16,7 +16,8 @@ class KeyValueStore {
  public:
   static constexpr std::string_view kFileName = "preferences.json";
 
-  /// Loads the folder's store; its backup when that is damaged or holds none of the store's tables; or starts empty.
+  /// Loads the folder's store; its backup when that is damaged, holds none of the store's tables or cannot be read; or
+  /// starts empty. A file that cannot be read is held (Files::Hold), so the store's saves fail until the process ends.
   /// First lands the batch that `batch` records, if any, as it may change the store's file (see Unsaved).
   explicit KeyValueStore(const Path& folder, const Path& batch = {});
   KeyValueStore(const KeyValueStore&) = delete;

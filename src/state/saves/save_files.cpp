@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/injected.h"
+#include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/format_error.h"
@@ -11,6 +12,7 @@
 #include "shell/config/game_config.h"
 #include "shell/debug/debug_manager.h"
 #include "shell/feedback/native_popup_manager.h"
+#include "shell/localization/localization_manager.h"
 #include "state/files/storage_manager.h"
 #include "state/outside_name.h"
 #include "toolkit/prefs/user_prefs_manager.h"
@@ -66,14 +68,35 @@ std::set<Path> unsoundFiles;
                                                          }),
                                                          true);
 
-/// Whether the write of `path` that is about to start may take the present file for the backup.
-bool RenewsBackup(const Path& path) { return unsoundFiles.erase(path) == 0; }
+/// Whether the write of `path` that is about to start may take the present file for the backup. A backup that could
+/// not be read stays as it is.
+bool RenewsBackup(const Path& path) { return unsoundFiles.erase(path) == 0 && !Files::IsHeld(Files::BackupOf(path)); }
 
 /// Beside the folders of the saves, so that it can name them all.
 Path RecordPath() { return Inject<Folders>().Data / SaveFiles::kBatchRecord; }
 
 /// The folder, besides the record's, whose files a batch may change: the settings store's.
 Path OtherFolder() { return Inject<Folders>().Config; }
+
+/// Whether the texts have loaded that the player can be told in.
+bool isTellingUnreadable = false;
+[[maybe_unused]] const bool kToldInEachGameOnceItsTextsLoad =
+    (Runtime::AddFreshStart([] { isTellingUnreadable = false; }), true);
+
+/// Tells the player, once for each, of the files that are there and could not be read: the game keeps them as they are,
+/// and what it would save over them waits.
+void TellUnreadable() {
+  if (!isTellingUnreadable) return;
+  std::vector<FileError> held = Files::TakeNewlyHeld();
+  if (held.empty()) return;
+  MainThread::Post([held = std::move(held)] {
+    const NativePopupManager* const popups = Injected<NativePopupManager>();
+    if (!popups) return;
+    std::string text = LocalizationManager::GetValue("error_message_cantread");
+    for (const FileError& error : held) text += fmt::format("\n\n{}", Log::Escaped(error.what()));
+    popups->ShowPopup(LocalizationManager::GetValue("error_message_title"), text, false);
+  });
+}
 
 /// What failed in a save on a worker is pending from the moment that the save is over; and before anything else is
 /// read or written, a save that a kill cut short lands whole.
@@ -87,6 +110,7 @@ void Settle() {
     }
   }
   if (auto save = std::exchange(backgroundSave, {})) std::ranges::move(save->Take(), back_inserter(pendingWrites));
+  TellUnreadable();
 }
 
 std::optional<Pending> TakePending(const Path& path) {
@@ -131,7 +155,8 @@ void ReportFailure(const std::exception& error, const Path& record) {
   } else {
     StorageManager::ReportFailure(record, error);
   }
-  TellFailure();
+  // The player has been told of a file that could not be read, which no save can change.
+  if (!fileError || !Files::IsHeld(fileError->File())) TellFailure();
 }
 
 /// Lands the changes of one save, or answers them when that failed.
@@ -227,6 +252,8 @@ bool IsPending(const Path& path) {
 
 bool SaveNow(std::vector<SaveDraft> drafts, KeyValueStore* settings) {
   std::optional<FileChange> settingsChange = settings ? settings->Unsaved() : std::nullopt;
+  // A store that could not be read cannot change in this game; the rest of the batch need not wait for it.
+  if (settingsChange && Files::IsHeld(settingsChange->File)) settingsChange.reset();
   PreparedSave save = PrepareSave(std::move(drafts));
   const bool isEveryFileNamed = save.IsEveryFileNamed;
   if (settingsChange) {
@@ -314,11 +341,17 @@ std::optional<SaveFiles::PendingChange> SaveFiles::FindPending(const SaveFile& f
   return found == pendingWrites.end() ? std::nullopt : std::optional(PendingChange{found->Content});
 }
 
+void SaveFiles::StartTellingUnreadable() {
+  isTellingUnreadable = true;
+  TellUnreadable();
+}
+
 void SaveFiles::ReportUnparsed(const std::exception& error) { DebugManager::LogException(error); }
 
 void SaveFiles::ReportUnreadable(const Path& path, const std::exception& error) {
   if (dynamic_cast<const FormatError*>(&error)) return StorageManager::ReportDamaged(path.native(), error);
   DebugManager::LogExceptionFormat(error, "{0}\r\n{1}", path.native(), error.what());
+  TellUnreadable();
 }
 
 }  // namespace Kavento::Faceton

@@ -76,8 +76,12 @@ class SaveFiles : public Object {
   static void SaveInBackground(std::vector<SaveDraft> drafts);
   /// Deletes the file and its backup, as a save of its own.
   static bool Delete(const SaveFile& file);
-  /// Names a file that could not be read, with the reason: one that does not hold what it should is damaged.
+  /// Names a file that could not be read, with the reason: one that does not hold what it should is damaged. One that
+  /// is there and does not open is whole, and held as it is (Files::Hold): the player is told of it once, and its
+  /// saves wait.
   static void ReportUnreadable(const Path& path, const std::exception& error);
+  /// The texts have loaded: from now on the player is told of such files, those held so far first.
+  static void StartTellingUnreadable();
 
   /// Tries the player's copies, and then the shipped default.
   template <class Record>
@@ -133,7 +137,7 @@ class SaveFiles : public Object {
 
   template <class Record>
   static std::shared_ptr<Record> ReadSaved(const Path& path) {
-    return ParseSaved<Record>(Files::Read(path));
+    return ParseSaved<Record>(Files::ReadOrHold(path));
   }
 
   template <class Record>

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <thread>
 
 #include "engine/storage/folders.h"
@@ -218,6 +219,71 @@ TEST_F(FileBatchTest, ABatchSpansTheFoldersThatItsCallerNamesAndNoOther) {
     EXPECT_FALSE(Files::Exists(record));
   }
   EXPECT_EQ(Files::ReadText(setting), "setting 2");
+}
+
+/// What a file holds, read past the disk that refuses to open it.
+std::string ContentOf(const Path& path) {
+  std::ifstream stream(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+TEST_F(FileBatchTest, AFileThatIsThereAndCannotBeReadIsHeldAsItIsWhateverWouldChangeIt) {
+  FaultyDisk disk;
+  disk.MakeUnreadable({first, record});
+  EXPECT_THAT([&] { Files::ReadOrHold(first); },
+              testing::ThrowsMessage<FileError>(fmt::format("Cannot open {}: Permission denied", first.string())));
+  EXPECT_TRUE(Files::IsHeld(first));
+  EXPECT_THROW(Files::ReadTextOrHold(first), FileError);
+  EXPECT_THROW(Files::ReadOrHold(folder / "missing"), FileError);
+  EXPECT_FALSE(Files::IsHeld(folder / "missing")) << "a missing file holds nothing";
+  const std::vector<FileError> held = Files::TakeNewlyHeld();
+  ASSERT_EQ(held.size(), 1u) << "the player hears of each file once";
+  EXPECT_EQ(held[0].File(), first);
+  EXPECT_EQ(held[0].Reason(), "Permission denied");
+  EXPECT_TRUE(Files::TakeNewlyHeld().empty());
+
+  const auto state = [&] {
+    std::string state;
+    for (const Path& path : {first, Files::BackupOf(first), second, Files::BackupOf(second), gone}) {
+      state += ContentOf(path) + ",";
+    }
+    return state + std::to_string(Files::List(first.parent_path()).size() + Files::List(second.parent_path()).size());
+  };
+  const std::string before = state();
+  ASSERT_THAT(before, testing::StartsWith("first 1,older,second 1,older,gone,"));
+  const auto bytes = [](std::string_view text) { return Bytes(text.begin(), text.end()); };
+  const std::function<void()> changes[] = {
+      [&] { Files::Write(first, "first 2"); },
+      [&] { Files::WriteWithBackup(first, "first 2"); },
+      [&] { Files::Delete(first); },
+      [&] { Files::Move(second, first); },
+      [&] {
+        const FileChange batch[] = {{second, bytes("second 2")}, {first, bytes("first 2")}, {gone, std::nullopt}};
+        Files::WriteBatch(record, batch);
+      },
+      [&] {
+        const FileChange batch[] = {{second, bytes("second 2")}, {first, std::nullopt}};
+        Files::WriteBatch(record, batch);
+      },
+  };
+  for (const auto& change : changes) {
+    EXPECT_THAT(change, testing::ThrowsMessage<FileError>(testing::HasSubstr("it could not be read")));
+    EXPECT_EQ(state(), before) << "nothing of its batch changes, and nothing is left beside the files";
+  }
+  // Nor is it rotated into a backup that a later write replaces; a write that keeps no backup leaves it be.
+  Files::Hold(FileError("open", Files::BackupOf(second), EACCES));
+  EXPECT_THROW(Files::WriteWithBackup(second, "second 2"), FileError);
+  Files::Write(second, "second 2");
+  EXPECT_EQ(ContentOf(Files::BackupOf(second)), "older");
+
+  // A batch record that cannot be read is held, and every batch waits for it.
+  Files::Write(record, "write one/first.save\n");
+  EXPECT_THAT([&] { Files::FinishBatch(record); }, testing::ThrowsMessage<FileError>(testing::HasSubstr("Permission")));
+  EXPECT_TRUE(Files::IsHeld(record));
+  const FileChange deletion[] = {{gone, std::nullopt}};
+  EXPECT_THROW(Files::WriteBatch(record, deletion), FileError);
+  EXPECT_EQ(ContentOf(record), "write one/first.save\n");
+  EXPECT_EQ(ContentOf(gone), "gone");
 }
 
 TEST_F(FilesTest, WritersOfOnePathTakeTurns) {

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "support/faulty_disk.h"
 #include "support/systems_test.h"
 
@@ -47,6 +49,36 @@ TEST_F(KeyValueStoreTest, ADamagedFileFallsBackToItsBackupWhichStaysAsItWas) {
   EXPECT_THAT(TakeLog(Log::Level::Error),
               testing::ElementsAre(fmt::format("The settings in {} are damaged: it is a folder", file.string()),
                                    testing::EndsWith("Is a directory")));
+}
+
+/// Another user's file, mode 600: the store goes on without it, and never writes over it.
+TEST_F(KeyValueStoreTest, AFileThatCannotBeReadIsKeptAsItIsAndItsBackupStandsInUnwritten) {
+  const auto contentOf = [](const Path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+  };
+  for (const bool isBackupReadable : {true, false}) {
+    const Path folder = folders->Config / (isBackupReadable ? "file" : "both");
+    const Path file = folder / KeyValueStore::kFileName;
+    const Path backup = Files::BackupOf(file);
+    for (const int level : {1, 2}) KeyValueStore(folder).SetInt("level", level);
+    const std::string held[] = {contentOf(file), contentOf(backup)};
+    FaultyDisk disk;
+    disk.MakeUnreadable(isBackupReadable ? std::vector{file} : std::vector{file, backup});
+    {
+      KeyValueStore store(folder);
+      EXPECT_EQ(store.GetInt("level"), isBackupReadable ? 1 : 0);
+      EXPECT_FALSE(store.Unsaved()) << "what could not be read is not rebuilt from its backup";
+      store.SetInt("level", 3);
+      store.Save();
+    }
+    EXPECT_THAT(TakeLog(Log::Level::Error),
+                testing::AllOf(testing::Contains(fmt::format("Cannot open {}: Permission denied", file.string())),
+                               testing::Contains(testing::HasSubstr("it could not be read")),
+                               testing::Not(testing::Contains(testing::HasSubstr("damaged")))));
+    EXPECT_EQ(contentOf(file), held[0]) << isBackupReadable;
+    EXPECT_EQ(contentOf(backup), held[1]) << isBackupReadable;
+  }
 }
 
 TEST_F(KeyValueStoreTest, AFailedSaveIsLoggedAndMadeUpByTheNext) {

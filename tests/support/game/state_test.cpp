@@ -5,6 +5,7 @@
 #include "platform/desktop/desktop_platform.h"
 #include "platform/service_settings.h"
 #include "shell/config/game_config.h"
+#include "shell/feedback/native_popup_manager.h"
 #include "shell/lifecycle/app_lifecycle_manager.h"
 #include "shell/lifecycle/coroutine_manager.h"
 #include "shell/localization/localization_wrapper.h"
@@ -40,6 +41,7 @@ void StateTest::StartServices() {
   services.Bind<StorageManager>();
   services.Bind<TexturesManager>();
   services.Bind<DatabaseManager>();
+  services.Bind<NativePopupManager>();
   services.Start();
 }
 

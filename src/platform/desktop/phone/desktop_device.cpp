@@ -29,7 +29,8 @@ float DesktopDevice::Dpi() const {
 }
 
 std::string DesktopDevice::UniqueIdentifier() {
-  if (_id.empty() && Files::Exists(_idFile)) Log::Catching([this] { _id = Files::ReadText(_idFile); });
+  // One that does not open is held as it is: a new id then serves this game alone.
+  if (_id.empty() && Files::Exists(_idFile)) Log::Catching([this] { _id = Files::ReadTextOrHold(_idFile); });
   if (_id.empty()) {
     _id = NewGuid();
     Log::Catching([this] { Files::Write(_idFile, _id); });

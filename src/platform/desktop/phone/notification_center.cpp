@@ -25,8 +25,9 @@ NotificationCenter::NotificationCenter(Path file) : _file(std::move(file)) {
     try {
       if (!Files::Found(_file)) return;
       // What does not read, a notification or one of its members, is left out and the rest kept; a second, strict
-      // reading then says why the file is damaged.
-      const Json document = ParseJsonDocument(Files::ReadText(_file), JsonMode::Strict);
+      // reading then says why the file is damaged. A file that does not open is held as it is, and this game's plans
+      // are not written.
+      const Json document = ParseJsonDocument(Files::ReadTextOrHold(_file), JsonMode::Strict);
       auto planned = FromJson<decltype(_planned)>(document, JsonMode::Lenient);
       if (!planned) throw FormatError("it holds no list of notifications");
       _planned = std::move(*planned);
@@ -80,7 +81,8 @@ std::vector<PlannedNotification> NotificationCenter::TakeDue() {
 }
 
 void NotificationCenter::SaveChanges() {
-  if (std::exchange(_changesAtLastSave, _changes) == _changes) return;
+  // A file that could not be read would refuse every write, which it was told of already.
+  if (std::exchange(_changesAtLastSave, _changes) == _changes || Files::IsHeld(_file)) return;
   Log::Catching([this] { Files::Write(_file, ToJson(_planned).IndentedText()); });
 }
 
