@@ -1,5 +1,7 @@
 #include "ads/ads_manager.h"
 #include "engine/render/renderer.h"
+#include "engine/storage/disk.h"
+#include "engine/storage/key_value_store.h"
 #include "engine/tween/tween.h"
 #include "library_ui/tabs/ui_main_tab_controller.h"
 #include "platform/service_settings.h"
@@ -9,6 +11,7 @@
 #include "shell/scenes/ui_splash_screen.h"
 #include "state/runtime_game_config.h"
 #include "support/game/game_test.h"
+#include "support/game/menu_steps.h"
 #include "support/loopback_server.h"
 
 namespace Kavento::Faceton {
@@ -16,6 +19,22 @@ namespace {
 
 using GameEnums::RemoteConfigs;
 using GameEnums::Scenes;
+
+/// Counts the writes that land the settings store, alone or in a batch: each ends in a rename onto its file.
+class StoreWriteCounter : public Disk {
+ public:
+  StoreWriteCounter() { Disk::Use(this); }
+  ~StoreWriteCounter() override { Disk::Use(nullptr); }
+
+  int Rename(const Path& from, const Path& to) override {
+    if (to.filename() == KeyValueStore::kFileName) ++_writes;
+    return Disk::Rename(from, to);
+  }
+  int Writes() const { return _writes; }
+
+ private:
+  std::atomic<int> _writes = 0;
+};
 
 class StartupJourney : public GameTest {
  protected:
@@ -131,6 +150,23 @@ TEST_F(StartupJourney, TheNotificationRequestIsReportedOnceItHasFirstBeenAnswere
   }
   EXPECT_EQ(reports(), 1);
   EXPECT_THAT(asked, testing::ElementsAre(1, 1, 0));
+}
+
+TEST_F(StartupJourney, AStartWritesTheSettingsStoreOnlyAFewTimes) {
+  std::vector<int> writes;
+  for (int start = 0; start < 2; ++start) {
+    InEarlierRun([&] {
+      const StoreWriteCounter counter;
+      LaunchToLibrary(*this);
+      player.Wait(8);
+      notes = counter.Writes();
+    });
+    writes.push_back(notes.AsInteger());
+  }
+  std::cout << fmt::format("settings written {} times in a first start, {} in a later one\n", writes[0], writes[1]);
+  // Once for each frame that saves some, and each batch that carries them.
+  EXPECT_LE(writes[0], 12);
+  EXPECT_LE(writes[1], 2);
 }
 
 }  // namespace

@@ -330,7 +330,7 @@ TEST_F(MainMenuTest, TheLongTapHintComesAtTheFirstVisitWithWorksAndOnceMoreADayL
 
 TEST_F(MainMenuTest, TheBonusChipHasADotFromTheFifthSessionUntilItIsTapped) {
   store->SetInt("session_id_counter", 4);
-  store->Save();
+  store->SaveNow();
   InEarlierRun([this] {
     LaunchToLibrary(*this);
     EXPECT_TRUE(player.Sees("Chips/Bonuses/Dot"));
