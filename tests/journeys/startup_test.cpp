@@ -10,8 +10,10 @@
 #include "shell/scenes/scene_loader.h"
 #include "shell/scenes/ui_splash_screen.h"
 #include "state/runtime_game_config.h"
+#include "support/game/easel.h"
 #include "support/game/game_test.h"
 #include "support/game/menu_steps.h"
+#include "support/game/save_moments.h"
 #include "support/loopback_server.h"
 
 namespace Kavento::Faceton {
@@ -167,6 +169,58 @@ TEST_F(StartupJourney, AStartWritesTheSettingsStoreOnlyAFewTimes) {
   // Once for each frame that saves some, and each batch that carries them.
   EXPECT_LE(writes[0], 12);
   EXPECT_LE(writes[1], 2);
+}
+
+/// What the next start after each moment finds: whether the settings tell of an earlier run, the data folder that they
+/// name, and whether that folder holds the user data.
+std::set<std::string> Outcomes(SaveMoments& moments, int count, const Path& data) {
+  std::set<std::string> outcomes;
+  for (int moment = 0; moment < count; ++moment) {
+    const std::string folder = moments.Setting(moment, "last_assets_folder");
+    outcomes.insert(fmt::format("{}, {}, {}",
+                                moments.IntSetting(moment, "first_start") == 1 ? "returning" : "first run",
+                                folder == data.native() ? "this folder"
+                                : folder.empty()        ? "no folder"
+                                                        : "other folder",
+                                moments.Holds<UserDataModel>(moment) ? "user data" : "none"));
+  }
+  return outcomes;
+}
+
+TEST_F(StartupJourney, TheSettingsOfAFirstRunLandWithItsFirstUserDataWhereverAKillFalls) {
+  SaveMoments moments(*folders);
+  LaunchToLibrary(*this);
+  player.Wait(3);
+  EXPECT_THAT(Outcomes(moments, moments.Stop(), folders->Data),
+              testing::ElementsAre("first run, no folder, none", "returning, this folder, user data"));
+}
+
+TEST_F(StartupJourney, ADataFolderThatMovedIsNotedWithTheUserDataThatLandsInIt) {
+  const Path moved = home / "moved";
+  InEarlierRun([&] { LaunchToLibrary(*this); });
+  ASSERT_EQ(store->GetString("last_assets_folder"), folders->Data.native());
+  const Path older = folders->Data;
+  folders->Data = moved;
+
+  SaveMoments moments(*folders);
+  Easel easel(*this);
+  easel.Open(Pictures::kHeart);
+  easel.Finish();
+  const std::set<std::string> outcomes = Outcomes(moments, moments.Stop(), moved);
+  EXPECT_THAT(outcomes, testing::Contains("returning, this folder, user data"));
+  EXPECT_THAT(outcomes,
+              testing::Each(testing::AnyOf("returning, other folder, none", "returning, this folder, user data")));
+  folders->Data = older;
+}
+
+TEST_F(StartupJourney, SettingsThatTellOfAnEarlierRunWithoutItsUserDataStartAFirstRun) {
+  store->SetInt("first_start", 1);
+  store->SaveNow();
+  LaunchToMainScene();
+  EXPECT_TRUE(RuntimeGameConfig::IsNewUser);
+  EXPECT_THAT(TakeLog(Log::Level::Error), testing::Not(testing::Contains("_userData == null")));
+  player.Wait(3);
+  EXPECT_TRUE(Files::Exists(folders->Data / "Data" / UserDataModel::kFileName));
 }
 
 }  // namespace

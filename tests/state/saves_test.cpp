@@ -450,9 +450,17 @@ TEST_F(SavesTest, OnlyAReturningPlayersMissingDataIsReported) {
   EXPECT_EQ(store->GetInt("need_read_settings_from_cloud"), 1);
   EXPECT_THAT(state->Boosters(), ElementsAre(std::pair(SymbolItems::MagicWand, 3u), std::pair(SymbolItems::Hint, 3u)));
 
+  // Settings that tell of a run whose user data never landed, as a kill could leave them before.
+  store->SetInt("first_start", 1);
+  RestartAndLoad();
+  EXPECT_TRUE(RuntimeGameConfig::IsNewUser);
+  EXPECT_THAT(TakeLog(Log::Level::Error), IsEmpty());
+
+  state->SaveUserData();
+  Files::Write(DataFile("Data/UserData.save"), "damaged");
   RestartAndLoad();
   EXPECT_FALSE(RuntimeGameConfig::IsNewUser);
-  EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre("_userData == null"));
+  EXPECT_THAT(TakeLog(Log::Level::Error), Contains("_userData == null"));
 }
 
 TEST_F(SavesTest, ALoadNeverReplacesWhatWasSetMeanwhile) {
