@@ -254,6 +254,8 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
 
   /// What NoteUserData changed in the settings is still to land.
   bool _isUserDataNoteNew = false;
+  /// The data folder that the settings named before NoteUserData changed it.
+  std::optional<std::string> _folderBeforeNote;
   bool _firstInitialized = false;
   RoutineHandle _loading;
   std::vector<Action<>> _awaitingLoad;

@@ -111,7 +111,8 @@ SaveDraft RuntimeGameConfig::UserDataDraft() {
 
 void RuntimeGameConfig::NoteUserData() {
   const std::string folder = Inject<Folders>().Data.native();
-  if (UserPrefsManager::GetString(UserPrefsKeys::last_assets_folder) != folder) {
+  if (const std::string noted = UserPrefsManager::GetString(UserPrefsKeys::last_assets_folder); noted != folder) {
+    if (!_folderBeforeNote) _folderBeforeNote = noted;
     UserPrefsManager::SetString(UserPrefsKeys::last_assets_folder, folder, false);
     _isUserDataNoteNew = true;
   }
@@ -134,7 +135,13 @@ std::optional<SaveDraft> RuntimeGameConfig::TakeChangedUserData() {
 
 bool RuntimeGameConfig::Land(std::vector<SaveDraft> drafts, bool withSettings) {
   withSettings |= std::exchange(_isUserDataNoteNew, false);
-  return withSettings ? SaveFiles::SaveWithSettings(std::move(drafts)) : SaveFiles::Save(std::move(drafts));
+  const bool isLanded =
+      withSettings ? SaveFiles::SaveWithSettings(std::move(drafts)) : SaveFiles::Save(std::move(drafts));
+  // The settings would otherwise be written without the user data, which is pending: they go on naming the folder that
+  // holds it, and a later save of the user data notes this one again.
+  const std::optional<std::string> before = std::exchange(_folderBeforeNote, std::nullopt);
+  if (!isLanded && before) UserPrefsManager::SetString(UserPrefsKeys::last_assets_folder, *before, false);
+  return isLanded;
 }
 
 void RuntimeGameConfig::LandInBackground(std::vector<SaveDraft> drafts) {

@@ -463,6 +463,26 @@ TEST_F(SavesTest, OnlyAReturningPlayersMissingDataIsReported) {
   EXPECT_THAT(TakeLog(Log::Level::Error), Contains("_userData == null"));
 }
 
+TEST_F(SavesTest, TheSettingsNameANewDataFolderOnlyOnceTheUserDataHasLandedInIt) {
+  const std::string older = (home / "older").native();
+  store->SetString("last_assets_folder", older);
+  store->SaveNow();
+  RestartAndLoad();
+  const auto noted = [] { return KeyValueStore(Inject<Folders>().Config).GetString("last_assets_folder"); };
+  {
+    FaultyDisk disk(".save");
+    disk.FillUp();
+    state->SaveUserData();
+    store->SaveNow();
+    EXPECT_EQ(noted(), older);
+  }
+  EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("No space left")));
+  state->CompletedImages()["1"] = DateTime::Now();
+  state->SaveUserData();
+  EXPECT_EQ(noted(), folders->Data.native());
+  EXPECT_TRUE(Files::Exists(DataFile("Data/UserData.save")));
+}
+
 TEST_F(SavesTest, ALoadNeverReplacesWhatWasSetMeanwhile) {
   const auto newsOfVersion = [](int version) {
     const auto news = std::make_shared<NewsModel>();
