@@ -39,6 +39,7 @@ void InstallSystems(Container& services, const CommandLine& line) {
   const Folders& folders = Inject<Folders>();
   services.BindInstance<KeyValueStore>(
       std::make_shared<KeyValueStore>(folders.Config, folders.Data / Folders::kBatchRecord));
+  Runtime::Current().On(FramePhase::End).Subscribe(&Runtime::Current(), [] { Inject<KeyValueStore>().EndFrame(); });
   services.Bind<Reachability>();
   const auto http = std::make_shared<HttpClient>();
   if (!line.TrustedAuthorities.empty()) http->TrustedAuthorities = std::filesystem::absolute(line.TrustedAuthorities);

@@ -51,10 +51,13 @@ void RuntimeGameConfig::Init() {
   if (std::exchange(_firstInitialized, true)) return;
   Instance = this;
   KeepUserDataSaved();
-  if (UserPrefsManager::GetBoolean(UserPrefsKeys::first_start)) return;
+  if (!UserPrefsManager::GetBoolean(UserPrefsKeys::first_start)) StartAsNewUser();
+}
 
+// The settings say that the game has run here only once they land with the first user data (see NoteUserData).
+void RuntimeGameConfig::StartAsNewUser() {
   IsNewUser = true;
-  UserPrefsManager::SetBoolean(UserPrefsKeys::first_start, true, false);
+  UserPrefsManager::SetBoolean(UserPrefsKeys::first_start, false, false);
   UserPrefsManager::SetBoolean(UserPrefsKeys::is_show_achievement_promo, true, true);
 }
 

@@ -195,15 +195,23 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
  private:
   void Init();
   void KeepUserDataSaved();
-  /// What writes the user data, if it has changed since it was last handed to the disk.
-  /// With `isNoteSavedAtOnce` false, the data folder noted in the settings is left for them to save.
-  std::optional<SaveDraft> TakeChangedUserData(bool isNoteSavedAtOnce = true);
-  SaveDraft UserDataDraft(bool isNoteSavedAtOnce = true);
+  /// A player without user data, whatever the settings say.
+  void StartAsNewUser();
+  /// What writes the user data, if it has changed since it was last handed to the disk. This and UserDataDraft note the
+  /// user data in the settings (see NoteUserData), so what they make lands through Land.
+  std::optional<SaveDraft> TakeChangedUserData();
+  SaveDraft UserDataDraft();
   SaveDraft MagicItemsDraft();
   /// The boosters, and the user data if it has changed.
-  std::vector<SaveDraft> MagicItemsDrafts(bool isNoteSavedAtOnce);
+  std::vector<SaveDraft> MagicItemsDrafts();
   SaveDraft ProgressImagesDraft();
-  void NoteDataFolder(bool isSavedAtOnce = true);
+  /// Notes in the settings the folder that holds the user data, and that there is some: a start trusts both, so they
+  /// land with it.
+  void NoteUserData();
+  /// Lands the drafts as one batch, which carries the settings when asked to or when they note the user data anew.
+  bool Land(std::vector<SaveDraft> drafts, bool withSettings = false);
+  /// The same on a worker, but for a batch that carries the settings: that one lands at once.
+  void LandInBackground(std::vector<SaveDraft> drafts);
   /// The picture's file, the user data if it has changed, and the index; nothing for a name that is not a plain one.
   std::optional<std::vector<SaveDraft>> ProgressDrafts(const std::string& name, const ProgressRecord& record);
   void ApplyFrameMode();
@@ -244,6 +252,10 @@ class RuntimeGameConfig : public Service, public IInitializable, public IDisposa
   /// been read.
   std::optional<Bytes> _writtenUserData;
 
+  /// What NoteUserData changed in the settings is still to land.
+  bool _isUserDataNoteNew = false;
+  /// The data folder that the settings named before NoteUserData changed it.
+  std::optional<std::string> _folderBeforeNote;
   bool _firstInitialized = false;
   RoutineHandle _loading;
   std::vector<Action<>> _awaitingLoad;

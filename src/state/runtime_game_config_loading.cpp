@@ -1,4 +1,5 @@
 #include "engagement/achievements/achievement_manager.h"
+#include "engine/core/log.h"
 #include "engine/storage/folders.h"
 #include "services/analytics/analytics_manager.h"
 #include "shell/config/game_config.h"
@@ -63,7 +64,14 @@ Routine RuntimeGameConfig::CoLoadUserData() {
     const std::shared_ptr<AchievementMap> achievements(UserData(), &UserData()->Achievements);
     AchievementManager = std::make_shared<Faceton::AchievementManager>(achievements, AchievementSettings::Load());
   }
-  if (!loaded.Value && !IsNewUser) ReportLostUserData();
+  if (loaded.Value || IsNewUser) co_return;
+  if (SaveFiles::IsOnDisk(UserDataModel::kFileName)) {
+    ReportLostUserData();
+  } else {
+    // Such as a first run that ended before its user data landed, in a version that saved the settings before it.
+    Log::Info("The settings tell of an earlier run, but there is no user data: this is a first run");
+    StartAsNewUser();
+  }
 }
 
 Routine RuntimeGameConfig::CoLoadLocalization() {

@@ -55,19 +55,19 @@ void RuntimeGameConfig::LoadProgressImage(const std::string& name, Action<std::s
 
 bool RuntimeGameConfig::SaveProgressImage(const std::string& name, const ProgressRecord& record) {
   std::optional<std::vector<SaveDraft>> drafts = ProgressDrafts(name, record);
-  return drafts && SaveFiles::Save(std::move(*drafts));
+  return drafts && Land(std::move(*drafts));
 }
 
 bool RuntimeGameConfig::SaveProgressImageAndBoosters(const std::string& name, const ProgressRecord& record) {
   std::optional<std::vector<SaveDraft>> drafts = ProgressDrafts(name, record);
   if (!drafts) return false;
   drafts->push_back(MagicItemsDraft());
-  return SaveFiles::Save(std::move(*drafts));
+  return Land(std::move(*drafts));
 }
 
 void RuntimeGameConfig::SaveProgressImageInBackground(const std::string& name, const ProgressRecord& record) {
   if (std::optional<std::vector<SaveDraft>> drafts = ProgressDrafts(name, record)) {
-    SaveFiles::SaveInBackground(std::move(*drafts));
+    LandInBackground(std::move(*drafts));
   }
 }
 
@@ -94,7 +94,7 @@ SaveDraft RuntimeGameConfig::ProgressImagesDraft() {
 void RuntimeGameConfig::DeleteProgressImage(const std::string& imageId) { SaveFiles::Delete(ProgressFile(imageId)); }
 
 void RuntimeGameConfig::SaveProgressImageDeletion(const std::string& imageId) {
-  SaveFiles::Save({SaveDraft::Deletion(ProgressFile(imageId)), UserDataDraft(), ProgressImagesDraft()});
+  Land({SaveDraft::Deletion(ProgressFile(imageId)), UserDataDraft(), ProgressImagesDraft()});
 }
 
 RoutineHandle RuntimeGameConfig::CheckProgressImagesSaves() {

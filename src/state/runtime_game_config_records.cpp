@@ -98,52 +98,72 @@ std::string RuntimeGameConfig::RemoveUnusedLanguages() {
   return language;
 }
 
-void RuntimeGameConfig::SaveUserData() { SaveFiles::Save({UserDataDraft()}); }
+void RuntimeGameConfig::SaveUserData() { Land({UserDataDraft()}); }
 
-void RuntimeGameConfig::SaveUserDataAndSettings() { SaveFiles::SaveWithSettings({UserDataDraft(false)}); }
+void RuntimeGameConfig::SaveUserDataAndSettings() { Land({UserDataDraft()}, true); }
 
-SaveDraft RuntimeGameConfig::UserDataDraft(bool isNoteSavedAtOnce) {
+SaveDraft RuntimeGameConfig::UserDataDraft() {
   _userData.Set(UserData());
   _writtenUserData = ToNrbf(*UserData());
-  NoteDataFolder(isNoteSavedAtOnce);
+  NoteUserData();
   return {UserDataModel::kFileName, [content = *_writtenUserData] { return content; }};
 }
 
-void RuntimeGameConfig::NoteDataFolder(bool isSavedAtOnce) {
-  // The settings store is written in the frame, so only when it must.
+void RuntimeGameConfig::NoteUserData() {
   const std::string folder = Inject<Folders>().Data.native();
-  if (UserPrefsManager::GetString(UserPrefsKeys::last_assets_folder) != folder) {
-    UserPrefsManager::SetString(UserPrefsKeys::last_assets_folder, folder, isSavedAtOnce);
+  if (const std::string noted = UserPrefsManager::GetString(UserPrefsKeys::last_assets_folder); noted != folder) {
+    if (!_folderBeforeNote) _folderBeforeNote = noted;
+    UserPrefsManager::SetString(UserPrefsKeys::last_assets_folder, folder, false);
+    _isUserDataNoteNew = true;
+  }
+  if (!UserPrefsManager::GetBoolean(UserPrefsKeys::first_start)) {
+    UserPrefsManager::SetBoolean(UserPrefsKeys::first_start, true, false);
+    _isUserDataNoteNew = true;
   }
 }
 
-std::optional<SaveDraft> RuntimeGameConfig::TakeChangedUserData(bool isNoteSavedAtOnce) {
+std::optional<SaveDraft> RuntimeGameConfig::TakeChangedUserData() {
   if (!_writtenUserData) return std::nullopt;
   Bytes content = ToNrbf(*UserData());
   if (content == *_writtenUserData) return std::nullopt;
 
   _userData.Set(UserData());
   _writtenUserData = content;
-  NoteDataFolder(isNoteSavedAtOnce);
+  NoteUserData();
   return SaveDraft{UserDataModel::kFileName, [content = std::move(content)] { return content; }};
+}
+
+bool RuntimeGameConfig::Land(std::vector<SaveDraft> drafts, bool withSettings) {
+  withSettings |= std::exchange(_isUserDataNoteNew, false);
+  const bool isLanded =
+      withSettings ? SaveFiles::SaveWithSettings(std::move(drafts)) : SaveFiles::Save(std::move(drafts));
+  // The settings would otherwise be written without the user data, which is pending: they go on naming the folder that
+  // holds it, and a later save of the user data notes this one again.
+  const std::optional<std::string> before = std::exchange(_folderBeforeNote, std::nullopt);
+  if (!isLanded && before) UserPrefsManager::SetString(UserPrefsKeys::last_assets_folder, *before, false);
+  return isLanded;
+}
+
+void RuntimeGameConfig::LandInBackground(std::vector<SaveDraft> drafts) {
+  // The settings are written at the end of this frame, which may come before the worker's batch.
+  _isUserDataNoteNew ? static_cast<void>(Land(std::move(drafts))) : SaveFiles::SaveInBackground(std::move(drafts));
 }
 
 void RuntimeGameConfig::SaveUnsaved(bool wait) {
   std::vector<SaveDraft> drafts;
   if (auto userData = TakeChangedUserData()) drafts.push_back(std::move(*userData));
-  wait ? static_cast<void>(SaveFiles::Save(std::move(drafts))) : SaveFiles::SaveInBackground(std::move(drafts));
+  wait ? static_cast<void>(Land(std::move(drafts))) : LandInBackground(std::move(drafts));
 }
 
 void RuntimeGameConfig::SaveProgressImages() { SaveFiles::Save({ProgressImagesDraft()}); }
 
-void RuntimeGameConfig::SaveMagicItems() { SaveFiles::Save(MagicItemsDrafts(true)); }
+void RuntimeGameConfig::SaveMagicItems() { Land(MagicItemsDrafts()); }
 
-// The settings would otherwise be written whole before the batch, should the data folder be noted in them.
-void RuntimeGameConfig::SaveMagicItemsAndSettings() { SaveFiles::SaveWithSettings(MagicItemsDrafts(false)); }
+void RuntimeGameConfig::SaveMagicItemsAndSettings() { Land(MagicItemsDrafts(), true); }
 
-std::vector<SaveDraft> RuntimeGameConfig::MagicItemsDrafts(bool isNoteSavedAtOnce) {
+std::vector<SaveDraft> RuntimeGameConfig::MagicItemsDrafts() {
   std::vector<SaveDraft> drafts{MagicItemsDraft()};
-  if (auto userData = TakeChangedUserData(isNoteSavedAtOnce)) drafts.push_back(std::move(*userData));
+  if (auto userData = TakeChangedUserData()) drafts.push_back(std::move(*userData));
   return drafts;
 }
 

@@ -131,6 +131,7 @@ TEST_F(GameEventsManagerTest, ProgressIsSavedForEachEventApart) {
   EXPECT_EQ(events->GetStep(), 1);
   EXPECT_TRUE(events->IsRestarted("june2"));
   events->FinishImage("june2");
+  Step();
   EXPECT_EQ(KeyValueStore(folders->Config).GetString("june_restarted_images", "unset"), "");
 }
 

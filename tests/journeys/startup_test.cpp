@@ -1,5 +1,7 @@
 #include "ads/ads_manager.h"
 #include "engine/render/renderer.h"
+#include "engine/storage/disk.h"
+#include "engine/storage/key_value_store.h"
 #include "engine/tween/tween.h"
 #include "library_ui/tabs/ui_main_tab_controller.h"
 #include "platform/service_settings.h"
@@ -8,7 +10,10 @@
 #include "shell/scenes/scene_loader.h"
 #include "shell/scenes/ui_splash_screen.h"
 #include "state/runtime_game_config.h"
+#include "support/game/easel.h"
 #include "support/game/game_test.h"
+#include "support/game/menu_steps.h"
+#include "support/game/save_moments.h"
 #include "support/loopback_server.h"
 
 namespace Kavento::Faceton {
@@ -16,6 +21,22 @@ namespace {
 
 using GameEnums::RemoteConfigs;
 using GameEnums::Scenes;
+
+/// Counts the writes that land the settings store, alone or in a batch: each ends in a rename onto its file.
+class StoreWriteCounter : public Disk {
+ public:
+  StoreWriteCounter() { Disk::Use(this); }
+  ~StoreWriteCounter() override { Disk::Use(nullptr); }
+
+  int Rename(const Path& from, const Path& to) override {
+    if (to.filename() == KeyValueStore::kFileName) ++_writes;
+    return Disk::Rename(from, to);
+  }
+  int Writes() const { return _writes; }
+
+ private:
+  std::atomic<int> _writes = 0;
+};
 
 class StartupJourney : public GameTest {
  protected:
@@ -131,6 +152,75 @@ TEST_F(StartupJourney, TheNotificationRequestIsReportedOnceItHasFirstBeenAnswere
   }
   EXPECT_EQ(reports(), 1);
   EXPECT_THAT(asked, testing::ElementsAre(1, 1, 0));
+}
+
+TEST_F(StartupJourney, AStartWritesTheSettingsStoreOnlyAFewTimes) {
+  std::vector<int> writes;
+  for (int start = 0; start < 2; ++start) {
+    InEarlierRun([&] {
+      const StoreWriteCounter counter;
+      LaunchToLibrary(*this);
+      player.Wait(8);
+      notes = counter.Writes();
+    });
+    writes.push_back(notes.AsInteger());
+  }
+  std::cout << fmt::format("settings written {} times in a first start, {} in a later one\n", writes[0], writes[1]);
+  // Once for each frame that saves some, and each batch that carries them.
+  EXPECT_LE(writes[0], 12);
+  EXPECT_LE(writes[1], 2);
+}
+
+/// What the next start after each moment finds: whether the settings tell of an earlier run, the data folder that they
+/// name, and whether that folder holds the user data.
+std::set<std::string> Outcomes(SaveMoments& moments, int count, const Path& data) {
+  std::set<std::string> outcomes;
+  for (int moment = 0; moment < count; ++moment) {
+    const std::string folder = moments.Setting(moment, "last_assets_folder");
+    outcomes.insert(fmt::format("{}, {}, {}",
+                                moments.IntSetting(moment, "first_start") == 1 ? "returning" : "first run",
+                                folder == data.native() ? "this folder"
+                                : folder.empty()        ? "no folder"
+                                                        : "other folder",
+                                moments.Holds<UserDataModel>(moment) ? "user data" : "none"));
+  }
+  return outcomes;
+}
+
+TEST_F(StartupJourney, TheSettingsOfAFirstRunLandWithItsFirstUserDataWhereverAKillFalls) {
+  SaveMoments moments(*folders);
+  LaunchToLibrary(*this);
+  player.Wait(3);
+  EXPECT_THAT(Outcomes(moments, moments.Stop(), folders->Data),
+              testing::ElementsAre("first run, no folder, none", "returning, this folder, user data"));
+}
+
+TEST_F(StartupJourney, ADataFolderThatMovedIsNotedWithTheUserDataThatLandsInIt) {
+  const Path moved = home / "moved";
+  InEarlierRun([&] { LaunchToLibrary(*this); });
+  ASSERT_EQ(store->GetString("last_assets_folder"), folders->Data.native());
+  const Path older = folders->Data;
+  folders->Data = moved;
+
+  SaveMoments moments(*folders);
+  Easel easel(*this);
+  easel.Open(Pictures::kHeart);
+  easel.Finish();
+  const std::set<std::string> outcomes = Outcomes(moments, moments.Stop(), moved);
+  EXPECT_THAT(outcomes, testing::Contains("returning, this folder, user data"));
+  EXPECT_THAT(outcomes,
+              testing::Each(testing::AnyOf("returning, other folder, none", "returning, this folder, user data")));
+  folders->Data = older;
+}
+
+TEST_F(StartupJourney, SettingsThatTellOfAnEarlierRunWithoutItsUserDataStartAFirstRun) {
+  store->SetInt("first_start", 1);
+  store->SaveNow();
+  LaunchToMainScene();
+  EXPECT_TRUE(RuntimeGameConfig::IsNewUser);
+  EXPECT_THAT(TakeLog(Log::Level::Error), testing::Not(testing::Contains("_userData == null")));
+  player.Wait(3);
+  EXPECT_TRUE(Files::Exists(folders->Data / "Data" / UserDataModel::kFileName));
 }
 
 }  // namespace

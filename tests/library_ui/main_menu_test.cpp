@@ -1,6 +1,7 @@
 #include "ads/ads_manager.h"
 #include "engagement/events/game_events_manager.h"
 #include "engine/core/signal_bus.h"
+#include "engine/storage/nrbf.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/scroll_rect.h"
 #include "library_ui/library/category_ids.h"
@@ -98,6 +99,7 @@ TEST_F(MainMenuTest, AFirstStartShowsOnlyTheFixedCategoriesAndHintsAtTheFirstPic
 TEST_F(MainMenuTest, TheEventIsAnnouncedOnceAndItsPageGoesWhenItEnds) {
   // Only a player from before the achievements is told of them.
   store->SetInt("first_start", 1);
+  Files::Write(folders->Data / "Data" / UserDataModel::kFileName, ToNrbf(UserDataModel()));
   MakeReturningPlayer(*this);
   NotePopups();
   LaunchToLibrary(*this);
@@ -330,7 +332,7 @@ TEST_F(MainMenuTest, TheLongTapHintComesAtTheFirstVisitWithWorksAndOnceMoreADayL
 
 TEST_F(MainMenuTest, TheBonusChipHasADotFromTheFifthSessionUntilItIsTapped) {
   store->SetInt("session_id_counter", 4);
-  store->Save();
+  store->SaveNow();
   InEarlierRun([this] {
     LaunchToLibrary(*this);
     EXPECT_TRUE(player.Sees("Chips/Bonuses/Dot"));

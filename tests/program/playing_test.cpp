@@ -93,7 +93,7 @@ class PlayingTest : public TwinTest {
     for (KeyValueStore* remembered : {&*store, &window}) {
       remembered->SetString(EnumName(GameEnums::UserPrefsKeys::first_hot_image_key), kBalloon);
       remembered->SetString(EnumName(GameEnums::UserPrefsKeys::second_hot_image_key), kToucan);
-      remembered->Save();
+      remembered->SaveNow();
     }
   }
 

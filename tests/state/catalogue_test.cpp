@@ -166,6 +166,7 @@ TEST_F(CatalogueTest, MyWorksFollowsTheLatestActivityAndListsNoKeyTwice) {
 
 TEST_F(CatalogueTest, AnEarlierPlayersPicturesAreCreditedOnce) {
   Work("1", 1, true);
+  state->SaveUserData();
   RestartAndLoad();
   Build(R"([{"Key":"1"}])");
   Build(R"([{"Key":"1"}])");

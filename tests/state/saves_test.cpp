@@ -525,9 +525,37 @@ TEST_F(SavesTest, OnlyAReturningPlayersMissingDataIsReported) {
   EXPECT_EQ(store->GetInt("need_read_settings_from_cloud"), 1);
   EXPECT_THAT(state->Boosters(), ElementsAre(std::pair(SymbolItems::MagicWand, 3u), std::pair(SymbolItems::Hint, 3u)));
 
+  // Settings that tell of a run whose user data never landed, as a kill could leave them before.
+  store->SetInt("first_start", 1);
+  RestartAndLoad();
+  EXPECT_TRUE(RuntimeGameConfig::IsNewUser);
+  EXPECT_THAT(TakeLog(Log::Level::Error), IsEmpty());
+
+  state->SaveUserData();
+  Files::Write(DataFile("Data/UserData.save"), "damaged");
   RestartAndLoad();
   EXPECT_FALSE(RuntimeGameConfig::IsNewUser);
-  EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre("_userData == null"));
+  EXPECT_THAT(TakeLog(Log::Level::Error), Contains("_userData == null"));
+}
+
+TEST_F(SavesTest, TheSettingsNameANewDataFolderOnlyOnceTheUserDataHasLandedInIt) {
+  const std::string older = (home / "older").native();
+  store->SetString("last_assets_folder", older);
+  store->SaveNow();
+  RestartAndLoad();
+  const auto noted = [] { return KeyValueStore(Inject<Folders>().Config).GetString("last_assets_folder"); };
+  {
+    FaultyDisk disk(".save");
+    disk.FillUp();
+    state->SaveUserData();
+    store->SaveNow();
+    EXPECT_EQ(noted(), older);
+  }
+  EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("No space left")));
+  state->CompletedImages()["1"] = DateTime::Now();
+  state->SaveUserData();
+  EXPECT_EQ(noted(), folders->Data.native());
+  EXPECT_TRUE(Files::Exists(DataFile("Data/UserData.save")));
 }
 
 TEST_F(SavesTest, ALoadNeverReplacesWhatWasSetMeanwhile) {

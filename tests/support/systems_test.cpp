@@ -11,6 +11,7 @@ void BindTestSystems(Container& services, const Path& root) {
   services.BindInstance<Folders>(folders);
   services.BindInstance<KeyValueStore>(
       std::make_shared<KeyValueStore>(folders->Config, folders->Data / Folders::kBatchRecord));
+  Runtime::Current().On(FramePhase::End).Subscribe(&Runtime::Current(), [] { Inject<KeyValueStore>().EndFrame(); });
 
   const auto reachability = std::make_shared<Reachability>();
   reachability->Force(NetworkReachability::ReachableViaLocalAreaNetwork);

@@ -20,8 +20,11 @@ TEST_F(UserPrefsTest, KeysAreStoredByNameAndReachTheDiskOnlyWhenAsked) {
   EXPECT_FALSE(UserPrefsManager::HasKey(first_start));
 
   UserPrefsManager::SetBoolean(first_start, true, false);
+  Step();
   EXPECT_FALSE(KeyValueStore(folders->Config).HasKey("first_start"));
   UserPrefsManager::SetString(lastUnlockedDailyKey, "key", true);
+  // By the end of the frame.
+  Step();
   const KeyValueStore saved(folders->Config);
   EXPECT_EQ(saved.GetInt("first_start"), 1);
   EXPECT_EQ(saved.GetString("lastUnlockedDailyKey"), "key");

@@ -102,6 +102,7 @@ void Runtime::Run() {
 void Runtime::RunFrame() {
   if (_application.IsInBackground()) {
     On(FramePhase::Input).Raise();
+    On(FramePhase::End).Raise();
     return;
   }
   Time::BeginFrame();
@@ -127,6 +128,7 @@ void Runtime::RunFrame() {
   Routines::Resume(RoutinePhase::EndOfFrame);
   _world.DestroyDoomed();
   _scenes.SwitchIfRequested();
+  On(FramePhase::End).Raise();
 }
 
 void Runtime::RunFixedSteps() {

@@ -13,13 +13,13 @@ namespace Kavento {
 
 class Clock;
 
-/// Where the engine's systems join a frame. Input runs in the background too.
-enum class FramePhase { Input, FixedStep, Layout, Draw };
+/// Where the engine's systems join a frame. Input and End run in the background too; End comes last.
+enum class FramePhase { Input, FixedStep, Layout, Draw, End };
 
 /// The frame loop and all that it drives. There is one at a time, owned by main() or by a test.
 ///
 /// A frame is: input, posted actions, start hooks, fixed steps, update, routines, tweens, late update, layout, draw,
-/// end-of-frame routines, destruction, and a scene switch if one was asked for.
+/// end-of-frame routines, destruction, a scene switch if one was asked for, and the End phase.
 class Runtime : public Object {
  public:
   /// `clock` outlives the runtime; null is the machine's.
@@ -49,7 +49,7 @@ class Runtime : public Object {
  private:
   void RunFixedSteps();
 
-  std::array<Event<>, 4> _phases;
+  std::array<Event<>, 5> _phases;
   Application _application;
   SignalBus _signalBus;
   World _world;

@@ -41,7 +41,7 @@ KeyValueStore::KeyValueStore(const Path& folder, const Path& batch) : _file(fold
   _isChanged = !isFileHeld && isBackupLoaded;
 }
 
-KeyValueStore::~KeyValueStore() { Save(); }
+KeyValueStore::~KeyValueStore() { SaveNow(); }
 
 bool KeyValueStore::Load(const Path& file) {
   try {
@@ -97,7 +97,12 @@ void KeyValueStore::DeleteAll() {
   _values.clear();
 }
 
-void KeyValueStore::Save() {
+void KeyValueStore::EndFrame() {
+  if (_isSaveAsked) SaveNow();
+}
+
+void KeyValueStore::SaveNow() {
+  _isSaveAsked = false;
   const std::optional<FileChange> change = Unsaved();
   if (!change) return;
   try {

@@ -11,7 +11,7 @@
 namespace Kavento {
 
 /// The settings store: integers, floats and texts by key. A key that is missing, or holds another type, reads as the
-/// fallback. Bound in the process container; main thread only.
+/// fallback. Bound in the process container, where the frame loop ends each frame with EndFrame; main thread only.
 class KeyValueStore {
  public:
   static constexpr std::string_view kFileName = "preferences.json";
@@ -36,13 +36,19 @@ class KeyValueStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  /// Writes the store if it has changed. A failure is logged, and the next call tries again.
-  void Save();
-  /// The write that Save would make, for a batch that lands it together with other files; none when the store has not
-  /// changed.
+  /// Asks for the store to be written at the end of the frame, so that a frame that saves many settings writes its
+  /// file once. Each write is whole: a kill leaves the file as it was before it or after it.
+  void Save() { _isSaveAsked = true; }
+  /// Writes the store if it has changed. A failure is logged, and the next write tries again.
+  void SaveNow();
+  /// Makes the write that Save asked for.
+  void EndFrame();
+  /// The write that SaveNow would make, for a batch that lands it together with other files; none when the store has
+  /// not changed.
   std::optional<FileChange> Unsaved() const;
-  /// The content that Unsaved answered has landed. The store must not have changed since.
-  void MarkSaved() { _isChanged = _isBackupTheSoundCopy = false; }
+  /// The content that Unsaved answered has landed, which answers any save asked for. The store must not have changed
+  /// since.
+  void MarkSaved() { _isChanged = _isBackupTheSoundCopy = _isSaveAsked = false; }
 
  private:
   using Value = std::variant<int32_t, float, std::string>;
@@ -55,6 +61,7 @@ class KeyValueStore {
   Path _file;
   std::map<std::string, Value, std::less<>> _values;
   bool _isChanged = false;
+  bool _isSaveAsked = false;
   /// The file did not load where its backup did.
   bool _isBackupTheSoundCopy = false;
 };

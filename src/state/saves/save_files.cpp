@@ -315,6 +315,19 @@ std::vector<SaveFiles::Copy> SaveFiles::SavedCopies(const SaveFile& file) {
   return copies;
 }
 
+bool SaveFiles::IsOnDisk(const SaveFile& file) {
+  Settle();
+  const auto relative = RelativePath(file);
+  if (!relative) return false;
+  const auto isThere = [](const Path& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+  };
+  return std::ranges::any_of(DataFolders(), [&](const Path& folder) {
+    return isThere(folder / *relative) || isThere(Files::BackupOf(folder / *relative));
+  });
+}
+
 std::optional<Path> SaveFiles::ShippedDefault(const SaveFile& file) {
   auto relative = RelativePath(file);
   if (!relative) return std::nullopt;

@@ -76,6 +76,8 @@ class SaveFiles : public Object {
   static void SaveInBackground(std::vector<SaveDraft> drafts);
   /// Deletes the file and its backup, as a save of its own.
   static bool Delete(const SaveFile& file);
+  /// Whether the file or its backup is there, readable or not, in any folder that LoadSaved looks in.
+  static bool IsOnDisk(const SaveFile& file);
   /// Names a file that could not be read, with the reason: one that does not hold what it should is damaged. One that
   /// is there and does not open is whole, and held as it is (Files::Hold): the player is told of it once, and its
   /// saves wait.

@@ -5,8 +5,8 @@
 
 #include "state/game_enums.h"
 
-/// Typed access to the settings store, where a key is stored under its name. With `save`, a setter writes the store to
-/// disk at once. For whole objects see user_prefs_objects.h.
+/// Typed access to the settings store, where a key is stored under its name. With `save`, a setter has the store
+/// written to disk at the end of the frame. For whole objects see user_prefs_objects.h.
 namespace Kavento::Faceton::UserPrefsManager {
 
 bool HasKey(GameEnums::UserPrefsKeys key);

@@ -17,7 +17,7 @@ TEST_F(KeyValueStoreTest, KeepsTypedValuesFromOneSaveToTheNextLaunch) {
   store->SetInt("gone", 1);
   store->DeleteKey("gone");
   EXPECT_FALSE(KeyValueStore(folders->Config).HasKey("count"));
-  store->Save();
+  store->SaveNow();
 
   const KeyValueStore loaded(folders->Config);
   EXPECT_EQ(loaded.GetInt("count"), -7);
@@ -86,11 +86,39 @@ TEST_F(KeyValueStoreTest, AFailedSaveIsLoggedAndMadeUpByTheNext) {
   disk.FillUp();
   store->SetInt("level", 3);
   store->Save();
+  Step();
   EXPECT_THAT(TakeLog(Log::Level::Error), testing::ElementsAre(testing::HasSubstr("No space")));
 
   disk.Repair();
+  Step();
+  EXPECT_EQ(KeyValueStore(folders->Config).GetInt("level"), 0) << "only a save asked for writes";
   store->Save();
+  Step();
   EXPECT_EQ(KeyValueStore(folders->Config).GetInt("level"), 3);
+}
+
+TEST_F(KeyValueStoreTest, AFrameThatSavesOftenWritesTheStoreOnceAtItsEnd) {
+  const Path file = folders->Config / KeyValueStore::kFileName;
+  FaultyDisk disk{std::string(KeyValueStore::kFileName)};
+  int writes = 0;
+  disk.Watch([&](const Path& path) { writes += path.filename() == KeyValueStore::kFileName; });
+  for (const int level : {1, 2, 3}) {
+    store->SetInt("level", level);
+    store->Save();
+  }
+  EXPECT_FALSE(Files::Exists(file));
+  Step();
+  EXPECT_EQ(KeyValueStore(folders->Config).GetInt("level"), 3);
+  store->SetInt("unsaved", 1);
+  Step(3);
+  EXPECT_EQ(writes, 1);
+
+  // In the background, too, as a game there may be ended without a word.
+  Inject<Application>().SetInBackground(true);
+  store->Save();
+  Step();
+  EXPECT_EQ(KeyValueStore(folders->Config).GetInt("unsaved"), 1);
+  EXPECT_EQ(writes, 2);
 }
 
 TEST_F(KeyValueStoreTest, ItsChangesLandWithOtherFilesAndTheNextStoreFindsThemWhereverAKillCutThem) {

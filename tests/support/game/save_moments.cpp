@@ -25,7 +25,8 @@ SaveMoments::SaveMoments(const Folders& folders) : _data(folders.Data), _config(
     CopyFiles(_data / kRecords, copy / kRecords, [](const Path&) { return true; });
     CopyFiles(_data, copy, IsBatch);
     // The batch may name files of the other folders, which are not kept: it finishes without them.
-    for (const auto& entry : std::filesystem::directory_iterator(_data)) {
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(_data, missing)) {
       if (entry.is_directory()) std::filesystem::create_directories(copy / entry.path().filename());
     }
     CopyFiles(_config, copy / kSettings,

@@ -26,10 +26,16 @@ class SaveMoments {
     const Path file = Finished(moment) / kRecords / Record::kFileName;
     return Files::Exists(file) ? FromNrbf<Record>(Files::Read(file)) : Record();
   }
+  /// Whether the next start after that moment finds the record's file.
+  template <class Record>
+  bool Holds(int moment) {
+    return Files::Exists(Finished(moment) / kRecords / Record::kFileName);
+  }
   /// A text of the settings store as the next start after that moment reads it.
   std::string Setting(int moment, std::string_view key) {
     return KeyValueStore(Finished(moment) / kSettings).GetString(key);
   }
+  int IntSetting(int moment, std::string_view key) { return KeyValueStore(Finished(moment) / kSettings).GetInt(key); }
 
  private:
   static constexpr std::string_view kRecords = "Data";
