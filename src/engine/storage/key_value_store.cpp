@@ -108,8 +108,10 @@ void KeyValueStore::SaveNow() {
   try {
     change->KeepsBackup ? Files::WriteWithBackup(_file, *change->Content) : Files::Write(_file, *change->Content);
     MarkSaved();
+    _lastFailure.clear();
   } catch (const FileError& error) {
-    Log::Error(error.what());
+    // A store that cannot be written is tried again at every frame that saves it: its reason is told once.
+    if (error.what() != std::exchange(_lastFailure, error.what())) Log::Error(error.what());
   }
 }
 

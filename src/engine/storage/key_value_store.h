@@ -64,6 +64,8 @@ class KeyValueStore {
   bool _isSaveAsked = false;
   /// The file did not load where its backup did.
   bool _isBackupTheSoundCopy = false;
+  /// Why the last write failed, or empty.
+  std::string _lastFailure;
 };
 
 }  // namespace Kavento

@@ -88,6 +88,11 @@ TEST_F(KeyValueStoreTest, AFailedSaveIsLoggedAndMadeUpByTheNext) {
   store->Save();
   Step();
   EXPECT_THAT(TakeLog(Log::Level::Error), testing::ElementsAre(testing::HasSubstr("No space")));
+  store->SetInt("level", 4);
+  store->Save();
+  Step();
+  EXPECT_THAT(TakeLog(Log::Level::Error), testing::IsEmpty()) << "the same reason is told once";
+  store->SetInt("level", 3);
 
   disk.Repair();
   Step();
