@@ -96,12 +96,13 @@ TEST_F(GameEventsManagerTest, APictureSavedFinishedAndNotCountedIsCountedWithIts
   // The last fill landed and the finish did not, or the finish of a picture begun again.
   saved("e1", 1);
   saved("e2", 1, true);
+  Inject<KeyValueStore>().SetString("e_completed_images", "e2");
   Inject<KeyValueStore>().SetString("e_restarted_images", "e2");
   saved("e3", 0.5f);
   const std::uint32_t hints = Hints();
 
   Announce({MakeEvent("e", -1, 5)});
-  EXPECT_EQ(KeyValueStore(folders->Config).GetString("e_completed_images"), "e1;e2");
+  EXPECT_EQ(KeyValueStore(folders->Config).GetString("e_completed_images"), "e2;e1");
   EXPECT_EQ(KeyValueStore(folders->Config).GetString("e_restarted_images", "unset"), "");
   EXPECT_EQ(FromNrbf<MagicItemsModel>(Files::Read(folders->Data / "Data" / MagicItemsModel::kFileName))
                 .MagicItems.at(GameEnums::SymbolItems::Hint),
