@@ -88,6 +88,33 @@ TEST_F(GameEventsManagerTest, APictureCompletedLandsWithItsCountAndALevelWithIts
                                     fmt::format("[e1] done, 1 counted, prize1 locked, {} hints", hints)));
 }
 
+TEST_F(GameEventsManagerTest, APictureSavedFinishedAndNotCountedIsCountedWithItsLevelWhenTheEventIsChosen) {
+  const auto saved = [&](const std::string& id, float progress, bool completed = false) {
+    state->ProgressImagesGlobal().Images[id] =
+        std::make_shared<ProgressEntry>(ProgressRecord{.Completed = completed, .Progress = progress});
+  };
+  // The last fill landed and the finish did not, or the finish of a picture begun again.
+  saved("e1", 1);
+  saved("e2", 1, true);
+  Inject<KeyValueStore>().SetString("e_completed_images", "e2");
+  Inject<KeyValueStore>().SetString("e_restarted_images", "e2");
+  saved("e3", 0.5f);
+  const std::uint32_t hints = Hints();
+
+  Announce({MakeEvent("e", -1, 5)});
+  EXPECT_EQ(KeyValueStore(folders->Config).GetString("e_completed_images"), "e2;e1");
+  EXPECT_EQ(KeyValueStore(folders->Config).GetString("e_restarted_images", "unset"), "");
+  EXPECT_EQ(FromNrbf<MagicItemsModel>(Files::Read(folders->Data / "Data" / MagicItemsModel::kFileName))
+                .MagicItems.at(GameEnums::SymbolItems::Hint),
+            hints + 1);
+  EXPECT_TRUE(state->UnlockedImages().contains("prize1"));
+
+  // While the event stays, a picture is counted as its colouring finishes it.
+  saved("e3", 1);
+  Announce({MakeEvent("e", -1, 5)});
+  EXPECT_FALSE(events->IsCompleted("e3"));
+}
+
 TEST_F(GameEventsManagerTest, EachLevelRewardsOnceAsTheStagesFill) {
   Announce({MakeEvent("e", -1, 5)});
   const std::uint32_t hintsBefore = Hints();

@@ -7,11 +7,13 @@
 #include "library_ui/library/category_ids.h"
 #include "shell/config/game_config.h"
 #include "state/runtime_game_config.h"
+#include "support/faulty_disk.h"
 #include "support/game/easel.h"
 #include "support/game/engagement_steps.h"
 #include "support/game/finish_steps.h"
 #include "support/game/menu_steps.h"
 #include "support/game/save_moments.h"
+#include "support/temporary_folder.h"
 #include "toolkit/overlay/ui_blackout_image.h"
 #include "toolkit/theme/theme.h"
 
@@ -170,6 +172,59 @@ TEST_F(GameEventJourney, AKillAnywhereInTheFinishOfALevelsPictureLeavesTheLevelW
                 UnorderedElementsAre(fmt::format("[] done, {} hints", hints),
                                      fmt::format("[{}] done, {} hints", Picture(0), state->Boosters().at(Hint))));
   });
+}
+
+/// A kill at each step of the disk from the last fill of a level's picture to the end of its saves, and then a start:
+/// the event counts the picture that the player finds finished, with the level's rewards, and counts nothing else.
+TEST_F(GameEventJourney, KilledWhileALevelsPictureSavesTheNextStartCountsThePictureThatItFindsFinished) {
+  TemporaryFolder copies;
+  InEarlierRun([&] {
+    // The last fill is saved at once, as a player's would be after a pause, so that the picture's file may show it
+    // finished before the event has counted it.
+    SetRemote(GameEnums::RemoteConfigs::runtime_save_progress_timeout, "0");
+    LaunchToStartWindow();
+    player.Tap("GameEventStarted/Ok");
+    const std::uint32_t hints = state->Boosters().at(Hint);
+    easel.Open(Picture(0));
+    easel.FillAllBut(1);
+    int moments = 0;
+    {
+      FaultyDisk disk;
+      disk.Watch([&](const Path& file) {
+        if (file.parent_path() != home / "state") CopyFolder(home.Root(), copies / std::to_string(moments++));
+      });
+      FinishAndSkipSalute();
+      TakeReward("You reached goal 1 of 3");
+      easel.Leave();
+      WaitForMainMenu(*this);
+    }
+    notes = Json::Object{};
+    notes.Set("moments", moments);
+    notes.Set("key", Events().EventName() + "_completed_images");
+    notes.Set("unfinished", fmt::format("unfinished, [] done, {} hints", hints));
+    notes.Set("finished", fmt::format("finished, [{}] done, {} hints", Picture(0), state->Boosters().at(Hint)));
+    notes.Set("picture", Picture(0));
+  });
+  const Json run = notes;
+  const std::string picture = run["picture"].AsString();
+
+  std::map<std::string, std::vector<int>> outcomes;
+  for (int moment = 0; moment < run["moments"].AsInteger(); ++moment) {
+    ReplaceHome(copies / std::to_string(moment));
+    InEarlierRun([&] {
+      Launch();
+      WaitForMainMenu(*this);
+      player.WaitUntil("the event", [] { return Events().GetLevelsInStage() > 0; });
+      notes = state->ImageCompletePercent(picture) == 1;
+    });
+    // What the start counted is on disk, as the next start finds it.
+    const std::uint32_t hints =
+        FromNrbf<MagicItemsModel>(Files::Read(folders->Data / "Data" / MagicItemsModel::kFileName)).MagicItems.at(Hint);
+    outcomes[fmt::format("{}, [{}] done, {} hints", notes.AsBool() ? "finished" : "unfinished",
+                         KeyValueStore(folders->Config).GetString(run["key"].AsString()), hints)]
+        .push_back(moment);
+  }
+  EXPECT_THAT(outcomes, UnorderedElementsAre(Key(run["unfinished"].AsString()), Key(run["finished"].AsString())));
 }
 
 TEST_F(GameEventJourney, TheHelpDrawsTheGiftsThatTheEventCardShows) {

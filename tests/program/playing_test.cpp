@@ -3,7 +3,10 @@
 
 #include <csignal>
 
+#include "coloring/fills/picture_fills.h"
+#include "coloring/viewer/viewer_manager.h"
 #include "engagement/achievements/achievement_manager.h"
+#include "engagement/events/game_events_manager.h"
 #include "engine/core/string_utils.h"
 #include "engine/net/http_client.h"
 #include "engine/storage/key_value_store.h"
@@ -279,6 +282,91 @@ TEST_F(PlayingTest, KilledBetweenTheWritesOfAClaimTheNextStartHasItsRewardIfItHa
   real->ExpectOrderlyExit();
   EXPECT_TRUE(isClaimed());
   EXPECT_EQ(savedWands(), wands + 1);
+}
+
+/// With every rename of the game slowed down, the game is killed once the last fill of an event's picture has landed in
+/// its file and before the event has counted it. The next start counts the picture, with its level's reward.
+TEST_F(PlayingTest, KilledWhileTheLastFillOfAnEventsPictureSavesTheNextStartCountsItsLevel) {
+  const Path data = RealGame::DataFolder(realHome.Root());
+  const Path config = realHome / ".config/faceton";
+  // A player who has filled all of the event's first picture but one polygon near the middle.
+  InEarlierRun([&] {
+    MakeReturningPlayer(*this);
+    SkipAchievementIntroductions();
+    Launch(FACETON_BUILD_DIR "/assets");
+    WaitForLibrary(*this);
+    const GameEventsManager& events = *GameEventsManager::Instance;
+    player.WaitUntil("the event", [&] { return events.GetLevelsInStage() > 0; });
+    const std::string key = events.EventDict().nth(0)->first;
+    Easel easel(*this);
+    easel.Open(key);
+    const auto& polygons = AssetImage::Instance->GetImageElements();
+    const Vec2 middle = Vec2(kPhone) * Vec2(0.5f, 0.55f);
+    const LayerImageItem& last = *std::ranges::min_element(
+        polygons, {}, [&](const LayerImageItem& polygon) { return glm::distance(Easel::PointOf(polygon), middle); });
+    for (LayerSymbolItem* color : AssetImage::Instance->GetSymbols()) {
+      for (LayerImageItem* polygon : Easel::Unfilled(*color)) {
+        if (polygon != &last) signals->Fire(ActionLayerImageSignal{polygon->GetCenter(), polygon});
+      }
+      signals->Fire(UseSymbolSignal{color});
+    }
+    player.WaitUntil("the reveals end", [] { return !AssetImage::Instance->Fills().IsRevealing(); });
+    easel.Leave();
+    notes = Json::Object{{"key", key},
+                         {"completed", events.EventName() + "_completed_images"},
+                         {"hints", state->Boosters().at(GameEnums::SymbolItems::Hint)}};
+  });
+  for (const auto& [from, to] : {std::pair(folders->Data, data), {folders->Config, config}}) {
+    std::filesystem::create_directories(to);
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+  }
+  const std::string key = notes["key"].AsString();
+  const auto isFinishedInItsFile = [&] {
+    const Path file = data / "Saves" / (key + ".save");
+    return Files::Exists(file) && ProgressEntry(FromNrbf<ProgressRecord>(Files::Read(file))).Progress == 1;
+  };
+  const auto counted = [&] { return KeyValueStore(config).GetString(notes["completed"].AsString()); };
+  const auto savedHints = [&] {
+    const Path file = data / "Data" / MagicItemsModel::kFileName;
+    return FromNrbf<MagicItemsModel>(Files::Read(file)).MagicItems.at(GameEnums::SymbolItems::Hint);
+  };
+
+  InEarlierRun([&] {
+    // The last fill is saved at once, as a player's is after a pause.
+    SetRemote(GameEnums::RemoteConfigs::runtime_save_progress_timeout, "0");
+    Start();
+    OpenPicture(key);
+    const std::vector<LayerImageItem*> left = Easel::Unfilled(*Inject<ViewerManager>().CurrentSymbol());
+    ASSERT_EQ(left.size(), 1u);
+    const Vec2 point = Easel::PointOf(*left.front());
+    ExpectAlike(point);
+    RunningProgram strace({"strace", "-f", "-o", "/dev/null", "-e", "trace=rename,renameat,renameat2", "-e",
+                           "inject=rename,renameat,renameat2:delay_enter=2000000", "-p",
+                           std::to_string(real->Process.Id())});
+    Await("strace to attach", [&] { return strace.Output().find("attached") != std::string::npos; });
+    // The window's game is not to be waited for: it is killed in the midst of the finish.
+    real->Window().Click(InWindow(point));
+    Await("the picture's file to show it finished before the event counts it", [&] {
+      try {
+        return isFinishedInItsFile() && counted().empty();
+      } catch (const std::exception&) {
+        return false;
+      }
+    });
+    real->Process.Signal(SIGKILL);
+    EXPECT_EQ(real->AwaitExit(), 128 + SIGKILL);
+    ASSERT_EQ(counted(), "") << "killed before the event counted it";
+  });
+
+  const size_t libraryStarts = RealGame::LibraryStartsIn(realHome.Root());
+  real.emplace(realHome.Root(),
+               RealGame::Command{RealGame::kProgram, "--size", fmt::format("{}x{}", kPhone.x, kPhone.y)});
+  Await("the library", [&] { return RealGame::LibraryStartsIn(realHome.Root()) > libraryStarts; });
+  Await("the event to count the picture", [&] { return counted() == key; });
+  CloseWindow();
+  real->ExpectOrderlyExit();
+  EXPECT_EQ(counted(), key);
+  EXPECT_GT(savedHints(), notes["hints"].AsInteger()) << "the first level gives a hint";
 }
 
 TEST_F(PlayingTest, KilledAfterAWandTheWindowsMyWorksTileShowsTheWandsFills) {

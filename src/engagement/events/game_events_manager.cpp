@@ -51,7 +51,8 @@ void GameEventsManager::Initialize() {
 void GameEventsManager::Initialize(std::shared_ptr<GameEventsModel> gameEventsModel) {
   _gameEventsModel = gameEventsModel ? std::move(gameEventsModel) : std::make_shared<GameEventsModel>();
   const auto chosen = GameEventRules::GetCurrentEvent(*_gameEventsModel, DateTime::Now());
-  if (!chosen || chosen->EventName != EventName()) ForgetEvent();
+  const bool isNewEvent = !chosen || chosen->EventName != EventName();
+  if (isNewEvent) ForgetEvent();
   if (!chosen) return;
 
   _event = chosen;
@@ -59,9 +60,19 @@ void GameEventsManager::Initialize(std::shared_ptr<GameEventsModel> gameEventsMo
   _completedImages = LoadIds(EventName() + kCompletedSuffix);
   _restartedImages = LoadIds(EventName() + kRestartedSuffix);
   for (const auto& [key, level] : _event->Levels) _rewardPictures.insert(level->RewardImage);
+  if (isNewEvent) FinishSavedPictures();
   Watch(_startWatcher, &GameEventModel::DateStart, [this] { OnEventStarted(); });
   Watch(_finishWatcher, &GameEventModel::DateFinish, [this] { OnFinishEventSignal.Raise(); });
   Watch(_bannerWatcher, &GameEventModel::BannerShowStart, [this] { OnStartShowBannerSignal.Raise(); });
+}
+
+// A kill can land a picture's finished progress and not the save that counts it. Its level is then granted here, as
+// the colouring screen would have; while the event stays the same, its pictures are counted as they are finished.
+void GameEventsManager::FinishSavedPictures() {
+  for (const auto& [id, image] : _event->Images) {
+    const bool isCounted = IsCompleted(id) && !IsRestarted(id);
+    if (!isCounted && _runtimeGameConfig->ImageCompletePercent(id) >= 1) FinishImage(id);
+  }
 }
 
 void GameEventsManager::ForgetEvent() {

@@ -121,6 +121,7 @@ class GameEventsManager : public Service, public IInitializable {
   using EventTime = DateTime GameEventModel::*;
 
   void ForgetEvent();
+  void FinishSavedPictures();
   void Watch(RoutineHandle& watcher, EventTime time, Action<> onPassed);
   Routine CoWatch(EventTime time, Action<> onPassed);
   void OnEventStarted();

@@ -66,8 +66,8 @@ void TwinTest::Start(RealGame::Command command) {
 }
 
 void TwinTest::StartWindow(RealGame::Command command) {
-  // With no autosave, only quitting keeps the fills after the first.
-  SetRemote(GameEnums::RemoteConfigs::runtime_save_progress_timeout, "1000");
+  // With no autosave, unless the test asks for one, only quitting keeps the fills after the first.
+  localSettings->Remote.try_emplace(EnumName(GameEnums::RemoteConfigs::runtime_save_progress_timeout), "1000");
   Json remote;
   for (const auto& [key, value] : localSettings->Remote) remote.Set(key, value);
   const Json settings = Json::Object{{"ads", Json::Object{{"fill", false}}}, {"remote", remote}};
