@@ -102,6 +102,7 @@ TEST_F(GameEventsManagerTest, APictureSavedFinishedAndNotCountedIsCountedWithIts
   const std::uint32_t hints = Hints();
 
   Announce({MakeEvent("e", -1, 5)});
+  Step();
   EXPECT_EQ(KeyValueStore(folders->Config).GetString("e_completed_images"), "e2;e1");
   EXPECT_EQ(KeyValueStore(folders->Config).GetString("e_restarted_images", "unset"), "");
   EXPECT_EQ(FromNrbf<MagicItemsModel>(Files::Read(folders->Data / "Data" / MagicItemsModel::kFileName))

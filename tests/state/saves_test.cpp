@@ -461,7 +461,7 @@ TEST_F(SavesTest, AFileThatCannotBeReadIsToldAndKeptAsItIsWhileItsSavesWait) {
       state->UserData()->TutorialComplete = mark;
       state->SaveProgressImage("1", Progress(mark, 0.5f));
       store->SetInt("mark", mark);
-      store->Save();
+      store->SaveNow();
     }
     std::vector<Path> unreadable{userData, picture, settings};
     if (!isBackupReadable) unreadable.push_back(Files::BackupOf(userData));
