@@ -66,6 +66,12 @@ Translations TranslationsOf(OverlayText text) {
       return {"Switch on saving in the settings to keep what you finish.",
               "Activa el guardado en los ajustes y conserva lo que termines.",
               "فعّل الحفظ من الإعدادات لتحتفظ بما أنجزته."};
+    case CloudTroubleTitle:
+      return {"Your work isn’t kept in the cloud", "Tu trabajo no se guarda en la nube", "لا يُحفظ عملك في السحابة"};
+    case CloudTrouble:
+      return {"{}. Nothing there is changed, and the game tries again at the next sync.",
+              "{}. No se cambia nada allí, y el juego lo intentará de nuevo en la próxima sincronización.",
+              "{}. لا يتغيّر شيء هناك، وستحاول اللعبة مجددًا عند المزامنة التالية."};
   }
   return {};
 }

@@ -1,12 +1,30 @@
 #include "platform/desktop/sdk/local_saved_games.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/core/workers.h"
+#include "platform/desktop/overlay/overlay_texts.h"
+#include "platform/native_dialogs.h"
 
 namespace Kavento {
+LocalSavedGames::LocalSavedGames(Path folder) : _folder(std::move(folder)), _records(_folder) { CheckContentWith({}); }
+
+void LocalSavedGames::CheckContentWith(RecordFolder::ContentCheck check) {
+  _records = RecordFolder(_folder, std::move(check), [unreadable = _unreadable](const FileError& error) {
+    const std::scoped_lock lock(unreadable->Mutex);
+    unreadable->Errors.push_back(error);
+  });
+}
 
 void LocalSavedGames::SignIn(SdkCall call, Action<bool> callback) {
   _script->Answer(call, Guarded(this, [this, callback](bool succeeded) {
+                    try {
+                      if (succeeded) _records.CheckUsable();
+                    } catch (const FileError& error) {
+                      Tell(error);
+                      succeeded = false;
+                    }
                     _isSignedIn = succeeded;
                     callback(succeeded);
                   }));
@@ -54,11 +72,31 @@ Routine LocalSavedGames::CoServe() {
     try {
       if (answer.Succeeds) co_await RunOnWorker(request.Work);
     } catch (const FileError& error) {
-      Log::Error(error.what());
+      Tell(error);
       answer.Succeeds = false;
     }
+    TellUnreadable();
     _script->Deliver(answer, request.Reply);
   }
+}
+
+void LocalSavedGames::TellUnreadable() {
+  std::vector<FileError> errors;
+  {
+    const std::scoped_lock lock(_unreadable->Mutex);
+    errors.swap(_unreadable->Errors);
+  }
+  for (const FileError& error : errors) Tell(error);
+}
+
+/// Once for each file and reason, as a folder that stays unusable would otherwise be told at every sync.
+void LocalSavedGames::Tell(const FileError& error) {
+  if (!_told.insert(error.what()).second) return;
+  Log::Error(error.what());
+  Inject<NativeDialogs>().Show(
+      Alert{.Title = TextOf(OverlayText::CloudTroubleTitle),
+            .Message = fmt::format(fmt::runtime(TextOf(OverlayText::CloudTrouble)), error.what()),
+            .Buttons = {{TextOf(OverlayText::Done)}}});
 }
 
 }  // namespace Kavento
