@@ -1,3 +1,6 @@
+#include <linux/capability.h>
+#include <sys/syscall.h>
+
 #include "engine/storage/format_error.h"
 #include "platform/desktop/sdk/local_saved_games.h"
 #include "support/platform_test.h"
@@ -11,6 +14,28 @@ using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
 using testing::UnorderedElementsAre;
+
+/// While it lives, the calling thread is bound by permissions as a player's account is, even when it runs as root.
+class BoundByPermissions {
+ public:
+  BoundByPermissions() { Override(false); }
+  ~BoundByPermissions() { Override(true); }
+
+ private:
+  static void Override(bool isOverriding) {
+    constexpr uint32_t kOverrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    ASSERT_EQ(syscall(SYS_capget, &header, data), 0);
+    data[0].effective =
+        isOverriding ? data[0].effective | (data[0].permitted & kOverrides) : data[0].effective & ~kOverrides;
+    ASSERT_EQ(syscall(SYS_capset, &header, data), 0);
+  }
+};
+
+void AllowReading(const Path& file, bool allow) {
+  std::filesystem::permissions(file, allow ? std::filesystem::perms::owner_read : std::filesystem::perms::none);
+}
 
 class SavedGamesTest : public PlatformTest {
  public:
@@ -99,6 +124,37 @@ TEST_F(SavedGamesTest, ACopyWhoseContentDoesNotDecodeIsNamedAndLeftAndTheWholeCo
   copy("a.save.record", 11, kRandom);
   EXPECT_EQ(checked.Open("a.save").PlayedTicks, 11);
   EXPECT_THAT(TakeLog(Log::Level::Error), IsEmpty());
+}
+
+TEST_F(SavedGamesTest, ARecordOrACopyThatCannotBeReadIsNamedAndNothingTakesItsPlaceOrDeletesIt) {
+  const Path record = records.FileOf("a.save");
+  const Path copy = folders->Cloud / "a.save (conflicted copy).record";
+  records.Write({"a.save", 9, ""}, Bytes{9});
+  Files::Move(record, copy);
+  records.Write({"a.save", 5, ""}, Bytes{5});
+  const std::string cannotRead = fmt::format("Cannot read {}: Permission denied", copy.string());
+
+  AllowReading(copy, false);
+  {
+    const BoundByPermissions bound;
+    EXPECT_THAT(records.List(), ElementsAre(Field(&SavedGameMetadata::PlayedTicks, 5)));
+    EXPECT_EQ(records.Open("a.save").PlayedTicks, 5);
+    EXPECT_EQ(records.Read("a.save"), Bytes{5});
+  }
+  EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(StartsWith(cannotRead), StartsWith(cannotRead)));
+
+  AllowReading(copy, true);
+  AllowReading(record, false);
+  {
+    const BoundByPermissions bound;
+    EXPECT_THROW(records.Open("a.save"), FileError);
+    EXPECT_THROW(records.Write({"a.save", 11, ""}, Bytes{11}), FileError);
+    EXPECT_THROW(records.Delete("a.save"), FileError);
+  }
+  AllowReading(record, true);
+  EXPECT_EQ(records.Read("a.save"), Bytes{5});
+  EXPECT_THAT(Files::List(folders->Cloud), ElementsAre(copy, record));
+  TakeLog(Log::Level::Error);
 }
 
 TEST_F(SavedGamesTest, AFileWhoseHeaderIsDamagedIsNamedAndCountsAsNeverPlayedAndAFolderAsNone) {
