@@ -69,9 +69,9 @@ Translations TranslationsOf(OverlayText text) {
     case CloudTroubleTitle:
       return {"Your work isn’t kept in the cloud", "Tu trabajo no se guarda en la nube", "لا يُحفظ عملك في السحابة"};
     case CloudTrouble:
-      return {"{}. Nothing there is changed, and the game tries again at the next sync.",
-              "{}. No se cambia nada allí, y el juego lo intentará de nuevo en la próxima sincronización.",
-              "{}. لا يتغيّر شيء هناك، وستحاول اللعبة مجددًا عند المزامنة التالية."};
+      return {"{}. Your work stays on this computer, and nothing in the cloud folder is changed.",
+              "{}. Tu trabajo se queda en este equipo y no se cambia nada en la carpeta de la nube.",
+              "{}. يبقى عملك على هذا الجهاز، ولا يتغيّر شيء في مجلد السحابة."};
   }
   return {};
 }
