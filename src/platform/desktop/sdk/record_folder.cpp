@@ -57,6 +57,11 @@ std::vector<SavedGameMetadata> RecordFolder::List() const {
   std::set<std::string> names;
   for (const Copy& copy : copies) {
     if (!names.insert(copy.Metadata.FileName).second) continue;
+    // A name that no record can have is listed as it is, and fails when it is opened.
+    if (!PathInFolder(_folder, copy.Metadata.FileName)) {
+      records.push_back(copy.Metadata);
+      continue;
+    }
     const std::vector<Copy> preferred = CopiesOf(copy.Metadata.FileName, copies, false);
     if (!preferred.empty()) records.push_back(preferred.front().Metadata);
   }
@@ -164,6 +169,8 @@ std::vector<RecordFolder::Copy> RecordFolder::CopiesOf(const std::string& name, 
   std::erase_if(copies, [&](const Copy& copy) { return copy.Metadata.FileName != name; });
   // A record that cannot be read would be destroyed by whatever took its place.
   if (isOpening) CheckReplaceable(file);
+  // Alone in its place, the record is what its reader gets, whatever it holds.
+  if (copies.size() == 1 && copies.front().File == file) return copies;
   for (Copy& copy : copies) copy.IsDamaged = copy.IsDamaged || !IsWhole(copy, isOpening && copy.File != file);
   std::ranges::stable_partition(copies, [](const Copy& copy) { return !copy.IsDamaged; });
   // Without a whole copy the record stays as it is, for its reader to find what it holds.
