@@ -11,9 +11,9 @@ namespace Kavento {
 LocalSavedGames::LocalSavedGames(Path folder) : _folder(std::move(folder)), _records(_folder) { CheckContentWith({}); }
 
 void LocalSavedGames::CheckContentWith(RecordFolder::ContentCheck check) {
-  _records = RecordFolder(_folder, std::move(check), [unreadable = _unreadable](const FileError& error) {
-    const std::scoped_lock lock(unreadable->Mutex);
-    unreadable->Errors.push_back(error);
+  _records = RecordFolder(_folder, std::move(check), [findings = _findings](RecordFolder::Finding finding) {
+    const std::scoped_lock lock(findings->Mutex);
+    findings->Found.push_back(std::move(finding));
   });
 }
 
@@ -22,7 +22,7 @@ void LocalSavedGames::SignIn(SdkCall call, Action<bool> callback) {
                     try {
                       if (succeeded) _records.CheckUsable();
                     } catch (const FileError& error) {
-                      Tell(error);
+                      Tell({error.what(), true});
                       succeeded = false;
                     }
                     _isSignedIn = succeeded;
@@ -72,30 +72,31 @@ Routine LocalSavedGames::CoServe() {
     try {
       if (answer.Succeeds) co_await RunOnWorker(request.Work);
     } catch (const FileError& error) {
-      Tell(error);
+      Tell({error.what(), true});
       answer.Succeeds = false;
     }
-    TellUnreadable();
+    TellFindings();
     _script->Deliver(answer, request.Reply);
   }
 }
 
-void LocalSavedGames::TellUnreadable() {
-  std::vector<FileError> errors;
+void LocalSavedGames::TellFindings() {
+  std::vector<RecordFolder::Finding> found;
   {
-    const std::scoped_lock lock(_unreadable->Mutex);
-    errors.swap(_unreadable->Errors);
+    const std::scoped_lock lock(_findings->Mutex);
+    found.swap(_findings->Found);
   }
-  for (const FileError& error : errors) Tell(error);
+  for (const RecordFolder::Finding& finding : found) Tell(finding);
 }
 
-/// Once for each file and reason, as a folder that stays unusable would otherwise be told at every sync.
-void LocalSavedGames::Tell(const FileError& error) {
-  if (!_told.insert(error.what()).second) return;
-  Log::Error(error.what());
+/// Once for each file and reason, as a folder or a file that stays as it is would otherwise be told at every sync.
+void LocalSavedGames::Tell(const RecordFolder::Finding& finding) {
+  if (!_told.insert(finding.Line).second) return;
+  Log::Error(finding.Line);
+  if (!finding.IsUnreadable) return;
   Inject<NativeDialogs>().Show(
       Alert{.Title = TextOf(OverlayText::CloudTroubleTitle),
-            .Message = fmt::format(fmt::runtime(TextOf(OverlayText::CloudTrouble)), error.what()),
+            .Message = fmt::format(fmt::runtime(TextOf(OverlayText::CloudTrouble)), finding.Line),
             .Buttons = {{TextOf(OverlayText::Done)}}});
 }
 

@@ -45,18 +45,19 @@ class LocalSavedGames : public Service, public SavedGames {
   void Ask(SdkCall call, Work work, Action<std::optional<Result>> callback);
   void Enqueue(Request request);
   Routine CoServe();
-  void Tell(const FileError& error);
-  void TellUnreadable();
+  /// In the window too, when a file is left because it cannot be read.
+  void Tell(const RecordFolder::Finding& finding);
+  void TellFindings();
 
   /// Filled on the workers.
-  struct Unreadable {
+  struct Findings {
     std::mutex Mutex;
-    std::vector<FileError> Errors;
+    std::vector<RecordFolder::Finding> Found;
   };
 
   Injected<SdkScript> _script;
   Path _folder;
-  std::shared_ptr<Unreadable> _unreadable = std::make_shared<Unreadable>();
+  std::shared_ptr<Findings> _findings = std::make_shared<Findings>();
   RecordFolder _records;
   std::set<std::string> _told;
   std::deque<Request> _requests;

@@ -135,11 +135,11 @@ void RecordFolder::NameWhatIsNoRecord() const {
   }
 }
 
-void RecordFolder::TellUnreadable(const FileError& error) const {
-  if (_onUnreadable) {
-    _onUnreadable(error);
+void RecordFolder::Report(Finding finding) const {
+  if (_report) {
+    _report(std::move(finding));
   } else {
-    Log::Error(error.what());
+    Log::Error(finding.Line);
   }
 }
 
@@ -156,7 +156,7 @@ std::vector<RecordFolder::Copy> RecordFolder::Copies() const {
       copy.Metadata = ReadHeader(file, copy.IsDamaged);
       copies.push_back(std::move(copy));
     } catch (const FileError& unreadable) {
-      TellUnreadable(unreadable);
+      Report({unreadable.what(), true});
     }
   }
   std::ranges::stable_sort(copies, std::greater(), [](const Copy& copy) { return copy.Metadata.PlayedTicks; });
@@ -184,14 +184,14 @@ bool RecordFolder::IsWhole(const Copy& copy, bool isLogged) const {
   try {
     file = Files::Read(copy.File);
   } catch (const FileError& unreadable) {
-    TellUnreadable(unreadable);
+    Report({unreadable.what(), true});
     return false;
   }
   try {
     if (_checkContent) _checkContent(copy.Metadata.FileName, ContentOf(file));
     return true;
   } catch (const FormatError& damage) {
-    if (isLogged) Log::Error(fmt::format("The file {} is damaged: {}", copy.File.string(), damage.what()));
+    if (isLogged) Report({fmt::format("The file {} is damaged: {}", copy.File.string(), damage.what())});
     return false;
   }
 }

@@ -14,11 +14,16 @@ class RecordFolder {
  public:
   /// Throws FormatError, which says why, for content that does not decode as what a record of that name holds.
   using ContentCheck = std::function<void(const std::string& name, ByteView content)>;
-  /// Hears of each file that is there but cannot be read, and is therefore left as it is. Called on any thread.
-  using UnreadableFile = std::function<void(const FileError& error)>;
+  /// A file that is left as it is: one that cannot be read, or a copy that is damaged.
+  struct Finding {
+    std::string Line;
+    bool IsUnreadable = false;
+  };
+  /// Hears of each finding, on any thread. Without it, they are logged.
+  using FindingReport = std::function<void(Finding finding)>;
 
-  explicit RecordFolder(Path folder, ContentCheck checkContent = {}, UnreadableFile onUnreadable = {})
-      : _folder(std::move(folder)), _checkContent(std::move(checkContent)), _onUnreadable(std::move(onUnreadable)) {}
+  explicit RecordFolder(Path folder, ContentCheck checkContent = {}, FindingReport report = {})
+      : _folder(std::move(folder)), _checkContent(std::move(checkContent)), _report(std::move(report)) {}
 
   /// Of copies in conflict, the one that Open keeps. A file whose header or content is damaged is logged, as is
   /// anything else, such as a folder, that has a record's name.
@@ -51,11 +56,11 @@ class RecordFolder {
   /// Whether it reads whole and its content decodes.
   bool IsWhole(const Copy& copy, bool isLogged) const;
   void NameWhatIsNoRecord() const;
-  void TellUnreadable(const FileError& error) const;
+  void Report(Finding finding) const;
 
   Path _folder;
   ContentCheck _checkContent;
-  UnreadableFile _onUnreadable;
+  FindingReport _report;
 };
 
 }  // namespace Kavento
