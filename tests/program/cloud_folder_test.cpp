@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <random>
+#include <thread>
 
 #include "engine/storage/json.h"
 #include "engine/storage/nrbf.h"
@@ -23,7 +26,10 @@ constexpr float kKnobInset = 30;
 /// The real program with its cloud folder where a file-sync tool would have it, beside a twin with one of its own.
 class CloudFolderTest : public TwinTest {
  public:
-  RealGame::Command WithCloud() const { return {RealGame::kProgram, "--cloud-dir", cloud.string()}; }
+  RealGame::Command WithCloud() const { return WithCloud(cloud); }
+  static RealGame::Command WithCloud(const Path& folder) {
+    return {RealGame::kProgram, "--cloud-dir", folder.string()};
+  }
 
   /// On its knob, which is what changes.
   void SwitchSyncOn() {
@@ -68,8 +74,10 @@ TEST_F(CloudFolderTest, ASyncToolsDamagedCopyPlayedLongerLeavesTheGoodRecordToMe
 }
 
 TEST_F(CloudFolderTest, AFileInTheCloudFoldersPlaceIsNamedAtTheStartAndInTheWindowAndTheSwitchTurnsOff) {
-  for (const Path& folder : {cloud, folders->Cloud}) Files::Write(folder, kInPlace);
-  Start(WithCloud());
+  // Both games name the same one, so that the window shows what the twin does.
+  const Path file = folders->Cloud;
+  Files::Write(file, kInPlace);
+  Start(WithCloud(file));
   SwitchSyncOn();
   const Target told = Target::WithText("Your work isn’t kept in the cloud").In("SystemPrompt");
   player.WaitFor(told);
@@ -83,11 +91,39 @@ TEST_F(CloudFolderTest, AFileInTheCloudFoldersPlaceIsNamedAtTheStartAndInTheWind
   EXPECT_EQ(real->AwaitExit(), EXIT_SUCCESS);
   TakeLog(Log::Level::Error);
 
-  const std::string problem = fmt::format("Cannot keep records in {}: Not a directory", cloud.string());
+  const std::string problem = fmt::format("Cannot keep records in {}: Not a directory", file.string());
   EXPECT_THAT(real->Process.Output(), testing::StartsWith("faceton: --cloud-dir: " + problem));
   EXPECT_THAT(real->Process.Output(), testing::HasSubstr("error: " + problem));
-  EXPECT_EQ(Files::ReadText(cloud), kInPlace);
+  EXPECT_EQ(Files::ReadText(file), kInPlace);
   EXPECT_FALSE(state->Settings()->SyncEnableNew);
+}
+
+TEST_F(CloudFolderTest, ARecordThatCannotBeReadIsToldInTheWindowAndKeepsItsBytes) {
+  UserDataModel finished;
+  finished.CompletedImages[kFinished] = DateTime::UtcNow();
+  RecordFolder(cloud).Write({kUserData1, DateTime::UtcNow().Ticks(), "Saved at dawn"}, ToNrbf(finished));
+  const Path record = RecordFolder(cloud).FileOf(kUserData1);
+  const std::string bytes = Files::ReadText(record);
+  std::filesystem::permissions(record, std::filesystem::perms::owner_write);
+  // Without these capabilities, root too is bound by permissions.
+  RealGame::Command command = WithCloud();
+  if (geteuid() == 0)
+    command.insert(command.begin(), {"setpriv", "--bounding-set=-dac_override,-dac_read_search", "--inh-caps=-all"});
+
+  Start(command);
+  SwitchSyncOn();
+  const std::string problem = fmt::format("Cannot read {}: Permission denied", record.string());
+  Await("the window's line", [&] { return real->Process.Output().find(problem) != std::string::npos; });
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  SaveScreen("cloud-record-unreadable-window", real->Window().Screenshot());
+  real->Window().Close();
+  EXPECT_EQ(real->AwaitExit(), EXIT_SUCCESS);
+
+  std::filesystem::permissions(record, std::filesystem::perms::owner_read, std::filesystem::perm_options::add);
+  EXPECT_EQ(Files::ReadText(record), bytes);
+  EXPECT_THAT(Files::List(cloud), testing::ElementsAre(record, RecordFolder(cloud).FileOf(CloudRecords::kSettings)));
+  EXPECT_THAT(real->Process.Output(), testing::HasSubstr("error: " + problem));
+  TakeLog(Log::Level::Error);
 }
 
 }  // namespace

@@ -69,9 +69,9 @@ Translations TranslationsOf(OverlayText text) {
     case CloudTroubleTitle:
       return {"Your work isn’t kept in the cloud", "Tu trabajo no se guarda en la nube", "لا يُحفظ عملك في السحابة"};
     case CloudTrouble:
-      return {"{}. Your work stays on this computer, and nothing in the cloud folder is changed.",
-              "{}. Tu trabajo se queda en este equipo y no se cambia nada en la carpeta de la nube.",
-              "{}. يبقى عملك على هذا الجهاز، ولا يتغيّر شيء في مجلد السحابة."};
+      return {"{}. It is left as it is, and your work stays on this computer.",
+              "{}. Se deja tal como está, y tu trabajo se queda en este equipo.",
+              "{}. يُترك كما هو، ويبقى عملك على هذا الجهاز."};
   }
   return {};
 }

@@ -22,7 +22,7 @@ void LocalSavedGames::SignIn(SdkCall call, Action<bool> callback) {
                     try {
                       if (succeeded) _records.CheckUsable();
                     } catch (const FileError& error) {
-                      Tell({error.what(), true});
+                      Tell({error.what(), error.File()});
                       succeeded = false;
                     }
                     _isSignedIn = succeeded;
@@ -72,7 +72,7 @@ Routine LocalSavedGames::CoServe() {
     try {
       if (answer.Succeeds) co_await RunOnWorker(request.Work);
     } catch (const FileError& error) {
-      Tell({error.what(), true});
+      Tell({error.what(), error.File()});
       answer.Succeeds = false;
     }
     TellFindings();
@@ -89,11 +89,12 @@ void LocalSavedGames::TellFindings() {
   for (const RecordFolder::Finding& finding : found) Tell(finding);
 }
 
-/// Once for each file and reason, as a folder or a file that stays as it is would otherwise be told at every sync.
+/// A folder or a file that stays as it is would otherwise be told at every sync: the log names each reason once, and
+/// the window each file.
 void LocalSavedGames::Tell(const RecordFolder::Finding& finding) {
-  if (!_told.insert(finding.Line).second) return;
+  if (!_logged.insert(finding.Line).second) return;
   Log::Error(finding.Line);
-  if (!finding.IsUnreadable) return;
+  if (finding.Unreadable.empty() || !_shown.insert(finding.Unreadable).second) return;
   Inject<NativeDialogs>().Show(
       Alert{.Title = TextOf(OverlayText::CloudTroubleTitle),
             .Message = fmt::format(fmt::runtime(TextOf(OverlayText::CloudTrouble)), finding.Line),

@@ -59,7 +59,8 @@ class LocalSavedGames : public Service, public SavedGames {
   Path _folder;
   std::shared_ptr<Findings> _findings = std::make_shared<Findings>();
   RecordFolder _records;
-  std::set<std::string> _told;
+  std::set<std::string> _logged;
+  std::set<Path> _shown;
   std::deque<Request> _requests;
   RoutineHandle _serving;
   bool _isActive = false;

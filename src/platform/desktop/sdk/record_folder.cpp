@@ -156,7 +156,7 @@ std::vector<RecordFolder::Copy> RecordFolder::Copies() const {
       copy.Metadata = ReadHeader(file, copy.IsDamaged);
       copies.push_back(std::move(copy));
     } catch (const FileError& unreadable) {
-      Report({unreadable.what(), true});
+      Report({unreadable.what(), unreadable.File()});
     }
   }
   std::ranges::stable_sort(copies, std::greater(), [](const Copy& copy) { return copy.Metadata.PlayedTicks; });
@@ -184,7 +184,7 @@ bool RecordFolder::IsWhole(const Copy& copy, bool isLogged) const {
   try {
     file = Files::Read(copy.File);
   } catch (const FileError& unreadable) {
-    Report({unreadable.what(), true});
+    Report({unreadable.what(), unreadable.File()});
     return false;
   }
   try {

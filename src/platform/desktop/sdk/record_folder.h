@@ -17,7 +17,8 @@ class RecordFolder {
   /// A file that is left as it is: one that cannot be read, or a copy that is damaged.
   struct Finding {
     std::string Line;
-    bool IsUnreadable = false;
+    /// The file that cannot be read; empty for a damaged copy.
+    Path Unreadable = {};
   };
   /// Hears of each finding, on any thread. Without it, they are logged.
   using FindingReport = std::function<void(Finding finding)>;
