@@ -137,9 +137,13 @@ TEST_F(SavedGamesTest, ARecordOrACopyThatCannotBeReadIsNamedAndNothingTakesItsPl
   AllowReading(copy, false);
   {
     const BoundByPermissions bound;
-    EXPECT_THAT(records.List(), ElementsAre(Field(&SavedGameMetadata::PlayedTicks, 5)));
+    // Under the name of its file, as a copy whose header is damaged: it does not pass for a missing one.
+    const SavedGameMetadata unreadable{.FileName = "a.save (conflicted copy)"};
+    EXPECT_THAT(records.List(), ElementsAre(Field(&SavedGameMetadata::PlayedTicks, 5),
+                                            Field(&SavedGameMetadata::FileName, unreadable.FileName)));
     EXPECT_EQ(records.Open("a.save").PlayedTicks, 5);
     EXPECT_EQ(records.Read("a.save"), Bytes{5});
+    EXPECT_THROW(records.Delete(unreadable.FileName), FileError);
   }
   EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(StartsWith(cannotRead), StartsWith(cannotRead)));
 

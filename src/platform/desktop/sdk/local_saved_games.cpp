@@ -8,6 +8,7 @@
 #include "platform/native_dialogs.h"
 
 namespace Kavento {
+
 LocalSavedGames::LocalSavedGames(Path folder) : _folder(std::move(folder)), _records(_folder) { CheckContentWith({}); }
 
 void LocalSavedGames::CheckContentWith(RecordFolder::ContentCheck check) {

@@ -49,7 +49,7 @@ void CheckReplaceable(const Path& file) {
 std::vector<SavedGameMetadata> RecordFolder::List() const {
   std::vector<Copy> copies = Copies();
   for (const Copy& copy : copies) {
-    if (copy.IsDamaged) {
+    if (copy.IsDamaged && !copy.IsUnreadable) {
       Log::Error(fmt::format("The file {} is damaged: its first line is no record's header", copy.File.string()));
     }
   }
@@ -151,12 +151,13 @@ std::vector<RecordFolder::Copy> RecordFolder::Copies() const {
 
   std::vector<Copy> copies;
   for (const Path& file : Files::List(_folder, kEnding)) {
-    Copy copy{.File = file};
+    Copy& copy = copies.emplace_back(Copy{.File = file});
     try {
       copy.Metadata = ReadHeader(file, copy.IsDamaged);
-      copies.push_back(std::move(copy));
     } catch (const FileError& unreadable) {
+      // Listed, it never passes for a missing one, and neither a write nor a delete can take it away.
       Report({unreadable.what(), unreadable.File()});
+      copy = {.File = file, .Metadata = {.FileName = file.stem().string()}, .IsDamaged = true, .IsUnreadable = true};
     }
   }
   std::ranges::stable_sort(copies, std::greater(), [](const Copy& copy) { return copy.Metadata.PlayedTicks; });

@@ -47,9 +47,11 @@ class RecordFolder {
     Path File;
     SavedGameMetadata Metadata;
     bool IsDamaged = false;
+    /// Then it is damaged too, as far as this folder can tell, and counts as never played under its file's name.
+    bool IsUnreadable = false;
   };
 
-  /// Those of each name, the one played longest first. Files that cannot be read are left out.
+  /// Those of each name, the one played longest first.
   std::vector<Copy> Copies() const;
   /// Those of the name in the order in which Open prefers them: the whole ones by play, then the record if it is
   /// damaged. Opening, a damaged copy is named, and a record that cannot be read throws.
