@@ -7,6 +7,7 @@
 #include "engine/core/application.h"
 #include "engine/core/string_utils.h"
 #include "engine/net/certificates.h"
+#include "platform/desktop/sdk/record_folder.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -35,6 +36,17 @@ std::string CheckAuthorities(const std::string& file) {
 
 std::string CheckLink(const std::string& link) {
   return link.find("://") != std::string::npos ? "" : fmt::format("\"{}\" is neither an option nor a link", link);
+}
+
+/// The game starts all the same, as on a phone whose cloud is out of reach, and says so again in the window once the
+/// cloud save is switched on.
+void WarnOfCloudFolder(const std::string& folder) {
+  if (folder.empty()) return;
+  try {
+    RecordFolder(std::filesystem::absolute(folder)).CheckUsable();
+  } catch (const FileError& error) {
+    fmt::print(stderr, "faceton: --cloud-dir: {}, so the cloud save keeps nothing there\n", error.what());
+  }
 }
 
 }  // namespace
@@ -69,6 +81,7 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, const char* const* arg
     fmt::print(stderr, "faceton: {} (see --help)\n", mistake.what());
     return kUsageError;
   }
+  WarnOfCloudFolder(line.CloudFolder);
   return line;
 }
 

@@ -6,6 +6,8 @@
 #include "engine/scene/runtime.h"
 #include "engine/storage/key_value_store.h"
 #include "library_ui/settings/player_data_erasure.h"
+#include "platform/desktop/sdk/local_saved_games.h"
+#include "services/cloud/cloud_records.h"
 #include "shell/config/game_config.h"
 #include "shell/installers/installers.h"
 #include "toolkit/theme/theme.h"
@@ -33,6 +35,8 @@ void StartGame(Runtime& runtime) {
   ProjectInstaller(runtime.Services());
   LocalizationInstaller(runtime.Services());
   runtime.Services().Bind<SystemOverlays>();
+  // A copy that a file-sync tool damaged must never take the place of a record that reads.
+  Inject<LocalSavedGames>().CheckContentWith(CloudRecords::CheckContent);
   Inject<Renderer>().SetBackground(Theme::kPage);
   // A game in the background may be ended without a word.
   Inject<Application>().OnPause.Subscribe(&runtime, [] { Inject<KeyValueStore>().Save(); });

@@ -64,6 +64,30 @@ TEST(CommandLineTest, ATrustFileWithoutACertificateIsNamed) {
   }
 }
 
+TEST(CommandLineTest, ACloudFolderThatCannotKeepRecordsIsNamedAndTheGameStartsAllTheSame) {
+  const TemporaryFolder folder;
+  Files::Write(folder / "file", "");
+  const std::pair<Path, std::string> kFolders[] = {
+      {folder / "file",
+       fmt::format("faceton: --cloud-dir: Cannot keep records in {}: Not a directory, ", (folder / "file").string())},
+      {folder / "file/below", fmt::format("faceton: --cloud-dir: Cannot keep records in {}: Not a directory, ",
+                                          (folder / "file/below").string())},
+      {folder / "to be made", ""},
+      {folder.Root(), ""},
+  };
+  for (const auto& [cloud, said] : kFolders) {
+    testing::internal::CaptureStderr();
+    const auto line = Parse({"--cloud-dir", cloud.c_str()});
+    const std::string output = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(line, testing::VariantWith<CommandLine>(testing::_)) << cloud;
+    if (said.empty()) {
+      EXPECT_EQ(output, "") << cloud;
+    } else {
+      EXPECT_THAT(output, testing::AllOf(testing::StartsWith(said), testing::EndsWith("\n"))) << cloud;
+    }
+  }
+}
+
 TEST(CommandLineTest, TellsItsVersion) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(std::get<int>(Parse({"--version"})), 0);

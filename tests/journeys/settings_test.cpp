@@ -7,11 +7,13 @@
 #include "library_ui/settings/player_data_erasure.h"
 #include "library_ui/settings/setting_switches.h"
 #include "library_ui/settings/ui_settings_toggler.h"
+#include "platform/desktop/overlay/prompt_queue.h"
 #include "platform/desktop/sdk/record_folder.h"
 #include "services/cloud/cloud_handler.h"
 #include "shell/config/game_config.h"
 #include "shell/debug/debug_mode_manager.h"
 #include "shell/lifecycle/app_lifecycle_manager.h"
+#include "shell/localization/localization_manager.h"
 #include "shell/signals/image_list_signals.h"
 #include "state/runtime_game_config.h"
 #include "support/faulty_disk.h"
@@ -102,6 +104,27 @@ TEST_F(SettingsJourney, EverySwitchSetsItsOwnSettingIsReportedAndSurvivesARelaun
     EXPECT_EQ(read(*state->Settings()), notes[key].AsBool()) << key;
     EXPECT_EQ(player.WaitFor("Settings/" + key).GetComponent<UISettingsToggler>()->IsEnable(), notes[key].AsBool());
   }
+}
+
+TEST_F(SettingsJourney, SaveMyWorkWithAFileInTheCloudFoldersPlaceSaysSoInTheWindowAndTurnsBackOff) {
+  Files::Write(folders->Cloud, "a file in the folder's place");
+  LaunchToLibrary(*this);
+  OpenSettings();
+  Flip("save_my_work");
+  player.WaitFor(Target::WithText("Your work isn’t kept in the cloud").In("SystemPrompt"));
+  player.Settle(1);
+  player.Screenshot("cloud-folder-unusable");
+  EXPECT_THAT(Inject<PromptQueue>().Current()->Message,
+              HasSubstr(fmt::format("Cannot keep records in {}: Not a directory", folders->Cloud.string())));
+  // Then, as for any failed sign-in of a player who never signed in, another try is offered; the player declines.
+  for (int prompt = 0; prompt < 2; ++prompt) {
+    player.Tap(Target::WithText(prompt == 0 ? "Done" : LocalizationManager::GetValue("no_button")).In("SystemPrompt"));
+  }
+  player.Settle(1);
+  EXPECT_FALSE(state->Settings()->SyncEnableNew);
+  EXPECT_FALSE(player.WaitFor("Settings/save_my_work").GetComponent<UISettingsToggler>()->IsEnable());
+  EXPECT_EQ(Files::ReadText(folders->Cloud), "a file in the folder's place");
+  TakeLog(Log::Level::Error);
 }
 
 TEST_F(SettingsJourney, AQuitTakesTheTextsAwayBeforeItIsAnnouncedAndStillSavesTheOpenDialog) {

@@ -1,8 +1,11 @@
+#include <random>
+
 #include "engagement/achievements/achievement_manager.h"
 #include "engagement/achievements/achievement_progress.h"
 #include "engine/storage/nrbf.h"
 #include "library_ui/library/category_ids.h"
 #include "library_ui/tiles/ui_image_item.h"
+#include "platform/desktop/overlay/prompt_queue.h"
 #include "platform/desktop/sdk/local_saved_games.h"
 #include "services/cloud/cloud_handler.h"
 #include "services/cloud/google_play_wrapper.h"
@@ -88,7 +91,7 @@ class CloudTest : public GameTest {
     return ToNrbf(model);
   }
 
-  RecordFolder records{folders->Cloud};
+  RecordFolder records{folders->Cloud, CloudRecords::CheckContent};
 };
 
 TEST_F(CloudTest, TwoInstallationsEndUpWithWhatEitherDid) {
@@ -179,6 +182,48 @@ TEST_F(CloudTest, ADamagedCopyGivesWayToTheOtherAndAForcedSaveWaitsForTheMerge) 
   EXPECT_THAT(NewestCopy().CompletedImages, UnorderedElementsAre(Key(Picture(0)), Key(Picture(1))));
   EXPECT_THAT(TakeLog(Log::Level::Error),
               ElementsAre(StartsWith(fmt::format("The file {} in the cloud is damaged: ", kUserData2))));
+}
+
+TEST_F(CloudTest, ASyncToolsDamagedCopyPlayedLongerNeverTakesTheGoodRecordsPlace) {
+  const DateTime now = DateTime::UtcNow();
+  Put(kUserData1, now, CopyFinishing(Picture(1)));
+  const Path damaged = folders->Cloud / "NewUserData_1.save (conflicted copy).record";
+  const std::string header =
+      Json(Json::Object{{"name", kUserData1}, {"played_ticks", now.AddDays(1).Ticks()}, {"description", ""}}).Text();
+  std::string random(300, '\0');
+  std::ranges::generate(random, std::mt19937(42));
+  Files::Write(damaged, header + '\n' + random);
+  const std::string damagedBytes = Files::ReadText(damaged);
+
+  LaunchToMainScene();
+  SwitchOn();
+  EXPECT_TRUE(state->IsImageInCompleted(Picture(1)));
+  EXPECT_EQ(Files::ReadText(damaged), damagedBytes) << "the damaged copy stays where it is";
+  EXPECT_THAT(TakeLog(Log::Level::Error),
+              ElementsAre(StartsWith(fmt::format("The file {} is damaged: MS-NRBF: ", damaged.string()))));
+  EXPECT_THAT(FromNrbf<UserDataModel>(records.Read(kUserData1)).CompletedImages, ElementsAre(Key(Picture(1))));
+  EXPECT_THAT(NewestCopy().CompletedImages, Contains(Key(Picture(1))));
+  TakeLog(Log::Level::Error);
+}
+
+TEST_F(CloudTest, SwitchedOnWithAFileInTheCloudFoldersPlaceTheWindowTellsItAndTheSwitchGoesOff) {
+  Files::Write(folders->Cloud, "a file in the folder's place");
+  for (const bool hasSignedInBefore : {false, true}) {
+    On(fmt::format("signed in before: {}", hasSignedInBefore), [&] {
+      if (hasSignedInBefore) store->SetInt(GooglePlayWrapper::kWasAuthenticatedKey, 1);
+      PromptQueue& window = Inject<PromptQueue>();
+      Cloud().ToggleSyncEnable(true);
+      player.WaitUntil("the window", [&] { return window.Current() != nullptr; }, 10);
+      EXPECT_THAT(window.Current()->Message,
+                  StartsWith(fmt::format("Cannot keep records in {}: Not a directory", folders->Cloud.string())));
+      // A player who has never signed in is offered another try, as for a failed sign-in.
+      for (; window.Current(); player.Wait(1.5)) window.Press(window.Current()->Buttons.size() - 1);
+      AwaitSync();
+      EXPECT_FALSE(state->Settings()->SyncEnableNew) << hasSignedInBefore;
+      EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(StartsWith("Cannot keep records in")));
+    });
+  }
+  EXPECT_EQ(Files::ReadText(folders->Cloud), "a file in the folder's place");
 }
 
 // They are read once, so a start that did not keep them would lose them here and in the cloud.

@@ -55,6 +55,8 @@ void CloudHandler::Sync() {
 
 void CloudHandler::ToggleSyncEnable(bool isEnable) {
   _checkInternet = isEnable;
+  // Else a switch that the player turned on would stay on with nobody signed in, keeping nothing.
+  _switchOffIfFalse = isEnable;
   SetSyncEnabled(isEnable);
 }
 

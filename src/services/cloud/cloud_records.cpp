@@ -1,5 +1,10 @@
 #include "services/cloud/cloud_records.h"
 
+#include "engine/storage/nrbf.h"
+#include "state/models/progress_images_model.h"
+#include "state/models/settings_model.h"
+#include "state/models/user_data_model.h"
+
 namespace Kavento::Faceton::CloudRecords {
 namespace {
 
@@ -10,6 +15,17 @@ std::int64_t Milliseconds(DateTime time) { return time.Ticks() / TimeSpan::kTick
 bool IsProgress(std::string_view name) {
   return name.ends_with(kSaveEnding) && name != kUserData1 && name != kUserData2 && name != kOldUserData &&
          name != kSettings;
+}
+
+void CheckContent(const std::string& name, ByteView content) {
+  if (content.empty()) return;
+  if (name == kUserData1 || name == kUserData2 || name == kOldUserData) {
+    FromNrbf<UserDataModel>(content);
+  } else if (name == kSettings) {
+    FromNrbf<SettingsModel>(content);
+  } else if (IsProgress(name)) {
+    FromNrbf<ProgressRecord>(content);
+  }
 }
 
 std::string GetImageId(std::string_view name) {

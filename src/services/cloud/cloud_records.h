@@ -41,6 +41,10 @@ bool CanSaveFile(DateTime local, DateTime cloud);
 /// Whether the two differ in their milliseconds.
 bool CanSyncFile(DateTime local, DateTime cloud);
 
+/// Throws FormatError for content that does not decode as what a record of that name holds. A record that holds
+/// nothing yet, and a screenshot, which is kept as it is, always pass.
+void CheckContent(const std::string& name, ByteView content);
+
 /// The listed copies of the user data, the newest first.
 std::vector<std::string> UserDataReadOrder(const CloudListing& listing);
 /// The copy that is missing, or else the older one.

@@ -66,6 +66,12 @@ Translations TranslationsOf(OverlayText text) {
       return {"Switch on saving in the settings to keep what you finish.",
               "Activa el guardado en los ajustes y conserva lo que termines.",
               "فعّل الحفظ من الإعدادات لتحتفظ بما أنجزته."};
+    case CloudTroubleTitle:
+      return {"Your work isn’t kept in the cloud", "Tu trabajo no se guarda en la nube", "لا يُحفظ عملك في السحابة"};
+    case CloudTrouble:
+      return {"{}. It is left as it is, and your work stays on this computer.",
+              "{}. Se deja tal como está, y tu trabajo se queda en este equipo.",
+              "{}. يُترك كما هو، ويبقى عملك على هذا الجهاز."};
   }
   return {};
 }

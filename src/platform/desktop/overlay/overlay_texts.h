@@ -26,6 +26,9 @@ enum class OverlayText {
   DailyTip,
   CloudTitle,
   CloudTip,
+  CloudTroubleTitle,
+  /// Holds {}, for what went wrong.
+  CloudTrouble,
 };
 
 /// The overlays are the phone's and not the game's, so they bring their own words: in the system's language where

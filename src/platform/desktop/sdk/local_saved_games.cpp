@@ -1,12 +1,31 @@
 #include "platform/desktop/sdk/local_saved_games.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/core/workers.h"
+#include "platform/desktop/overlay/overlay_texts.h"
+#include "platform/native_dialogs.h"
 
 namespace Kavento {
 
+LocalSavedGames::LocalSavedGames(Path folder) : _folder(std::move(folder)), _records(_folder) { CheckContentWith({}); }
+
+void LocalSavedGames::CheckContentWith(RecordFolder::ContentCheck check) {
+  _records = RecordFolder(_folder, std::move(check), [findings = _findings](RecordFolder::Finding finding) {
+    const std::scoped_lock lock(findings->Mutex);
+    findings->Found.push_back(std::move(finding));
+  });
+}
+
 void LocalSavedGames::SignIn(SdkCall call, Action<bool> callback) {
   _script->Answer(call, Guarded(this, [this, callback](bool succeeded) {
+                    try {
+                      if (succeeded) _records.CheckUsable();
+                    } catch (const FileError& error) {
+                      Tell({error.what(), error.File()});
+                      succeeded = false;
+                    }
                     _isSignedIn = succeeded;
                     callback(succeeded);
                   }));
@@ -54,11 +73,33 @@ Routine LocalSavedGames::CoServe() {
     try {
       if (answer.Succeeds) co_await RunOnWorker(request.Work);
     } catch (const FileError& error) {
-      Log::Error(error.what());
+      Tell({error.what(), error.File()});
       answer.Succeeds = false;
     }
+    TellFindings();
     _script->Deliver(answer, request.Reply);
   }
+}
+
+void LocalSavedGames::TellFindings() {
+  std::vector<RecordFolder::Finding> found;
+  {
+    const std::scoped_lock lock(_findings->Mutex);
+    found.swap(_findings->Found);
+  }
+  for (const RecordFolder::Finding& finding : found) Tell(finding);
+}
+
+/// A folder or a file that stays as it is would otherwise be told at every sync: the log names each reason once, and
+/// the window each file.
+void LocalSavedGames::Tell(const RecordFolder::Finding& finding) {
+  if (!_logged.insert(finding.Line).second) return;
+  Log::Error(finding.Line);
+  if (finding.Unreadable.empty() || !_shown.insert(finding.Unreadable).second) return;
+  Inject<NativeDialogs>().Show(
+      Alert{.Title = TextOf(OverlayText::CloudTroubleTitle),
+            .Message = fmt::format(fmt::runtime(TextOf(OverlayText::CloudTrouble)), finding.Line),
+            .Buttons = {{TextOf(OverlayText::Done)}}});
 }
 
 }  // namespace Kavento

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <mutex>
+#include <set>
 
 #include "engine/core/service.h"
 #include "platform/desktop/sdk/record_folder.h"
@@ -8,10 +10,14 @@
 
 namespace Kavento {
 
-/// Saved games in the cloud folder, for a player who is always welcome. One request at a time runs on a worker.
+/// Saved games in the cloud folder, for a player who is always welcome while the folder can keep records. One request
+/// at a time runs on a worker. What the folder cannot do, or a file in it that cannot be read, is told once in the
+/// window.
 class LocalSavedGames : public Service, public SavedGames {
  public:
-  explicit LocalSavedGames(Path folder) : _records(std::move(folder)) {}
+  explicit LocalSavedGames(Path folder);
+  /// Set by the game, which knows what each record holds, before its first request.
+  void CheckContentWith(RecordFolder::ContentCheck check);
 
   void Activate() override { _isActive = true; }
   void EnableDebugLog() override {}
@@ -39,9 +45,22 @@ class LocalSavedGames : public Service, public SavedGames {
   void Ask(SdkCall call, Work work, Action<std::optional<Result>> callback);
   void Enqueue(Request request);
   Routine CoServe();
+  /// In the window too, when a file is left because it cannot be read.
+  void Tell(const RecordFolder::Finding& finding);
+  void TellFindings();
+
+  /// Filled on the workers.
+  struct Findings {
+    std::mutex Mutex;
+    std::vector<RecordFolder::Finding> Found;
+  };
 
   Injected<SdkScript> _script;
+  Path _folder;
+  std::shared_ptr<Findings> _findings = std::make_shared<Findings>();
   RecordFolder _records;
+  std::set<std::string> _logged;
+  std::set<Path> _shown;
   std::deque<Request> _requests;
   RoutineHandle _serving;
   bool _isActive = false;
