@@ -62,6 +62,8 @@ TEST_F(CloudFolderTest, ASyncToolsDamagedCopyPlayedLongerLeavesTheGoodRecordToMe
   SwitchSyncOn();
   Await("the upload", [&] { return Files::Exists(RecordFolder(cloud).FileOf(kUserData2)); });
   player.WaitUntil("the twin's upload", [&] { return Files::Exists(RecordFolder(folders->Cloud).FileOf(kUserData2)); });
+  // Each names its own folder's copy, so the window is looked at, not compared.
+  SaveScreen("cloud-copy-damaged-window", real->Window().Screenshot());
   real->Window().Close();
   real->ExpectOrderlyExit(fmt::format("error: The file {} is damaged: MS-NRBF: ", damaged.string()));
   TakeLog(Log::Level::Error);

@@ -199,6 +199,13 @@ TEST_F(CloudTest, ASyncToolsDamagedCopyPlayedLongerNeverTakesTheGoodRecordsPlace
   SwitchOn();
   EXPECT_TRUE(state->IsImageInCompleted(Picture(1)));
   EXPECT_EQ(Files::ReadText(damaged), damagedBytes) << "the damaged copy stays where it is";
+  PromptQueue& window = Inject<PromptQueue>();
+  player.WaitUntil("the window", [&] { return window.Current() != nullptr; }, 10);
+  EXPECT_THAT(window.Current()->Message,
+              StartsWith(fmt::format("The file {} is damaged: MS-NRBF: ", damaged.string())));
+  window.Press(0);
+  Sync();
+  EXPECT_EQ(window.Current(), nullptr) << "it is told once";
   EXPECT_THAT(TakeLog(Log::Level::Error),
               ElementsAre(StartsWith(fmt::format("The file {} is damaged: MS-NRBF: ", damaged.string()))));
   EXPECT_THAT(FromNrbf<UserDataModel>(records.Read(kUserData1)).CompletedImages, ElementsAre(Key(Picture(1))));

@@ -72,6 +72,13 @@ Translations TranslationsOf(OverlayText text) {
       return {"{}. It is left as it is, and your work stays on this computer.",
               "{}. Se deja tal como está, y tu trabajo se queda en este equipo.",
               "{}. يُترك كما هو، ويبقى عملك على هذا الجهاز."};
+    case DamagedCopyTitle:
+      return {"A copy in the cloud folder is damaged", "Una copia de la carpeta de la nube está dañada",
+              "نسخة في مجلد السحابة تالفة"};
+    case DamagedCopy:
+      return {"{}. It is left as it is, and your work is kept in the record beside it.",
+              "{}. Se deja tal como está, y tu trabajo se guarda en el registro que tiene al lado.",
+              "{}. تُترك كما هي، ويُحفظ عملك في السجل المجاور لها."};
   }
   return {};
 }

@@ -29,6 +29,9 @@ enum class OverlayText {
   CloudTroubleTitle,
   /// Holds {}, for what went wrong.
   CloudTrouble,
+  DamagedCopyTitle,
+  /// Holds {}, for the copy and what is wrong with it.
+  DamagedCopy,
 };
 
 /// The overlays are the phone's and not the game's, so they bring their own words: in the system's language where

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/core/workers.h"
 #include "platform/desktop/overlay/overlay_texts.h"
@@ -95,11 +97,15 @@ void LocalSavedGames::TellFindings() {
 void LocalSavedGames::Tell(const RecordFolder::Finding& finding) {
   if (!_logged.insert(finding.Line).second) return;
   Log::Error(finding.Line);
-  if (finding.Unreadable.empty() || !_shown.insert(finding.Unreadable).second) return;
-  Inject<NativeDialogs>().Show(
-      Alert{.Title = TextOf(OverlayText::CloudTroubleTitle),
-            .Message = fmt::format(fmt::runtime(TextOf(OverlayText::CloudTrouble)), finding.Line),
-            .Buttons = {{TextOf(OverlayText::Done)}}});
+  const bool isUnreadable = !finding.Unreadable.empty();
+  const Path& file = isUnreadable ? finding.Unreadable : finding.DamagedCopy;
+  if (file.empty() || !_shown.insert(file).second) return;
+  // A damaged copy keeps nothing from the cloud save, which goes on with its record; a file that cannot be read does.
+  const auto [title, message] = isUnreadable ? std::pair(OverlayText::CloudTroubleTitle, OverlayText::CloudTrouble)
+                                             : std::pair(OverlayText::DamagedCopyTitle, OverlayText::DamagedCopy);
+  Inject<NativeDialogs>().Show(Alert{.Title = TextOf(title),
+                                     .Message = fmt::format(fmt::runtime(TextOf(message)), finding.Line),
+                                     .Buttons = {{TextOf(OverlayText::Done)}}});
 }
 
 }  // namespace Kavento

@@ -192,7 +192,10 @@ bool RecordFolder::IsWhole(const Copy& copy, bool isLogged) const {
     if (_checkContent) _checkContent(copy.Metadata.FileName, ContentOf(file));
     return true;
   } catch (const FormatError& damage) {
-    if (isLogged) Report({fmt::format("The file {} is damaged: {}", copy.File.string(), damage.what())});
+    if (isLogged) {
+      Report({.Line = fmt::format("The file {} is damaged: {}", copy.File.string(), damage.what()),
+              .DamagedCopy = copy.File});
+    }
     return false;
   }
 }

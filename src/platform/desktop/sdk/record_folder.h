@@ -17,8 +17,10 @@ class RecordFolder {
   /// A file that is left as it is: one that cannot be read, or a copy that is damaged.
   struct Finding {
     std::string Line;
-    /// The file that cannot be read; empty for a damaged copy.
+    /// The file that cannot be read, if that is what was found.
     Path Unreadable = {};
+    /// The copy that is damaged and left beside its record, if that is what was found.
+    Path DamagedCopy = {};
   };
   /// Hears of each finding, on any thread. Without it, they are logged.
   using FindingReport = std::function<void(Finding finding)>;
