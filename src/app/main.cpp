@@ -5,6 +5,8 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "engine/audio/audio_output.h"
+#include "engine/core/log.h"
+#include "engine/core/workers.h"
 #include "engine/input/event_pump.h"
 #include "engine/input/input.h"
 #include "engine/net/http_client.h"
@@ -24,13 +26,25 @@
 namespace Kavento::Faceton {
 namespace {
 
+/// The icon is decoded beside the start, which it would otherwise hold up by a decode, and the window takes it a few
+/// frames later.
+void SetIconSoon(const std::shared_ptr<Renderer>& renderer) {
+  Workers::Enqueue([file = Inject<Folders>().Assets / "Sprites/logo.png", window = std::weak_ptr(renderer)] {
+    Log::Catching([&] {
+      const std::optional<Bitmap> icon = DecodeImage(Files::Read(file));
+      if (!icon) return;
+      MainThread::Post([icon = icon->Halved().Halved(), window] {
+        if (const auto renderer = window.lock()) renderer->GetWindow().SetIcon(icon);
+      });
+    });
+  });
+}
+
 void InstallWindow(Container& services, const CommandLine& line) {
   const auto renderer = std::make_shared<Renderer>(
       WindowOptions{.Title = std::string(Application::kProductName), .Size = line.WindowSize});
   services.BindInstance<Renderer>(renderer);
-  if (const auto icon = DecodeImage(Files::Read(Inject<Folders>().Assets / "Sprites/logo.png"))) {
-    renderer->GetWindow().SetIcon(icon->Halved().Halved());
-  }
+  SetIconSoon(renderer);
   InstallUI(services);
   services.BindInstance<EventPump>(std::make_shared<EventPump>(Inject<Input>()));
 }

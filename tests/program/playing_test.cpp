@@ -542,6 +542,7 @@ TEST_F(PlayingTest, TheWindowShowsTheSplashFromTheMomentItMaps) {
     return cover && cover->IsVisible();
   });
   EXPECT_TRUE(IsLikeTwin(first)) << "see build/screens/window-first-look.png";
+  Await("the game's icon", [&] { return real->Window().IconSize() == IVec2(128); });
   CloseWindow();
   real->ExpectOrderlyExit();
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <new>
 
 #include "engine/core/log.h"
 #include "engine/render/image_codec.h"
@@ -29,7 +30,8 @@ CoverageMask RasterizeIcon(std::span<const uint8_t> file, int side) {
 }  // namespace
 
 void MaskAtlas::Clear() {
-  _texels.assign(static_cast<size_t>(kSide) * kSide, 0);
+  _texels.reset(static_cast<uint8_t*>(std::calloc(kTexelCount, 1)));
+  if (!_texels) throw std::bad_alloc();
   for (int row = 0; row < kSolidSide; ++row) std::fill_n(&_texels[row * kSide], kSolidSide, 255);
   _cursor = {kSolidSide, 0};
   _shelfHeight = kSolidSide;

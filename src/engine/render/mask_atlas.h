@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +27,7 @@ struct AtlasSlot {
 class MaskAtlas {
  public:
   static constexpr int kSide = 2048;
+  static constexpr size_t kTexelCount = static_cast<size_t>(kSide) * kSide;
 
   /// A fully covered spot, so that plain shapes can share a draw call with text.
   static constexpr Vec2 kSolidUv{1.f / kSide, 1.f / kSide};
@@ -40,7 +43,7 @@ class MaskAtlas {
   bool IsFull() const { return _full; }
   void Clear();
 
-  std::span<const uint8_t> Texels() const { return _texels; }
+  std::span<const uint8_t> Texels() const { return {_texels.get(), kTexelCount}; }
 
   /// The first row, and the one after the last, that changed since the previous call.
   std::pair<int, int> TakeChangedRows() { return std::exchange(_changedRows, {kSide, 0}); }
@@ -49,7 +52,11 @@ class MaskAtlas {
   AtlasSlot Insert(const CoverageMask& mask);
   const std::vector<uint8_t>& IconFile(std::string_view name);
 
-  std::vector<uint8_t> _texels;
+  struct Freeing {
+    void operator()(uint8_t* texels) const { std::free(texels); }
+  };
+  /// Fresh pages from the system are already blank, so a new atlas costs nothing until it is drawn into.
+  std::unique_ptr<uint8_t[], Freeing> _texels;
   IVec2 _cursor{0, 0};
   int _shelfHeight = 0;
   bool _full = false;

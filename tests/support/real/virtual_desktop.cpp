@@ -93,6 +93,14 @@ IVec2 DesktopWindow::Size() const {
   return frame ? IVec2(frame->width, frame->height) : IVec2(0);
 }
 
+IVec2 DesktopWindow::IconSize() const {
+  const auto request = xcb_get_property(_connection, false, _id, Atom("_NET_WM_ICON"), XCB_ATOM_CARDINAL, 0, 2);
+  const auto icon = Owned(xcb_get_property_reply(_connection, request, nullptr));
+  if (!icon || xcb_get_property_value_length(icon.get()) < 8) return IVec2(0);
+  const auto* const size = static_cast<const uint32_t*>(xcb_get_property_value(icon.get()));
+  return {static_cast<int>(size[0]), static_cast<int>(size[1])};
+}
+
 void DesktopWindow::Click(IVec2 point) const { PressButton(point, kLeftButton); }
 
 void DesktopWindow::Hold(IVec2 point, double seconds) const {

@@ -40,6 +40,8 @@ class DesktopWindow {
   Bitmap Screenshot() const;
   /// Zero once it is gone.
   IVec2 Size() const;
+  /// The size of the first icon that the window gives the window manager; zero while it gives none.
+  IVec2 IconSize() const;
 
   void Click(IVec2 point) const;
   /// Presses the left button there, and lets it go so many seconds later.
