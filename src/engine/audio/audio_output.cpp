@@ -120,7 +120,7 @@ class AudioOutput::Mixer {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
-  /// Nothing when the clip holds no sound.
+  /// Zero when the clip holds no sound.
   double Length(const AudioClip& clip) const {
     const MusicStream stream = OpenStream(_mix, clip);
     return stream ? _mix.MusicDuration(stream.get()) : 0;
