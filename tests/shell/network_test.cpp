@@ -1,4 +1,5 @@
 #include "engine/core/string_utils.h"
+#include "engine/net/http_connection.h"
 #include "services/analytics/analytics_manager.h"
 #include "shell/lifecycle/coroutine_manager.h"
 #include "shell/network/internet_manager.h"
@@ -6,6 +7,7 @@
 #include "shell/network/zendesk_manager.h"
 #include "support/game/configured_test.h"
 #include "support/loopback_server.h"
+#include "support/missing_library.h"
 
 namespace Kavento::Faceton {
 namespace {
@@ -107,6 +109,16 @@ TEST_F(NetworkTest, AFailureAfterASuccessIsLoggedAgain) {
       [&asked](const LoopbackServer::Request&) { return LoopbackServer::Reply{.Status = ++asked == 2 ? 200 : 503}; });
   for (int time = 0; time < 3; ++time) Get("/db/pages");
   EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(HasSubstr("503"), HasSubstr("503")));
+}
+
+TEST_F(NetworkTest, WithoutLibcurlEveryRequestFailsAsOfflineAndWhyIsLoggedOnce) {
+  const MissingLibrary missing(CurlLibrary());
+  server.Answer("/db/pages", {.Body = "pages"});
+  for (int time = 0; time < 2; ++time) EXPECT_THAT(Get("/db/pages", true), ElementsAre("none"));
+  EXPECT_TRUE(NetworkManager::IsHaveNetworkError);
+  EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(AllOf(StartsWith("Could not get " + server.Url("/db/pages")),
+                                                            HasSubstr(MissingLibrary::kName))));
+  EXPECT_THAT(server.Targets(), IsEmpty());
 }
 
 TEST_F(NetworkTest, TheReturnOfTheNetworkIsAnnouncedOnceForEachOutage) {

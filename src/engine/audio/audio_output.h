@@ -8,6 +8,11 @@
 
 namespace Kavento {
 
+class LazyLibrary;
+
+/// SDL_mixer, which is opened ahead of the first sound. Without it the output plays nothing, and says why once.
+LazyLibrary& MixerLibrary();
+
 /// One piece of looping music, and any number of sounds over it. Without an audio device it does all the same in
 /// silence. Bound in the process container; main thread only. Playing a null clip does nothing. The device is opened
 /// for the first sound and closed a while after the last one, unless there is music or the sounds are held.
@@ -17,7 +22,8 @@ class AudioOutput : public Object {
   AudioOutput();
   ~AudioOutput() override;
 
-  /// Reads a WAV or Ogg Vorbis file. Throws FileError, or FormatError when it holds neither.
+  /// Reads a WAV or Ogg Vorbis file. Throws FileError, or FormatError when it holds neither. Without the mixer's
+  /// library the clip is kept undecoded, of no length.
   AudioClipRef LoadClip(const Path& file);
 
   void PlayOneShot(const AudioClipRef& clip);
@@ -40,8 +46,8 @@ class AudioOutput : public Object {
 
   void SetPaused(bool isPaused);
   void SetInBackground(bool isInBackground);
-  /// For something that sounds for that long from now.
-  Mixer& OpenMixer(double seconds = 0);
+  /// For something that sounds for that long from now. Null without the mixer's library.
+  Mixer* OpenMixer(double seconds = 0);
   void CloseWhenQuiet();
 
   /// Opened at its first use.
@@ -50,6 +56,7 @@ class AudioOutput : public Object {
   bool _isPaused = false;
   bool _isInBackground = false;
   double _quietFrom = 0;
+  bool _isToldSilent = false;
 };
 
 }  // namespace Kavento

@@ -40,7 +40,7 @@ class HttpClient : public ITickable {
   bool IsWorthWaiting() const;
   static void FinishIfOver(const Pending& pending);
 
-  /// Made for the first request, as starting libcurl takes time.
+  /// Made for the first request, which waits until libcurl has been opened.
   std::shared_ptr<HttpConnectionPool> _pool;
   std::vector<Pending> _pending;
 };

@@ -10,6 +10,13 @@ struct curl_slist;
 
 namespace Kavento {
 
+class LazyLibrary;
+struct CurlFunctions;
+
+/// libcurl, which is opened ahead of the first request. Without it every request fails as if there were no network,
+/// with the reason.
+LazyLibrary& CurlLibrary();
+
 /// libcurl's multi handle: the sockets of all requests. Shared by the client and its connections, which may outlive it.
 class HttpConnectionPool {
  public:
@@ -25,7 +32,9 @@ class HttpConnectionPool {
  private:
   friend class HttpConnection;
 
-  void* _multi;
+  /// Null without libcurl.
+  const CurlFunctions* _curl;
+  void* _multi = nullptr;
 };
 
 /// libcurl's side of one transfer, which owns it.
@@ -60,6 +69,7 @@ class HttpConnection {
   HttpFields Headers() const;
 
   std::shared_ptr<HttpConnectionPool> _pool;
+  const CurlFunctions* _curl;
   HttpRequest _request;
   std::string _authorities;
   void* _easy;

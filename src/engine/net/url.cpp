@@ -1,15 +1,28 @@
 #include "engine/net/url.h"
 
-#include <curl/curl.h>
+#include <fmt/format.h>
 
 namespace Kavento {
+namespace {
+
+bool IsUnreserved(char letter) {
+  return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9') ||
+         letter == '-' || letter == '.' || letter == '_' || letter == '~';
+}
+
+}  // namespace
 
 std::string EscapeUrl(std::string_view text) {
-  if (text.empty()) return {};
-  const std::unique_ptr<char, decltype(&curl_free)> escaped(
-      curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
-  if (!escaped) throw std::bad_alloc();
-  return escaped.get();
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char letter : text) {
+    if (IsUnreserved(letter)) {
+      escaped += letter;
+    } else {
+      fmt::format_to(std::back_inserter(escaped), "%{:02X}", static_cast<unsigned char>(letter));
+    }
+  }
+  return escaped;
 }
 
 }  // namespace Kavento

@@ -10,8 +10,28 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/core/shared_library.h"
+
 namespace Kavento {
 namespace {
+
+struct ImageFunctions {
+  decltype(&IMG_LoadJPG_RW) LoadJPG_RW;
+  decltype(&IMG_SaveJPG_RW) SaveJPG_RW;
+  decltype(&IMG_LoadSizedSVG_RW) LoadSizedSVG_RW;
+};
+
+/// SDL_image counts the starts of its JPEG codec without a lock, so it is started here, once, before any other call.
+ImageFunctions TakeImage(const SharedLibrary& library) {
+  KAVENTO_LIBRARY_FUNCTION(library, IMG_Init)(IMG_INIT_JPG);
+  return {
+      .LoadJPG_RW = KAVENTO_LIBRARY_FUNCTION(library, IMG_LoadJPG_RW),
+      .SaveJPG_RW = KAVENTO_LIBRARY_FUNCTION(library, IMG_SaveJPG_RW),
+      .LoadSizedSVG_RW = KAVENTO_LIBRARY_FUNCTION(library, IMG_LoadSizedSVG_RW),
+  };
+}
+
+LibraryFunctions<ImageFunctions> imageLibrary(FACETON_IMAGE_LIBRARY, TakeImage);
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
@@ -64,13 +84,12 @@ bool HasSensibleJpegSize(std::span<const uint8_t> file) {
   return false;
 }
 
-/// SDL_image counts the starts of its JPEG codec without a lock, so the first start is made here, once.
-void StartJpegCodec() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_JPG); }
-
+/// Without SDL_image a JPEG is as unreadable as a damaged one.
 std::optional<Bitmap> DecodeJpeg(std::span<const uint8_t> file) {
   if (!HasSensibleJpegSize(file)) return std::nullopt;
-  StartJpegCodec();
-  return ToBitmap(Adopt(IMG_LoadJPG_RW(OpenForReading(file).get())));
+  const ImageFunctions* image = imageLibrary.Get();
+  if (!image) return std::nullopt;
+  return ToBitmap(Adopt(image->LoadJPG_RW(OpenForReading(file).get())));
 }
 
 size_t AppendToFile(SDL_RWops* stream, const void* data, size_t size, size_t count) {
@@ -81,14 +100,17 @@ size_t AppendToFile(SDL_RWops* stream, const void* data, size_t size, size_t cou
 
 }  // namespace
 
+LazyLibrary& ImageLibrary() { return imageLibrary; }
+
 std::optional<Bitmap> DecodeImage(std::span<const uint8_t> file) {
   const bool isJpeg = file.size() > 2 && file[0] == kJpegMarker && file[1] == kJpegStartOfImage;
   return isJpeg ? DecodeJpeg(file) : DecodePng(file);
 }
 
 std::optional<Bitmap> RasterizeSvg(std::span<const uint8_t> file, IVec2 size) {
-  if (file.empty()) return std::nullopt;
-  return ToBitmap(Adopt(IMG_LoadSizedSVG_RW(OpenForReading(file).get(), size.x, size.y)));
+  const ImageFunctions* image = file.empty() ? nullptr : imageLibrary.Get();
+  if (!image) return std::nullopt;
+  return ToBitmap(Adopt(image->LoadSizedSVG_RW(OpenForReading(file).get(), size.x, size.y)));
 }
 
 std::vector<uint8_t> EncodePng(const Bitmap& bitmap) {
@@ -103,7 +125,8 @@ std::vector<uint8_t> EncodePng(const Bitmap& bitmap) {
 
 std::vector<uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality) {
   if (bitmap.Pixels().empty()) throw std::runtime_error("Cannot write a JPEG of no pixels");
-  StartJpegCodec();
+  const ImageFunctions* image = imageLibrary.Get();
+  if (!image) throw std::runtime_error(fmt::format("Cannot write a JPEG: {}", imageLibrary.Error()));
   const Surface surface =
       Adopt(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.Bytes().data()), bitmap.Width(),
                                                bitmap.Height(), 32, bitmap.Width() * 4, SDL_PIXELFORMAT_RGBA32));
@@ -112,7 +135,7 @@ std::vector<uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality) {
   stream.write = AppendToFile;
   stream.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return 0; };
   stream.hidden.unknown.data1 = &file;
-  if (!surface || IMG_SaveJPG_RW(surface.get(), &stream, 0, quality) != 0) {
+  if (!surface || image->SaveJPG_RW(surface.get(), &stream, 0, quality) != 0) {
     throw std::runtime_error(fmt::format("Cannot write a JPEG: {}", SDL_GetError()));
   }
   return file;

@@ -11,6 +11,12 @@
 
 namespace Kavento {
 
+class LazyLibrary;
+
+/// SDL_image, which is opened ahead of the first JPEG or SVG. Without it those read as damaged files, and a JPEG cannot
+/// be written.
+LazyLibrary& ImageLibrary();
+
 /// Reads a PNG or a JPEG. Anything else, and a damaged or absurdly large file, gives nothing.
 std::optional<Bitmap> DecodeImage(std::span<const uint8_t> file);
 

@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/shared_library.h"
 #include "engine/core/workers.h"
 #include "engine/tween/tween.h"
 
@@ -84,6 +85,7 @@ void Runtime::RequestRedraw() {
 void Runtime::Run() {
   Clock& clock = Clock::Current();
   double due = clock.Monotonic();
+  bool hasRested = false;
   while (!_application.IsQuitRequested()) {
     const uint64_t revision = _world.Revision();
     RunFrame();
@@ -91,6 +93,9 @@ void Runtime::Run() {
     const double now = clock.Monotonic();
     due = std::max(due + 1.0 / FrameRateOf(_application, resting), now);
     if (resting) {
+      // The start is over. While the loader maps a library, every other thread that starts a thread or loads a library
+      // waits, so those that nothing has needed yet are opened now, when the frames have nothing to do.
+      if (!std::exchange(hasRested, true)) LazyLibrary::PreloadAll();
       _awaitEvents(due - now);
       due = std::min(due, clock.Monotonic());
     } else {

@@ -2,12 +2,15 @@
 
 #include "engine/storage/format_error.h"
 #include "support/environment_change.h"
+#include "support/missing_library.h"
 #include "support/systems_test.h"
 
 namespace Kavento {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class AudioOutputTest : public SystemsTest {
  protected:
@@ -71,7 +74,23 @@ TEST_F(AudioOutputTest, WorksWithoutADevice) {
   EXPECT_FLOAT_EQ(clip->Length, 1.5f);
   audio->PlayMusic(clip);
   EXPECT_TRUE(audio->IsMusicPlaying());
-  EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre(testing::HasSubstr("without sound")));
+  EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre(HasSubstr("without sound")));
+}
+
+TEST_F(AudioOutputTest, WithoutTheMixerItPlaysNothingAndSaysWhyOnce) {
+  const MissingLibrary missing(MixerLibrary());
+  const AudioClipRef music = Clip("dawn.wav", 2), tap = Clip("tap.wav", 0.25);
+  Files::Write(home / "track", "<html>");
+  EXPECT_NO_THROW(audio->LoadClip(home / "track"));
+  audio->PlayMusic(music);
+  audio->PlayOneShot(tap);
+  Step(5, 1);
+  audio->PlayOneShot(tap);
+  EXPECT_FALSE(audio->IsMusicPlaying());
+  EXPECT_EQ(audio->Music(), music);
+  EXPECT_THAT(played, ElementsAre("dawn.wav", "tap.wav", "tap.wav"));
+  EXPECT_THAT(TakeLog(Log::Level::Warning),
+              ElementsAre(AllOf(HasSubstr("without sound"), HasSubstr(MissingLibrary::kName))));
 }
 
 TEST_F(AudioOutputTest, RefusesFilesThatHoldNoSound) {

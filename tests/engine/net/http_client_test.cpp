@@ -54,10 +54,10 @@ TEST_F(HttpClientTest, GetsThroughARedirectWithHeadersBothWays) {
 
 TEST_F(HttpClientTest, PostsAFormInOrder) {
   server.Answer("/ad/", {});
-  EXPECT_TRUE(Fetch({.Url = server.Url("/ad/"), .Form = HttpFields{{"z", "a&b=é +"}, {"empty", ""}}}).Succeeded());
+  EXPECT_TRUE(Fetch({.Url = server.Url("/ad/"), .Form = HttpFields{{"z", "a&b=é +~-._%"}, {"empty", ""}}}).Succeeded());
   LoopbackServer::Request request = server.Requests().at(0);
   EXPECT_EQ(request.Method, "POST");
-  EXPECT_EQ(request.Body, "z=a%26b%3D%C3%A9%20%2B&empty=");
+  EXPECT_EQ(request.Body, "z=a%26b%3D%C3%A9%20%2B~-._%25&empty=");
   EXPECT_EQ(request.Headers["Content-Type"], "application/x-www-form-urlencoded");
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/image_codec.h"
 #include "engine/render/render_test.h"
 #include "engine/render/texture.h"
+#include "support/missing_library.h"
 
 namespace Kavento {
 namespace {
@@ -30,6 +31,22 @@ TEST(ImageTest, DamagedAndHugeFilesGiveNothing) {
   const auto frameHeader = std::ranges::search(jpeg, std::array<uint8_t, 2>{0xFF, 0xC0}).begin();
   frameHeader[5] = frameHeader[7] = 0xF0;
   EXPECT_FALSE(DecodeImage(jpeg));
+}
+
+TEST(ImageTest, WithoutSdlImageAJpegOrIconReadsAsDamagedAndNoJpegIsWritten) {
+  const std::vector<uint8_t> jpeg = EncodeJpeg(RedOverBlue(), 90);
+  const std::string_view icon =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)";
+  const std::span<const uint8_t> svg(reinterpret_cast<const uint8_t*>(icon.data()), icon.size());
+  ASSERT_TRUE(RasterizeSvg(svg, {8, 8}));
+
+  const MissingLibrary missing(ImageLibrary());
+  EXPECT_FALSE(DecodeImage(jpeg));
+  EXPECT_FALSE(RasterizeSvg(svg, {8, 8}));
+  EXPECT_THAT([] { EncodeJpeg(RedOverBlue(), 90); },
+              testing::ThrowsMessage<std::runtime_error>(testing::AllOf(testing::HasSubstr("Cannot write a JPEG"),
+                                                                        testing::HasSubstr(MissingLibrary::kName))));
+  EXPECT_EQ(DecodeImage(EncodePng(RedOverBlue())), RedOverBlue());
 }
 
 TEST(ImageTest, RawDataMustBeOfExactlyTheRightLength) {
