@@ -40,20 +40,44 @@ bool HasBytesForChannels(const XImage& image) {
 }
 
 template <bool kSwapsBytes>
-void PutChannelBytes(XImage& image, const uint8_t* rows) {
+void PutChannelBytes(const XImage& image, const uint8_t* __restrict in, uint8_t* __restrict out) {
   const int red = std::countr_zero(image.red_mask);
   const int green = std::countr_zero(image.green_mask);
   const int blue = std::countr_zero(image.blue_mask);
-  for (int y = 0; y < image.height; ++y) {
-    const uint8_t* __restrict in = RowOf(rows, image, y);
-    uint8_t* __restrict out = reinterpret_cast<uint8_t*>(image.data) + static_cast<size_t>(y) * image.bytes_per_line;
-    for (int x = 0; x < image.width; ++x) {
-      const size_t at = static_cast<size_t>(x) * kBytesPerPixel;
-      uint32_t pixel = uint32_t{in[at]} << red | uint32_t{in[at + 1]} << green | uint32_t{in[at + 2]} << blue;
-      if constexpr (kSwapsBytes) pixel = __builtin_bswap32(pixel);
-      std::memcpy(out + at, &pixel, sizeof pixel);
-    }
+  for (int x = 0; x < image.width; ++x) {
+    const size_t at = static_cast<size_t>(x) * kBytesPerPixel;
+    uint32_t pixel = uint32_t{in[at]} << red | uint32_t{in[at + 1]} << green | uint32_t{in[at + 2]} << blue;
+    if constexpr (kSwapsBytes) pixel = __builtin_bswap32(pixel);
+    std::memcpy(out + at, &pixel, sizeof pixel);
   }
+}
+
+template <bool kSwapsBytes>
+void PutChannelBytes(XImage& image, const uint8_t* rows) {
+  for (int y = 0; y < image.height; ++y) {
+    uint8_t* out = reinterpret_cast<uint8_t*>(image.data) + static_cast<size_t>(y) * image.bytes_per_line;
+    PutChannelBytes<kSwapsBytes>(image, RowOf(rows, image, y), out);
+  }
+}
+
+/// The rows swap ends as they are converted, a pair at a time.
+template <bool kSwapsBytes>
+void PutChannelBytesInPlace(XImage& image) {
+  const size_t rowBytes = static_cast<size_t>(image.width) * kBytesPerPixel;
+  const auto top = std::make_unique_for_overwrite<uint8_t[]>(rowBytes);
+  auto* const rows = reinterpret_cast<uint8_t*>(image.data);
+  for (int y = 0, other = image.height - 1; y <= other; ++y, --other) {
+    uint8_t* const upper = rows + static_cast<size_t>(y) * rowBytes;
+    uint8_t* const lower = rows + static_cast<size_t>(other) * rowBytes;
+    std::memcpy(top.get(), upper, rowBytes);
+    PutChannelBytes<kSwapsBytes>(image, lower, upper);
+    PutChannelBytes<kSwapsBytes>(image, top.get(), lower);
+  }
+}
+
+bool SwapsBytes(const XImage& image) {
+  const bool isLittleEndian = std::endian::native == std::endian::little;
+  return (image.byte_order == LSBFirst) != isLittleEndian;
 }
 
 /// Any other layout, a pixel at a time.
@@ -106,9 +130,17 @@ std::optional<XVisualInfo> VisualOfContext(Display* display) {
 
 void PutFrame(XImage& image, const uint8_t* rows) {
   if (!HasBytesForChannels(image)) return PutEachPixel(image, rows);
-  const bool isLittleEndian = std::endian::native == std::endian::little;
-  if ((image.byte_order == LSBFirst) == isLittleEndian) return PutChannelBytes<false>(image, rows);
-  PutChannelBytes<true>(image, rows);
+  if (SwapsBytes(image)) return PutChannelBytes<true>(image, rows);
+  PutChannelBytes<false>(image, rows);
+}
+
+bool TakesFrameInPlace(const XImage& image) {
+  return HasBytesForChannels(image) && image.bytes_per_line == image.width * kBytesPerPixel;
+}
+
+void PutFrameInPlace(XImage& image) {
+  if (SwapsBytes(image)) return PutChannelBytesInPlace<true>(image);
+  PutChannelBytesInPlace<false>(image);
 }
 
 struct WindowShowing::Target {
@@ -119,8 +151,9 @@ struct WindowShowing::Target {
   int Width = 0;
   int Height = 0;
 
-  /// The frame as a pixmap of the window's own depth, or 0.
-  Pixmap PixmapOf(const uint8_t* rows) const {
+  /// The frame in the back buffer as a pixmap of the window's own depth, or 0. The usual layouts of pixels take the
+  /// frame in the image's own bytes, so that no second copy of it is made.
+  Pixmap FramePixmap() const {
     XImage* const image = XCreateImage(Server, Visual.visual, Visual.depth, ZPixmap, 0, nullptr, Width, Height, 32, 0);
     if (!image) return 0;
     image->data = static_cast<char*>(std::malloc(static_cast<size_t>(image->bytes_per_line) * Height));
@@ -128,13 +161,29 @@ struct WindowShowing::Target {
       XDestroyImage(image);
       return 0;
     }
-    PutFrame(*image, rows);
+    if (TakesFrameInPlace(*image)) {
+      ReadFrame(reinterpret_cast<uint8_t*>(image->data));
+      PutFrameInPlace(*image);
+    } else {
+      const auto rows = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(Width) * Height * kBytesPerPixel);
+      ReadFrame(rows.get());
+      PutFrame(*image, rows.get());
+    }
     const Pixmap pixmap = XCreatePixmap(Server, Id, Width, Height, Visual.depth);
     const GC context = XCreateGC(Server, pixmap, 0, nullptr);
     XPutImage(Server, pixmap, context, image, 0, 0, 0, 0, Width, Height);
     XFreeGC(Server, context);
     XDestroyImage(image);
     return pixmap;
+  }
+
+  /// The back buffer's rows in RGBA, the bottom one first.
+  void ReadFrame(uint8_t* rows) const {
+    GLint readFramebuffer = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, Width, Height, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
   }
 };
 
@@ -169,17 +218,7 @@ bool WindowShowing::IsFrameDrawn() const {
 void WindowShowing::Show() {
   Target& target = *_target;
   SDL_GL_GetDrawableSize(target.Window, &target.Width, &target.Height);
-  Pixmap frame = 0;
-  if (target.Width > 0 && target.Height > 0) {
-    GLint readFramebuffer = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    const auto rows =
-        std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(target.Width) * target.Height * kBytesPerPixel);
-    glReadPixels(0, 0, target.Width, target.Height, GL_RGBA, GL_UNSIGNED_BYTE, rows.get());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
-    frame = target.PixmapOf(rows.get());
-  }
+  const Pixmap frame = target.Width > 0 && target.Height > 0 ? target.FramePixmap() : 0;
   if (frame) XSetWindowBackgroundPixmap(target.Server, target.Id, frame);
   SDL_ShowWindow(target.Window);
   // Every exposure of the mapping is queued once the server has answered, and the window already shows its frame.

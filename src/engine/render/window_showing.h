@@ -41,5 +41,9 @@ class WindowShowing {
 /// Puts the rows of a frame, RGBA bytes with the bottom row first, into an image of the same size in the pixels of
 /// its masks, of eight bits each or less.
 void PutFrame(_XImage& image, const uint8_t* rows);
+/// Whether the image's own bytes can take such a frame, to be put in their place.
+bool TakesFrameInPlace(const _XImage& image);
+/// Does what PutFrame does, with the frame already in the image's bytes.
+void PutFrameInPlace(_XImage& image);
 
 }  // namespace Kavento

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstring>
 #include <vector>
 
 namespace Kavento {
@@ -29,7 +30,8 @@ constexpr PixelLayout kLayouts[] = {
 };
 
 constexpr int kWidth = 3;
-constexpr int kHeight = 2;
+/// An odd count of rows, so that the middle one stays where it is when the rows are turned in place.
+constexpr int kHeight = 3;
 /// Bytes that nothing has written.
 constexpr char kUnwritten = '\xAA';
 
@@ -81,6 +83,15 @@ TEST(WindowShowingTest, PutsAFrameInEveryLayoutOfPixelsExactlyAsEachPixelAlone) 
       }
     }
     EXPECT_EQ(put.bytes, expected.bytes) << layout.Name;
+
+    // The usual layouts take the frame in the image's own bytes.
+    Image inPlace(layout);
+    const bool isInPlace = layout.BitsPerPixel == 32;
+    ASSERT_EQ(TakesFrameInPlace(inPlace.image), isInPlace) << layout.Name;
+    if (!isInPlace) continue;
+    std::memcpy(inPlace.bytes.data(), frame.data(), frame.size());
+    PutFrameInPlace(inPlace.image);
+    EXPECT_EQ(inPlace.bytes, expected.bytes) << layout.Name << ", in place";
   }
 }
 
