@@ -287,14 +287,8 @@ class Device::Backend {
   Backend() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     UploadMasks(_masks, IVec2(MaskAtlas::kSide), nullptr);
-    glBindVertexArray(_shapes);
-    glBindBuffer(GL_ARRAY_BUFFER, _shapeVertices);
-    SetAttribute<ShapeVertex>(0, 2, offsetof(ShapeVertex, Position));
-    SetAttribute<ShapeVertex>(1, 4, offsetof(ShapeVertex, Uv));
-    SetAttribute<ShapeVertex>(2, 2, offsetof(ShapeVertex, StraightHalfSize));
-    SetAttribute<ShapeVertex>(3, 3, offsetof(ShapeVertex, Profile));
-    SetAttribute<ShapeVertex>(4, 3, offsetof(ShapeVertex, Cuts));
-    SetAttribute<ShapeVertex>(5, 4, offsetof(ShapeVertex, Tint), GL_UNSIGNED_BYTE);
+    DescribeShapeVertices(_fills, _fillVertices);
+    DescribeShapeVertices(_shapes, _shapeVertices);
   }
 
   /// Draws nothing with the next of the programs, in the state in which frames use it. A software rasteriser compiles
@@ -372,8 +366,12 @@ class Device::Backend {
     Begin(size, background);
     for (const Rect& area : areas) {
       SetScissor(area);
-      glClear(GL_COLOR_BUFFER_BIT);
       const bool isPart = area != WholeOf(size);
+      if (isPart && background.a >= 1) {
+        Fill(area, background);
+      } else {
+        glClear(GL_COLOR_BUFFER_BIT);
+      }
       for (const DrawCommand& command : data.Commands) {
         if (!command.Area.Bounds.Overlaps(area)) continue;
         const Rect shown = command.Area.Bounds.Intersection(area);
@@ -382,6 +380,34 @@ class Device::Backend {
       }
     }
     glDisable(GL_SCISSOR_TEST);
+  }
+
+  static void DescribeShapeVertices(GLuint array, GLuint buffer) {
+    glBindVertexArray(array);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    SetAttribute<ShapeVertex>(0, 2, offsetof(ShapeVertex, Position));
+    SetAttribute<ShapeVertex>(1, 4, offsetof(ShapeVertex, Uv));
+    SetAttribute<ShapeVertex>(2, 2, offsetof(ShapeVertex, StraightHalfSize));
+    SetAttribute<ShapeVertex>(3, 3, offsetof(ShapeVertex, Profile));
+    SetAttribute<ShapeVertex>(4, 3, offsetof(ShapeVertex, Cuts));
+    SetAttribute<ShapeVertex>(5, 4, offsetof(ShapeVertex, Tint), GL_UNSIGNED_BYTE);
+  }
+
+  /// Paints a part of the target in an opaque background with a program that frames draw with. A software rasteriser
+  /// clears a part with a program of its own, which it would compile when a frame is first drawn again in part.
+  void Fill(const Rect& area, Color background) {
+    const Color32 tint = Color32::From(background);
+    const std::array<ShapeVertex, 4> corners{ShapeVertex{.Position = area.min, .Tint = tint},
+                                             ShapeVertex{.Position = {area.max.x, area.min.y}, .Tint = tint},
+                                             ShapeVertex{.Position = area.max, .Tint = tint},
+                                             ShapeVertex{.Position = {area.min.x, area.max.y}, .Tint = tint}};
+    constexpr std::array<uint32_t, 6> kIndices{0, 1, 2, 0, 2, 3};
+    glBindVertexArray(_fills);
+    Upload(GL_ARRAY_BUFFER, _fillVertices, corners, GL_STREAM_DRAW);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, _fillIndices, kIndices, GL_STREAM_DRAW);
+    Use(Shader::Flat, {.Bounds = area, .RoundedBox = area}, {});
+    glDrawElements(GL_TRIANGLES, kIndices.size(), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(_shapes);
   }
 
   void RefreshAtlases(MaskAtlas& atlas) {
@@ -476,6 +502,9 @@ class Device::Backend {
   GlVertexArray _shapes;
   GlBuffer _shapeVertices;
   GlBuffer _shapeIndices;
+  GlVertexArray _fills;
+  GlBuffer _fillVertices;
+  GlBuffer _fillIndices;
   GlTexture _masks;
   GlTexture _digits;
   int _digitsRevision = 0;
