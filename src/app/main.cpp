@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "engine/audio/audio_output.h"
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/workers.h"
 #include "engine/input/event_pump.h"
@@ -53,7 +54,9 @@ void InstallSystems(Container& services, const CommandLine& line) {
   const Folders& folders = Inject<Folders>();
   services.BindInstance<KeyValueStore>(
       std::make_shared<KeyValueStore>(folders.Config, folders.Data / Folders::kBatchRecord));
-  Runtime::Current().On(FramePhase::End).Subscribe(&Runtime::Current(), [] { Inject<KeyValueStore>().EndFrame(); });
+  Runtime::Current().On(FramePhase::End).Subscribe(&Runtime::Current(), [] {
+    Inject<KeyValueStore>().EndFrame(Inject<Application>().IsLoading);
+  });
   services.Bind<Reachability>();
   const auto http = std::make_shared<HttpClient>();
   if (!line.TrustedAuthorities.empty()) http->TrustedAuthorities = std::filesystem::absolute(line.TrustedAuthorities);

@@ -166,8 +166,9 @@ TEST_F(StartupJourney, AStartWritesTheSettingsStoreOnlyAFewTimes) {
     writes.push_back(notes.AsInteger());
   }
   std::cout << fmt::format("settings written {} times in a first start, {} in a later one\n", writes[0], writes[1]);
-  // Once for each frame that saves some, and each batch that carries them.
-  EXPECT_LE(writes[0], 12);
+  // Once for each frame that saves some, at most every tenth of a second while the game starts, and once for each
+  // batch that carries them.
+  EXPECT_LE(writes[0], 7);
   EXPECT_LE(writes[1], 2);
 }
 

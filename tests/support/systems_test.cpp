@@ -11,7 +11,9 @@ void BindTestSystems(Container& services, const Path& root) {
   services.BindInstance<Folders>(folders);
   services.BindInstance<KeyValueStore>(
       std::make_shared<KeyValueStore>(folders->Config, folders->Data / Folders::kBatchRecord));
-  Runtime::Current().On(FramePhase::End).Subscribe(&Runtime::Current(), [] { Inject<KeyValueStore>().EndFrame(); });
+  Runtime::Current().On(FramePhase::End).Subscribe(&Runtime::Current(), [] {
+    Inject<KeyValueStore>().EndFrame(Inject<Application>().IsLoading);
+  });
 
   const auto reachability = std::make_shared<Reachability>();
   reachability->Force(NetworkReachability::ReachableViaLocalAreaNetwork);

@@ -1,5 +1,6 @@
 #include "engine/storage/key_value_store.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/string_utils.h"
 #include "engine/storage/json_record.h"
@@ -97,8 +98,15 @@ void KeyValueStore::DeleteAll() {
   _values.clear();
 }
 
-void KeyValueStore::EndFrame() {
-  if (_isSaveAsked) SaveNow();
+void KeyValueStore::EndFrame(bool isStarting) {
+  if (!_isSaveAsked) return;
+  if (isStarting && Time::Realtime() < _savedAt + kSecondsBetweenWritesWhileStarting) return;
+  SaveNow();
+}
+
+void KeyValueStore::MarkSaved() {
+  _isChanged = _isBackupTheSoundCopy = _isSaveAsked = false;
+  _savedAt = Time::Realtime();
 }
 
 void KeyValueStore::SaveNow() {

@@ -41,14 +41,17 @@ class KeyValueStore {
   void Save() { _isSaveAsked = true; }
   /// Writes the store if it has changed. A failure is logged, and the next write tries again.
   void SaveNow();
-  /// Makes the write that Save asked for.
-  void EndFrame();
+  /// Makes the write that Save asked for. While `isStarting`, when the start-up changes settings in many frames a
+  /// millisecond apart before the player can do anything, it writes at most every kSecondsBetweenWritesWhileStarting;
+  /// the first frame after the start writes what is left.
+  void EndFrame(bool isStarting = false);
+  static constexpr double kSecondsBetweenWritesWhileStarting = 0.1;
   /// The write that SaveNow would make, for a batch that lands it together with other files; none when the store has
   /// not changed.
   std::optional<FileChange> Unsaved() const;
   /// The content that Unsaved answered has landed, which answers any save asked for. The store must not have changed
   /// since.
-  void MarkSaved() { _isChanged = _isBackupTheSoundCopy = _isSaveAsked = false; }
+  void MarkSaved();
 
  private:
   using Value = std::variant<int32_t, float, std::string>;
@@ -62,6 +65,7 @@ class KeyValueStore {
   std::map<std::string, Value, std::less<>> _values;
   bool _isChanged = false;
   bool _isSaveAsked = false;
+  double _savedAt = -kSecondsBetweenWritesWhileStarting;
   /// The file did not load where its backup did.
   bool _isBackupTheSoundCopy = false;
   /// Why the last write failed, or empty.
