@@ -1,5 +1,7 @@
 #include "support/real/twin_test.h"
 
+#include <thread>
+
 #include "coloring/viewer/viewer_manager.h"
 #include "engine/core/string_utils.h"
 #include "engine/render/display.h"
@@ -24,9 +26,25 @@ constexpr double kPictureLikeness = 0.999;
 /// An input that has changed nothing by then came while the game was still ignoring it.
 constexpr std::chrono::seconds kRepeatAfter{15};
 constexpr int kMostRepeats = 4;
+/// Longer than a twin test takes on a busy machine.
+constexpr std::chrono::minutes kClearOfMidnight{3};
 
 bool AreAlike(Color32 a, Color32 b) {
   return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= kChannelTolerance;
+}
+
+/// A new day brings each game a daily reward and a pick for the banner, drawn at random, and the twin draws with a
+/// seed of its own: a test played across midnight would find the two games showing different popups. One that would
+/// start this close to it waits for the new day.
+void WaitForANewDayIfMidnightIsNear() {
+  const Clock machine;
+  const DateTime utc = machine.UtcNow();
+  const DateTime now = utc + machine.UtcOffset(utc);
+  const TimeSpan left = now.Date().AddDays(1) - now;
+  if (left.TotalSeconds() >= std::chrono::duration<double>(kClearOfMidnight).count()) return;
+  const auto wait = std::chrono::duration<double>(left.TotalSeconds() + 1);
+  fmt::print(stderr, "Waiting {:.0f} s for midnight to pass before the twins start\n", wait.count());
+  std::this_thread::sleep_for(wait);
 }
 
 }  // namespace
@@ -50,6 +68,7 @@ struct TwinTest::Look {
 };
 
 TwinTest::TwinTest() {
+  WaitForANewDayIfMidnightIsNear();
   clock.SetUtcNow(Clock().UtcNow());
   player.Uses = Player::Device::Mouse;
 }
