@@ -297,6 +297,8 @@ TEST_F(PlayingTest, KilledWhileTheLastFillOfAnEventsPictureSavesTheNextStartCoun
     WaitForLibrary(*this);
     const GameEventsManager& events = *GameEventsManager::Instance;
     player.WaitUntil("the event", [&] { return events.GetLevelsInStage() > 0; });
+    // An event begins a few days into its month, after its banner: until then there is none to play.
+    if (!events.IsStarted() || events.IsFinished()) return;
     const std::string key = events.EventDict().nth(0)->first;
     Easel easel(*this);
     easel.Open(key);
@@ -316,6 +318,7 @@ TEST_F(PlayingTest, KilledWhileTheLastFillOfAnEventsPictureSavesTheNextStartCoun
                          {"completed", events.EventName() + "_completed_images"},
                          {"hints", state->Boosters().at(GameEnums::SymbolItems::Hint)}};
   });
+  if (notes.IsNull()) GTEST_SKIP() << "No event runs today";
   for (const auto& [from, to] : {std::pair(folders->Data, data), {folders->Config, config}}) {
     std::filesystem::create_directories(to);
     std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
