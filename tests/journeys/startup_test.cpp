@@ -168,7 +168,7 @@ TEST_F(StartupJourney, AStartWritesTheSettingsStoreOnlyAFewTimes) {
   std::cout << fmt::format("settings written {} times in a first start, {} in a later one\n", writes[0], writes[1]);
   // Once for each frame that saves some, at most every tenth of a second while the game starts, and once for each
   // batch that carries them.
-  EXPECT_LE(writes[0], 7);
+  EXPECT_LE(writes[0], 5);
   EXPECT_LE(writes[1], 2);
 }
 
