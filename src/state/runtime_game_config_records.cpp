@@ -33,6 +33,14 @@ void Save(HeldRecord<Record>& held) {
   SaveFiles::SaveObject(Record::kFileName, *held.Get());
 }
 
+/// What the servers configure they can send again, and nothing of the player's hangs on it: its file is written on a
+/// worker, so that the start does not wait for the disk.
+template <class Record>
+void SaveInBackground(HeldRecord<Record>& held) {
+  held.Set(held.Get());
+  SaveFiles::SaveInBackground({{Record::kFileName, [content = ToNrbf(*held.Get())] { return content; }}});
+}
+
 }  // namespace
 
 const std::shared_ptr<UserDataModel>& RuntimeGameConfig::UserData() { return _userData.Get(); }
@@ -179,7 +187,7 @@ void RuntimeGameConfig::SaveSettings() {
 
 void RuntimeGameConfig::SaveConfigs() {
   if (!_configs.IsPresent()) _configs.Set(std::make_shared<VersionsModel::ConfigModel>(Configs()));
-  Save(_configs);
+  SaveInBackground(_configs);
 }
 
 void RuntimeGameConfig::SaveRemoteConfigs() {
@@ -190,7 +198,7 @@ void RuntimeGameConfig::SaveRemoteConfigs() {
     _awaitingLoad.push_back(Guarded(this, &RuntimeGameConfig::SaveRemoteConfigs));
     return;
   }
-  Save(_remoteConfig);
+  SaveInBackground(_remoteConfig);
   if (_imageLibrary->HasImages()) UserPrefsManager::SetInt(kCanForcePremiumKey, 0, false);
 }
 

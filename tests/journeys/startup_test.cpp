@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "ads/ads_manager.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/disk.h"
@@ -22,7 +24,8 @@ namespace {
 using GameEnums::RemoteConfigs;
 using GameEnums::Scenes;
 
-/// Counts the writes that land the settings store, alone or in a batch: each ends in a rename onto its file.
+/// Counts the writes that land the settings store, alone or in a batch: each ends in a rename onto its file. And the
+/// flushes that the thread which made it waits for, each of which may take milliseconds on a busy disk.
 class StoreWriteCounter : public Disk {
  public:
   StoreWriteCounter() { Disk::Use(this); }
@@ -32,10 +35,17 @@ class StoreWriteCounter : public Disk {
     if (to.filename() == KeyValueStore::kFileName) ++_writes;
     return Disk::Rename(from, to);
   }
+  int Flush(const Path& path, int descriptor) override {
+    if (std::this_thread::get_id() == _thread) ++_flushes;
+    return Disk::Flush(path, descriptor);
+  }
   int Writes() const { return _writes; }
+  int Flushes() const { return _flushes; }
 
  private:
+  const std::thread::id _thread = std::this_thread::get_id();
   std::atomic<int> _writes = 0;
+  std::atomic<int> _flushes = 0;
 };
 
 class StartupJourney : public GameTest {
@@ -156,20 +166,30 @@ TEST_F(StartupJourney, TheNotificationRequestIsReportedOnceItHasFirstBeenAnswere
 
 TEST_F(StartupJourney, AStartWritesTheSettingsStoreOnlyAFewTimes) {
   std::vector<int> writes;
+  std::vector<int> flushes;
   for (int start = 0; start < 2; ++start) {
     InEarlierRun([&] {
       const StoreWriteCounter counter;
       LaunchToLibrary(*this);
+      const int flushes = counter.Flushes();
       player.Wait(8);
-      notes = counter.Writes();
+      notes = Json::Object{{"writes", counter.Writes()}, {"flushes", flushes}};
     });
-    writes.push_back(notes.AsInteger());
+    writes.push_back(notes["writes"].AsInteger());
+    flushes.push_back(notes["flushes"].AsInteger());
   }
   std::cout << fmt::format("settings written {} times in a first start, {} in a later one\n", writes[0], writes[1]);
+  std::cout << fmt::format(
+      "the main thread flushed {} times until the library showed in a first start, {} in a later "
+      "one\n",
+      flushes[0], flushes[1]);
   // Once for each frame that saves some, at most every tenth of a second while the game starts, and once for each
   // batch that carries them.
-  EXPECT_LE(writes[0], 7);
+  EXPECT_LE(writes[0], 5);
   EXPECT_LE(writes[1], 2);
+  // What the servers configure is written on a worker.
+  EXPECT_LE(flushes[0], 22);
+  EXPECT_LE(flushes[1], 6);
 }
 
 /// What the next start after each moment finds: whether the settings tell of an earlier run, the data folder that they

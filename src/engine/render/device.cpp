@@ -3,7 +3,9 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <map>
@@ -31,6 +33,8 @@ constexpr float kLargestChangeThatLeavesTime = 0.05f;
 /// thread then waits while they draw. Flushed every so many triangles, the two overlap. Fewer would wake the threads
 /// for little; the picture's batches hold thousands each.
 constexpr int kTrianglesBetweenFlushes = 1000;
+/// The rows of the masks' texture before anything is drawn with it.
+constexpr int kFewestMaskRows = 64;
 
 /// Owns one OpenGL object of a kind that is made and deleted by the array.
 template <auto Generate, auto Delete>
@@ -286,7 +290,7 @@ class Device::Backend {
  public:
   Backend() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    UploadMasks(_masks, IVec2(MaskAtlas::kSide), nullptr);
+    UploadMasks(_masks, {MaskAtlas::kSide, _maskRows}, nullptr);
     DescribeShapeVertices(_fills, _fillVertices);
     DescribeShapeVertices(_shapes, _shapeVertices);
   }
@@ -411,7 +415,10 @@ class Device::Backend {
   }
 
   void RefreshAtlases(MaskAtlas& atlas) {
-    if (const auto [first, end] = atlas.TakeChangedRows(); first < end) {
+    if (const auto [first, end] = atlas.TakeChangedRows(); end > _maskRows) {
+      _maskRows = static_cast<int>(std::min(std::bit_ceil(static_cast<unsigned>(end)), unsigned{MaskAtlas::kSide}));
+      UploadMasks(_masks, {MaskAtlas::kSide, _maskRows}, atlas.Texels().data());
+    } else if (first < end) {
       glBindTexture(GL_TEXTURE_2D, _masks);
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, MaskAtlas::kSide, end - first, GL_RED, GL_UNSIGNED_BYTE,
                       &atlas.Texels()[static_cast<size_t>(first) * MaskAtlas::kSide]);
@@ -506,6 +513,9 @@ class Device::Backend {
   GlBuffer _fillVertices;
   GlBuffer _fillIndices;
   GlTexture _masks;
+  /// The masks' texture holds the atlas's top rows, as many as are in use rounded up to a power of two: a driver clears
+  /// a new texture, and the whole atlas would cost the first frame milliseconds. The shader scales its rows.
+  int _maskRows = kFewestMaskRows;
   GlTexture _digits;
   int _digitsRevision = 0;
   Affine _pixelsToClip;

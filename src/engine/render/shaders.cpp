@@ -1,6 +1,10 @@
 #include "engine/render/shaders.h"
 
+#include <fmt/format.h>
+
 #include <string_view>
+
+#include "engine/render/mask_atlas.h"
 
 namespace Kavento {
 namespace {
@@ -74,8 +78,12 @@ float Coverage() {
 }
 )";
 
+// The masks' texture holds only the atlas's top rows, and its places are the atlas's.
 constexpr std::string_view kShapeFragment = R"(
-vec4 Shade() { return vTint * (Coverage() * texture(uTexture, vUvAndFromCenter.xy).r); }
+vec4 Shade() {
+  vec2 uv = vUvAndFromCenter.xy * vec2(1.0, kMaskAtlasSide / float(textureSize(uTexture, 0).y));
+  return vTint * (Coverage() * texture(uTexture, uv).r);
+}
 )";
 
 // The bias picks the sharper of two mip levels, which spares blending both.
@@ -179,6 +187,8 @@ in vec3 vField;
 vec4 Shade() { return vTint * Saturate((texture(uTexture, vField.xy).r - 0.5) * vField.z + 0.5); }
 )";
 
+std::string MaskAtlasSide() { return fmt::format("const float kMaskAtlasSide = {}.0;\n", MaskAtlas::kSide); }
+
 template <typename... Parts>
 std::string Stage(Parts... parts) {
   return (std::string(kPreamble) += ... += parts);
@@ -192,7 +202,7 @@ ShaderSource SourceOf(Shader shader, bool roundedClip) {
     case Shader::Flat:
       return {Stage(kShapeVertex), Stage(kFlatFragment, main)};
     case Shader::Shape:
-      return {Stage(kShapeVertex), Stage(kBoxCoverage, kShapeFragment, main)};
+      return {Stage(kShapeVertex), Stage(MaskAtlasSide(), kBoxCoverage, kShapeFragment, main)};
     case Shader::Picture:
       return {Stage(kShapeVertex), Stage(kBoxCoverage, kPictureFragment, main)};
     case Shader::GrayPicture:

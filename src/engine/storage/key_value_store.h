@@ -42,8 +42,8 @@ class KeyValueStore {
   /// Writes the store if it has changed. A failure is logged, and the next write tries again.
   void SaveNow();
   /// Makes the write that Save asked for. While `isStarting`, when the start-up changes settings in many frames a
-  /// millisecond apart before the player can do anything, it writes at most every kSecondsBetweenWritesWhileStarting;
-  /// the first frame after the start writes what is left.
+  /// millisecond apart before the player can do anything, it writes at most every kSecondsBetweenWritesWhileStarting,
+  /// counted from the moment that the game began; the first frame after the start writes what is left.
   void EndFrame(bool isStarting = false);
   static constexpr double kSecondsBetweenWritesWhileStarting = 0.1;
   /// The write that SaveNow would make, for a batch that lands it together with other files; none when the store has
@@ -65,7 +65,8 @@ class KeyValueStore {
   std::map<std::string, Value, std::less<>> _values;
   bool _isChanged = false;
   bool _isSaveAsked = false;
-  double _savedAt = -kSecondsBetweenWritesWhileStarting;
+  /// The game's beginning counts as a write: the store was read then.
+  double _savedAt = 0;
   /// The file did not load where its backup did.
   bool _isBackupTheSoundCopy = false;
   /// Why the last write failed, or empty.
